@@ -1,0 +1,109 @@
+#include "engine/render/FontLibrary.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <tuple>
+
+#include "engine/core/Log.h"
+
+namespace ff {
+
+namespace {
+
+struct Library {
+    bool loaded = false;
+    std::map<std::string, FontFamily> families;
+    std::string fallback = "Latin";
+    std::map<std::tuple<std::string, int, int, int>, TTF_Font*> open;
+};
+
+Library& library() {
+    static auto* instance = new Library();
+    return *instance;
+}
+
+bool EnsureTtf() {
+    if (TTF_WasInit() > 0) return true;
+    if (TTF_Init() == 0) return true;
+    Log::Error("Text rendering could not start: ", TTF_GetError());
+    return false;
+}
+
+}  // namespace
+
+bool FontLibrary::Load(const std::string& path) {
+    Library& lib = library();
+    lib.loaded = true;
+    lib.families.clear();
+    std::ifstream file(path);
+    nlohmann::json table = nlohmann::json::parse(file, nullptr, false);
+    if (!file || table.is_discarded() || !table.contains("families") || !table["families"].is_object()) {
+        Log::Error("Font table ", path, " could not be read");
+        return false;
+    }
+    lib.fallback = table.value("fallback", std::string("Latin"));
+    for (const auto& [name, entry] : table["families"].items()) {
+        if (!entry.is_object() || !entry.contains("file") || !entry["file"].is_string()) {
+            Log::Warning("Font family ", name, " has no file; skipped");
+            continue;
+        }
+        lib.families[name] = {name, entry["file"].get<std::string>(), entry.value("index", 0)};
+    }
+    return true;
+}
+
+const FontFamily* FontLibrary::Find(const std::string& family) {
+    Library& lib = library();
+    if (!lib.loaded) Load();
+    auto found = lib.families.find(family);
+    return found != lib.families.end() ? &found->second : Fallback();
+}
+
+const FontFamily* FontLibrary::Fallback() {
+    Library& lib = library();
+    if (!lib.loaded) Load();
+    auto found = lib.families.find(lib.fallback);
+    if (found != lib.families.end()) return &found->second;
+    return lib.families.empty() ? nullptr : &lib.families.begin()->second;
+}
+
+std::vector<std::string> FontLibrary::FamilyNames() {
+    if (!library().loaded) Load();
+    std::vector<std::string> names;
+    for (const auto& entry : library().families) names.push_back(entry.first);
+    return names;
+}
+
+TtfFont* FontLibrary::Open(const FontFamily& family, int pixelSize, int outline) {
+    if (pixelSize <= 0 || !EnsureTtf()) return nullptr;
+    auto key = std::make_tuple(family.file, family.faceIndex, pixelSize, std::max(0, outline));
+    Library& lib = library();
+    auto found = lib.open.find(key);
+    if (found != lib.open.end()) return found->second;
+    TTF_Font* font = TTF_OpenFontIndex(family.file.c_str(), pixelSize, family.faceIndex);
+    if (font == nullptr) {
+        Log::Error("Font ", family.file, " could not be opened: ", TTF_GetError());
+    } else {
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        if (outline > 0) TTF_SetFontOutline(font, outline);
+    }
+    lib.open[key] = font;
+    return font;
+}
+
+bool FontLibrary::HasGlyph(const FontFamily& family, int pixelSize, char32_t codepoint) {
+    TTF_Font* font = Open(family, pixelSize);
+    return font != nullptr && TTF_GlyphIsProvided32(font, static_cast<Uint32>(codepoint)) != 0;
+}
+
+void FontLibrary::CloseAll() {
+    for (auto& entry : library().open) {
+        if (entry.second != nullptr) TTF_CloseFont(entry.second);
+    }
+    library().open.clear();
+}
+
+}  // namespace ff

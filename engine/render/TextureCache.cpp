@@ -1,0 +1,52 @@
+#include "engine/render/TextureCache.h"
+
+#include <charconv>
+#include <map>
+
+namespace ff {
+
+namespace {
+
+std::map<std::string, std::shared_ptr<Texture>>& Entries() {
+    static std::map<std::string, std::shared_ptr<Texture>> entries;
+    return entries;
+}
+
+std::string KeyOf(const std::string& path, float rasterScale) {
+    char buffer[32];
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, rasterScale).ptr;
+    return path + "@" + std::string(buffer, end);
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> TextureCache::Get(const std::string& path, float rasterScale) {
+    std::string key = KeyOf(path, rasterScale);
+    auto found = Entries().find(key);
+    if (found != Entries().end()) return found->second;
+    Bitmap pixels = Bitmap::Load(path, rasterScale);
+    std::shared_ptr<Texture> texture;
+    if (!pixels.empty()) texture = std::make_shared<Texture>(std::move(pixels), path);
+    Entries()[key] = texture;
+    return texture;
+}
+
+void TextureCache::ReleaseUnused() {
+    for (auto it = Entries().begin(); it != Entries().end();) {
+        if (!it->second || it->second.use_count() == 1) {
+            it = Entries().erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextureCache::Clear() {
+    Entries().clear();
+}
+
+int TextureCache::Count() {
+    return static_cast<int>(Entries().size());
+}
+
+}  // namespace ff
