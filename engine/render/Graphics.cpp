@@ -23,6 +23,7 @@ struct Device {
     int outputHeight = 0;
     std::vector<Rect> clips;
     bool clipEmpty = false;
+    int drawCalls = 0;
     std::vector<SDL_Vertex> scratch;
 };
 
@@ -174,6 +175,7 @@ void Graphics::BeginFrame(Color clear) {
     if (d.renderer == nullptr) return;
     RefreshOutputSize();
     d.clips.clear();
+    d.drawCalls = 0;
     ApplyClip();
     SDL_SetRenderDrawColor(d.renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
     SDL_RenderClear(d.renderer);
@@ -206,6 +208,7 @@ void Graphics::DrawMesh(Texture* texture, std::span<const Vertex2D> vertices, st
     } else {
         SDL_SetRenderDrawBlendMode(d.renderer, ToSdl(blend));
     }
+    ++d.drawCalls;
     SDL_RenderGeometry(d.renderer, native, d.scratch.data(), static_cast<int>(d.scratch.size()),
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
 }
@@ -280,6 +283,10 @@ bool Graphics::SavePng(const std::string& path) {
     // The output has no transparency: a screenshot is what the screen shows.
     for (Pixel32& p : frame.pixels()) p |= 0xff000000u;
     return frame.SavePng(path);
+}
+
+int Graphics::DrawCallCount() {
+    return device().drawCalls;
 }
 
 SDL_Renderer* Graphics::NativeRenderer() {

@@ -80,6 +80,9 @@ public:
     static void DrawPolyline(std::span<const Vec2> points, std::span<const float> widths,
                              std::span<const Color> colors, bool loop = false);
 
+    // Draw calls issued since BeginFrame (the debug panel's counter).
+    static int DrawCallCount();
+
     // The pixels drawn so far in this frame (top row first).
     static Bitmap ReadPixels();
     static bool SavePng(const std::string& path);

@@ -1,0 +1,38 @@
+#pragma once
+// A sprite: a rectangle of a texture, how many of its pixels make one world unit, and the
+// pivot the object's position refers to.
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/Texture.h"
+
+namespace ff {
+
+class Sprite {
+public:
+    static constexpr float kAuthoredPixelsPerUnit = 64.0f;  // art is drawn at 64 px per world unit
+
+    std::string name;
+    std::shared_ptr<Texture> texture;
+    Rect rect;                                     // texture pixels, origin at the texture's bottom-left
+    float pixelsPerUnit = kAuthoredPixelsPerUnit;  // texture pixels per world unit
+    Vec2 pivot{0.5f, 0.5f};  // fraction of the rect: (0, 0) bottom-left, (1, 1) top-right
+
+    // The whole picture of an SVG or PNG file. The file is rasterised at `rasterScale` (by
+    // default the density the screen needs, see DefaultRasterScale); the world size stays
+    // width / pixelsPerUnit of the authored pixels. Null when the file cannot be read.
+    static std::shared_ptr<Sprite> Load(const std::string& path, float pixelsPerUnit = kAuthoredPixelsPerUnit,
+                                        Vec2 pivot = {0.5f, 0.5f}, float rasterScale = 0.0f);
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot,
+                                          float pixelsPerUnit);
+    // Texture pixels per authored pixel so that art at the default camera zoom is drawn at the
+    // output's own density with some room to zoom in (never above 1).
+    static float DefaultRasterScale();
+
+    Vec2 size() const;    // world units
+    Rect bounds() const;  // world units, relative to the pivot
+    Rect uvRect() const;  // texture coordinates
+};
+
+}  // namespace ff
