@@ -46,7 +46,7 @@ public:
     static std::optional<OutfitText> GetOutfitText(std::optional<std::string_view> id);
 
     static bool IsRightToLeft() { return ff::IsRightToLeft(currentLanguage); }
-    static FontFamily CurrentFontFamily() { return FontFamilyOf(currentLanguage); }
+    static std::string_view CurrentFontFamily() { return FontFamilyOf(currentLanguage); }
 
     struct ResolvedText {
         std::string text;

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/FontLibrary.h"
 #include "src/frame/Localizations.h"
 
 namespace ff {
@@ -80,34 +82,22 @@ std::u32string DecodeUtf8(const std::string& text) {
     return points;
 }
 
-bool InRanges(char32_t c, std::initializer_list<std::pair<char32_t, char32_t>> ranges) {
-    return std::any_of(ranges.begin(), ranges.end(), [c](auto r) { return c >= r.first && c <= r.second; });
-}
-
 // A text in a language with its own script must use that script somewhere.
-bool UsesFamilyScript(FontFamily family, const std::string& text) {
-    for (char32_t c : DecodeUtf8(text)) {
-        switch (family) {
-            case FontFamily::Latin:
-                return true;
-            case FontFamily::Cyrillic:
-                if (InRanges(c, {{0x0400, 0x04FF}})) return true;
-                break;
-            case FontFamily::Arabic:
-                if (InRanges(c, {{0x0600, 0x06FF}, {0xFB50, 0xFDFF}, {0xFE70, 0xFEFF}})) return true;
-                break;
-            case FontFamily::Japanese:
-                if (InRanges(c, {{0x3040, 0x30FF}, {0x4E00, 0x9FFF}})) return true;
-                break;
-            case FontFamily::Korean:
-                if (InRanges(c, {{0xAC00, 0xD7AF}, {0x1100, 0x11FF}})) return true;
-                break;
-            case FontFamily::Chinese:
-                if (InRanges(c, {{0x4E00, 0x9FFF}})) return true;
-                break;
-        }
-    }
-    return false;
+bool UsesFamilyScript(std::string_view family, const std::string& text) {
+    const std::map<std::string_view, std::vector<std::pair<char32_t, char32_t>>> scripts = {
+        {"Cyrillic", {{0x0400, 0x04FF}}},
+        {"Arabic", {{0x0600, 0x06FF}, {0xFB50, 0xFDFF}, {0xFE70, 0xFEFF}}},
+        {"Japanese", {{0x3040, 0x30FF}, {0x4E00, 0x9FFF}}},
+        {"Korean", {{0xAC00, 0xD7AF}, {0x1100, 0x11FF}}},
+        {"Chinese", {{0x4E00, 0x9FFF}}},
+    };
+    auto script = scripts.find(family);
+    if (script == scripts.end()) return true;
+    std::u32string points = DecodeUtf8(text);
+    return std::any_of(points.begin(), points.end(), [&](char32_t c) {
+        return std::any_of(script->second.begin(), script->second.end(),
+                           [c](auto range) { return c >= range.first && c <= range.second; });
+    });
 }
 
 class LocalizationAssetsTest : public ::testing::Test {
@@ -156,10 +146,13 @@ TEST_F(LocalizationAssetsTest, EveryLanguageTranslatesEveryScreenText) {
     }
 }
 
+// Each language's family is a family of the render font table, with a font file on this machine.
 TEST_F(LocalizationAssetsTest, EveryFontFamilyHasItsFontFile) {
     for (Language language : AllLanguages()) {
-        FontFile file = FontFileOf(FontFamilyOf(language));
-        EXPECT_TRUE(std::filesystem::exists(file.path)) << LanguageName(language) << ": " << file.path;
+        const FontFamily* family = FontLibrary::Find(std::string(FontFamilyOf(language)));
+        ASSERT_NE(family, nullptr);
+        EXPECT_EQ(family->name, FontFamilyOf(language)) << LanguageName(language);
+        EXPECT_TRUE(std::filesystem::exists(family->file)) << LanguageName(language) << ": " << family->file;
     }
 }
 

@@ -105,27 +105,19 @@ TEST(LanguageTable, NamesFamiliesAndDirection) {
     struct Row {
         Language language;
         const char* name;
-        FontFamily family;
+        const char* family;
         bool rightToLeft;
     };
     const Row rows[] = {
-        {Language::en_US, "en_US", FontFamily::Latin, false},
-        {Language::ar_AA, "ar_AA", FontFamily::Arabic, true},
-        {Language::bg_BG, "bg_BG", FontFamily::Cyrillic, false},
-        {Language::de_DE, "de_DE", FontFamily::Latin, false},
-        {Language::es_ES, "es_ES", FontFamily::Latin, false},
-        {Language::fi_FI, "fi_FI", FontFamily::Latin, false},
-        {Language::fr_FR, "fr_FR", FontFamily::Latin, false},
-        {Language::it_IT, "it_IT", FontFamily::Latin, false},
-        {Language::ja_JP, "ja_JP", FontFamily::Japanese, false},
-        {Language::ko_KR, "ko_KR", FontFamily::Korean, false},
-        {Language::nl_NL, "nl_NL", FontFamily::Latin, false},
-        {Language::fa_FA, "fa_FA", FontFamily::Arabic, true},
-        {Language::pt_PT, "pt_PT", FontFamily::Latin, false},
-        {Language::ru_RU, "ru_RU", FontFamily::Cyrillic, false},
-        {Language::tr_TR, "tr_TR", FontFamily::Latin, false},
-        {Language::uk_UA, "uk_UA", FontFamily::Cyrillic, false},
-        {Language::zh_CN, "zh_CN", FontFamily::Chinese, false},
+        {Language::en_US, "en_US", "Latin", false},    {Language::ar_AA, "ar_AA", "Arabic", true},
+        {Language::bg_BG, "bg_BG", "Cyrillic", false}, {Language::de_DE, "de_DE", "Latin", false},
+        {Language::es_ES, "es_ES", "Latin", false},    {Language::fi_FI, "fi_FI", "Latin", false},
+        {Language::fr_FR, "fr_FR", "Latin", false},    {Language::it_IT, "it_IT", "Latin", false},
+        {Language::ja_JP, "ja_JP", "Japanese", false}, {Language::ko_KR, "ko_KR", "Korean", false},
+        {Language::nl_NL, "nl_NL", "Latin", false},    {Language::fa_FA, "fa_FA", "Arabic", true},
+        {Language::pt_PT, "pt_PT", "Latin", false},    {Language::ru_RU, "ru_RU", "Cyrillic", false},
+        {Language::tr_TR, "tr_TR", "Latin", false},    {Language::uk_UA, "uk_UA", "Cyrillic", false},
+        {Language::zh_CN, "zh_CN", "Chinese", false},
     };
     ASSERT_EQ(std::size(rows), static_cast<size_t>(kLanguageCount));
     for (int i = 0; i < kLanguageCount; ++i) {
@@ -135,27 +127,10 @@ TEST(LanguageTable, NamesFamiliesAndDirection) {
         EXPECT_EQ(LanguageName(row.language), row.name);
         EXPECT_EQ(ParseLanguage(row.name), row.language);
         EXPECT_EQ(FontFamilyOf(row.language), row.family) << row.name;
+        EXPECT_EQ(BlackMaterialOf(row.language), std::string(row.family) + "_Black");
         EXPECT_EQ(IsRightToLeft(row.language), row.rightToLeft) << row.name;
     }
     EXPECT_EQ(LanguageName(static_cast<Language>(kLanguageCount)), "");
-}
-
-TEST(LanguageTable, FontFamiliesNameTheirAssetsAndFaces) {
-    const std::tuple<FontFamily, const char*, const char*, int> rows[] = {
-        {FontFamily::Latin, "Latin", "Latin_Black", 0},
-        {FontFamily::Cyrillic, "Cyrillic", "Cyrillic_Black", 0},
-        {FontFamily::Arabic, "Arabic", "Arabic_Black", 0},
-        {FontFamily::Japanese, "Japanese", "Japanese_Black", 0},
-        {FontFamily::Korean, "Korean", "Korean_Black", 1},
-        {FontFamily::Chinese, "Chinese", "Chinese_Black", 2},
-    };
-    for (const auto& [family, name, black, face] : rows) {
-        EXPECT_EQ(FontFamilyName(family), name);
-        EXPECT_EQ(ParseFontFamily(name), family);
-        EXPECT_EQ(BlackMaterialName(family), black);
-        EXPECT_EQ(FontFileOf(family).faceIndex, face) << name;
-    }
-    EXPECT_EQ(ParseFontFamily("latin"), std::nullopt);
 }
 
 }  // namespace

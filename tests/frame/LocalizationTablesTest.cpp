@@ -147,7 +147,7 @@ TEST_F(LocalizationTablesTest, EachLoadReplacesTheTables) {
     EXPECT_EQ(Localizations::FindText("score"), std::nullopt);
     EXPECT_EQ(Localizations::GetOutfitText("Nuke"), std::nullopt);
     EXPECT_TRUE(Localizations::IsRightToLeft());
-    EXPECT_EQ(Localizations::CurrentFontFamily(), FontFamily::Arabic);
+    EXPECT_EQ(Localizations::CurrentFontFamily(), "Arabic");
 }
 
 TEST_F(LocalizationTablesTest, InitChoosesThenLoads) {
