@@ -7,6 +7,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/DeviceLocale.h"
+#include "src/progress/SaveKeys.h"
+#include "src/progress/Storage.h"
 
 namespace ff {
 
@@ -51,13 +53,14 @@ bool LoadResource(const std::string& resourceName, Table& table, ReadFunction re
 
 }  // namespace
 
-void Localizations::Init(const std::optional<std::string>& storedLangId) {
-    LoadTables(ChooseLanguage(storedLangId));
+void Localizations::Init() {
+    LoadTables(ChooseLanguage());
     isLoaded = true;
 }
 
-Language Localizations::ChooseLanguage(const std::optional<std::string>& storedLangId) {
-    std::string sourceId = storedLangId ? *storedLangId : DeviceLocale::LanguageId();
+Language Localizations::ChooseLanguage() {
+    std::string sourceId =
+        Storage::HasKey(SaveKeys::LangID) ? Storage::GetString(SaveKeys::LangID) : DeviceLocale::LanguageId();
     languageCode = sourceId;
     currentLanguage = LanguageForId(sourceId);
     return currentLanguage;

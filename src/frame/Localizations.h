@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "src/frame/Language.h"
 #include "src/frame/LanguageFont.h"
@@ -18,13 +19,13 @@ public:
     // Folder that holds the built-in "Localizations/..." resources (files named resource + ".xml").
     static inline std::string resourceRoot = "assets/";
 
-    // Chooses the language and loads its tables. storedLangId: the stored "LangID" when that key
-    // exists, else std::nullopt (the device language is used then).
-    static void Init(const std::optional<std::string>& storedLangId);
+    // Chooses the language and loads its tables; again after the language picker stored a choice.
+    static void Init();
 
-    // Sets LanguageCode to the source id (the stored one, else the device's), then CurrentLanguage
-    // by the rules of LanguageForId, and returns it. Loads nothing.
-    static Language ChooseLanguage(const std::optional<std::string>& storedLangId);
+    // The source id is the stored "LangID" when the save has that key, else the device's language
+    // id. Sets LanguageCode to it, then CurrentLanguage by the rules of LanguageForId, and returns
+    // that. Loads nothing.
+    static Language ChooseLanguage();
 
     // Any Arabic, Farsi, Spanish, Portuguese, Japanese, Korean or Chinese id gives that language;
     // otherwise the id must be a language name exactly; anything else is en_US.

@@ -7,15 +7,23 @@
 
 #include "engine/platform/DeviceLocale.h"
 #include "src/frame/Localizations.h"
+#include "src/progress/Storage.h"
+#include "tests/progress/StorageFixture.h"
 
 namespace ff {
 namespace {
 
-class LanguageChoiceTest : public ::testing::Test {
+// Each case starts from an empty save, as on a first start, initialised the way boot does.
+class LanguageChoiceTest : public test::StorageFixture {
 protected:
+    void SetUp() override {
+        StorageFixture::SetUp();
+        Storage::Init();
+    }
     void TearDown() override {
         DeviceLocale::SetOverride(std::nullopt);
         Localizations::LoadTables(Language::en_US);
+        StorageFixture::TearDown();
     }
 };
 
@@ -41,8 +49,7 @@ TEST_F(LanguageChoiceTest, DeviceLocaleWithoutStoredChoice) {
     };
     for (const DeviceCase& c : cases) {
         DeviceLocale::SetOverride(c.deviceLocale);
-        EXPECT_EQ(Localizations::ChooseLanguage(std::nullopt), c.expected)
-            << "device locale " << c.deviceLocale;
+        EXPECT_EQ(Localizations::ChooseLanguage(), c.expected) << "device locale " << c.deviceLocale;
     }
 }
 
@@ -54,11 +61,29 @@ TEST_F(LanguageChoiceTest, StoredChoiceOverridesTheDevice) {
         {"", Language::en_US},      {"klingon", Language::en_US},
     };
     for (const auto& [stored, expected] : cases) {
-        EXPECT_EQ(Localizations::ChooseLanguage(std::string(stored)), expected) << "stored " << stored;
+        Storage::SetString("LangID", stored);
+        EXPECT_EQ(Localizations::ChooseLanguage(), expected) << "stored " << stored;
         EXPECT_EQ(Localizations::CurrentLanguage(), expected);
         // The code is the source id until the tables of the chosen language load.
         EXPECT_EQ(Localizations::LanguageCode(), stored);
     }
+}
+
+// First start on an Egyptian phone, then the language picker stores Russian and calls Init again.
+TEST_F(LanguageChoiceTest, InitLoadsTheChosenLanguage) {
+    DeviceLocale::SetOverride("ar_EG.UTF-8");
+    Localizations::Init();
+    EXPECT_TRUE(Localizations::IsLoaded());
+    EXPECT_EQ(Localizations::LanguageCode(), "ar_AA");
+    EXPECT_TRUE(Localizations::IsRightToLeft());
+    EXPECT_EQ(Localizations::ResolveTextNow("LOADING", "Loading...").text, "جارٍ التحميل...");
+
+    Storage::SetString("LangID", "ru_RU");
+    Localizations::Init();
+    EXPECT_EQ(Localizations::LanguageCode(), "ru_RU");
+    EXPECT_FALSE(Localizations::IsRightToLeft());
+    EXPECT_EQ(Localizations::CurrentFontFamily(), "Cyrillic");
+    EXPECT_EQ(Localizations::ResolveTextNow("LOADING", "Loading...").text, "Загрузка...");
 }
 
 TEST_F(LanguageChoiceTest, DeviceLanguageIdJoinsLanguageAndRegion) {

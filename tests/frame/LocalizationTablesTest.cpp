@@ -150,14 +150,6 @@ TEST_F(LocalizationTablesTest, EachLoadReplacesTheTables) {
     EXPECT_EQ(Localizations::CurrentFontFamily(), "Arabic");
 }
 
-TEST_F(LocalizationTablesTest, InitChoosesThenLoads) {
-    Localizations::resourceRoot = "tests/frame/fixtures/loc_basic/";
-    Localizations::Init(std::string("ar_EG"));
-    EXPECT_TRUE(Localizations::IsLoaded());
-    EXPECT_EQ(Localizations::LanguageCode(), "ar_AA");
-    EXPECT_EQ(Localizations::FindText("greeting"), "مرحبا");
-}
-
 // The resource's byte-order mark or declaration decides how its bytes are read.
 TEST(LocalizationReader, HonoursTheDeclaredEncoding) {
     std::string latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r><t ID=\"a\">Caf\xE9</t></r>";
