@@ -1,4 +1,5 @@
 #include "engine/render/Bitmap.h"
+#include "engine/render/Tint.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -116,7 +117,7 @@ void Bitmap::BlendOver(const Bitmap& src, int x, int y, Color tint) {
     for (int py = y0; py < y1; ++py) {
         for (int px = x0; px < x1; ++px) {
             Color s = UnpackColor(src.At(px - x, py - y));
-            s = {s.r * tint.r, s.g * tint.g, s.b * tint.b, s.a * tint.a};
+            s = Tint(s, tint);
             if (s.a <= 0.0f) continue;
             Color d = UnpackColor(At(px, py));
             float outA = s.a + d.a * (1.0f - s.a);

@@ -1,4 +1,5 @@
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Tint.h"
 
 #include <algorithm>
 
@@ -38,7 +39,7 @@ void LineRenderer::Render(const RenderContext& context) {
         widths[i] = Mathf::LerpUnclamped(startWidth, endWidth, t) * context.pixelsPerUnit();
         Color c =
             colorGradient.keys.empty() ? Color::Lerp(startColor, endColor, t) : colorGradient.Evaluate(t);
-        colors[i] = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+        colors[i] = Tint(c, tint);
     }
     Graphics::DrawPolyline(points, widths, colors, loop);
 }

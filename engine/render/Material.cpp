@@ -1,4 +1,5 @@
 #include "engine/render/Material.h"
+#include "engine/render/Tint.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -64,7 +65,7 @@ BlendMode Material::blend() const {
 }
 
 Texture* Material::Prepare(Texture* source, Color& tint, std::shared_ptr<Texture>& keepAlive) const {
-    tint = {tint.r * color.r, tint.g * color.g, tint.b * color.b, tint.a * color.a};
+    tint = Tint(tint, color);
     if (shader == kBlackShader) {
         tint = {0, 0, 0, tint.a};
         return source;

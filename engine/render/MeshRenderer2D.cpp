@@ -1,4 +1,5 @@
 #include "engine/render/MeshRenderer2D.h"
+#include "engine/render/Tint.h"
 
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
@@ -19,9 +20,8 @@ void MeshRenderer2D::Render(const RenderContext& context) {
     scratch.resize(mesh->vertices.size());
     for (size_t i = 0; i < scratch.size(); ++i) {
         Color c = i < mesh->colors.size() ? mesh->colors[i] : Color::White();
-        scratch[i] = {toScreen.Apply(mesh->vertices[i]),
-                      i < mesh->uv.size() ? mesh->uv[i] : Vec2{},
-                      {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}};
+        scratch[i] = {toScreen.Apply(mesh->vertices[i]), i < mesh->uv.size() ? mesh->uv[i] : Vec2{},
+                      Tint(c, tint)};
     }
     Graphics::DrawMesh(texture, scratch, mesh->triangles, mat.blend());
 }
