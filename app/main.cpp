@@ -1,1 +1,64 @@
-int main() { return 0; }
+// Fortfall: command line, window or headless, the frame loop.
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "app/CommandLine.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Application.h"
+#include "src/frame/SceneTable.h"
+
+namespace {
+
+uint64_t ClockSeed() {
+    return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+int RunGame(const ff::CommandLine& options) {
+    ff::EngineOptions engineOptions;
+    engineOptions.headless = options.headless;
+    engineOptions.seed = options.seed.value_or(options.headless ? 0 : ClockSeed());
+    ff::Engine::Init(engineOptions);
+    ff::SceneTable::RegisterAll();
+
+    int firstScene = options.sceneName.empty() ? 0 : ff::SceneManager::IndexOf(options.sceneName);
+    if (firstScene < 0) {
+        ff::Log::Error("Unknown scene ", options.sceneName);
+        return 2;
+    }
+    ff::SceneManager::LoadScene(firstScene);
+
+    auto start = std::chrono::steady_clock::now();
+    auto secondsSinceStart = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+        if (ff::Application::IsQuitRequested()) break;
+        double frameStart = secondsSinceStart();
+        ff::Engine::RunFrame(options.headless ? -1.0 : frameStart);
+        if (!options.headless && ff::Application::targetFrameRate > 0) {
+            double wait = 1.0 / ff::Application::targetFrameRate - (secondsSinceStart() - frameStart);
+            if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        }
+    }
+    ff::Application::quitting.Raise();
+    ff::Engine::Shutdown();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ff::CommandLine options = ff::CommandLine::Parse(argc, argv);
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "fortfall: %s\n%s", options.error.c_str(), ff::CommandLine::Usage());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(ff::CommandLine::Usage(), stdout);
+        return 0;
+    }
+    return RunGame(options);
+}

@@ -14,9 +14,7 @@ void RegisterInvoker(Component* component);
 Component::Component(const Component& other)
     : Object(other), cloner(other.cloner), isEnabled(other.isEnabled), methods(other.methods) {}
 
-Component::~Component() {
-    for (auto& routine : routines) RoutineScheduler::Stop(routine);
-}
+Component::~Component() { StopAllCoroutines(); }
 
 Transform* Component::transform() const { return owner ? owner->transform() : nullptr; }
 
@@ -31,24 +29,15 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
         Log::Warning("Routine not started: ", owner ? owner->name : std::string("?"), " is inactive or destroyed");
         return {};
     }
-    std::erase_if(routines, [](const RoutineHandle& h) { return !h.IsRunning(); });
-    RoutineHandle handle = RoutineScheduler::Start(this, std::move(routine));
-    if (handle.IsRunning()) routines.push_back(handle);
-    return handle;
+    return RoutineScheduler::Start(this, std::move(routine));
 }
 
-void Component::StopCoroutine(const RoutineHandle& handle) {
-    RoutineScheduler::Stop(handle);
-    std::erase(routines, handle);
-}
+void Component::StopCoroutine(const RoutineHandle& handle) { RoutineScheduler::Stop(handle); }
 
 void Component::StopAllCoroutines() {
-    auto running = std::move(routines);
-    routines.clear();
-    for (auto& routine : running) RoutineScheduler::Stop(routine);
+    if (routineCount > 0) RoutineScheduler::StopAllOwnedBy(this);
 }
 
-void Component::StopRoutinesOnDeactivation() { StopAllCoroutines(); }
 
 bool Component::HasMethod(const std::string& name) const {
     return std::any_of(methods.begin(), methods.end(), [&](const BoundMethod& m) { return m.name == name; });

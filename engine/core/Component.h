@@ -89,6 +89,7 @@ private:
     friend class GameObject;
     friend class ObjectRegistry;
     friend GameObject* Instantiate(GameObject*, Transform*);
+    friend class RoutineScheduler;
 
     struct BoundMethod {
         std::string name;
@@ -103,7 +104,6 @@ private:
     using Cloner = Component* (*)(const Component&);
 
     void RunDueInvokes(double now);
-    void StopRoutinesOnDeactivation();
 
     GameObject* owner = nullptr;
     Cloner cloner = nullptr;
@@ -114,7 +114,7 @@ private:
     bool startQueued = false;
     std::vector<BoundMethod> methods;
     std::vector<PendingInvoke> invokes;
-    std::vector<RoutineHandle> routines;
+    int routineCount = 0;  // kept by the scheduler, so stopping all is free when none run
 };
 
 }  // namespace ff

@@ -93,8 +93,9 @@ void Engine::RunFrames(int count) {
 
 void Engine::RunForSeconds(double seconds) {
     double end = Time::time() + seconds;
-    // Bounded so a paused game cannot hang a test.
-    for (int guard = 0; Time::time() < end && guard < 1000000; ++guard) RunFrame();
+    // A paused game would never get there: then real time decides, so callers cannot hang.
+    double realEnd = Time::realtimeSinceStartup() + seconds;
+    while (Time::time() < end && (Time::timeScale() > 0.0f || Time::realtimeSinceStartup() < realEnd)) RunFrame();
 }
 
 void Engine::AddSystem(EngineSystem* system) {

@@ -108,7 +108,7 @@ void ObjectRegistry::Deactivate(GameObject* object) {
     for (size_t i = 0; i < object->components.size(); ++i) {
         Component* component = object->components[i].get();
         DeactivateComponent(component);
-        component->StopRoutinesOnDeactivation();
+        component->StopAllCoroutines();
     }
 }
 

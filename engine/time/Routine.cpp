@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/time/RoutineScheduler.h"
 #include "engine/time/Time.h"
@@ -33,6 +34,18 @@ void Resume(const std::shared_ptr<RoutineState>& state) {
     state->running = true;
     state->leaf.resume();
     state->running = false;
+}
+
+// Removes ended routines and keeps each owner's count of running routines.
+void Sweep() {
+    std::erase_if(routines, [](const std::shared_ptr<RoutineState>& s) {
+        bool ended = s->finished || s->stopped;
+        if (ended && s->owner) {
+            s->owner->routineCount -= 1;
+            s->owner = nullptr;
+        }
+        return ended;
+    });
 }
 }  // namespace
 
@@ -99,8 +112,9 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     state->root.promise().state = state.get();
     state->leaf = state->root;
     routines.push_back(state);
+    if (owner) owner->routineCount += 1;
     Resume(state);
-    if (state->finished || state->stopped) std::erase(routines, state);
+    if (state->finished || state->stopped) Sweep();
     return RoutineHandle(state);
 }
 
@@ -109,7 +123,17 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
     if (!state || state->finished) return;
     state->stopped = true;
     // A routine that stops itself is removed once it suspends.
-    if (!state->running) std::erase(routines, state);
+    if (!state->running) Sweep();
+}
+
+void RoutineScheduler::StopAllOwnedBy(Component* owner) {
+    bool anyIdle = false;
+    for (auto& state : routines) {
+        if (state->owner != owner || state->finished) continue;
+        state->stopped = true;
+        anyIdle = anyIdle || !state->running;
+    }
+    if (anyIdle) Sweep();
 }
 
 void RoutineScheduler::Run(Phase phase) {
@@ -119,10 +143,13 @@ void RoutineScheduler::Run(Phase phase) {
         if (!IsDue(*state, phase)) continue;
         Resume(state);
     }
-    std::erase_if(routines, [](const std::shared_ptr<RoutineState>& s) { return s->finished || s->stopped; });
+    Sweep();
 }
 
-void RoutineScheduler::Clear() { routines.clear(); }
+void RoutineScheduler::Clear() {
+    for (auto& state : routines) state->stopped = true;
+    Sweep();
+}
 
 size_t RoutineScheduler::RunningCount() { return routines.size(); }
 

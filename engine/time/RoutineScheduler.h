@@ -13,6 +13,7 @@ public:
 
     static RoutineHandle Start(Component* owner, Routine routine);
     static void Stop(const RoutineHandle& handle);
+    static void StopAllOwnedBy(Component* owner);
     static void Run(Phase phase);
     static void Clear();
     static size_t RunningCount();
