@@ -1,0 +1,134 @@
+#include "engine/terrain/ContourTracer.h"
+
+#include <unordered_map>
+#include <unordered_set>
+
+namespace ff {
+
+namespace {
+
+struct Segment {
+    OutlinePoint from;
+    OutlinePoint to;
+};
+
+uint64_t Key(OutlinePoint p) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(p.x)) << 32) | static_cast<uint32_t>(p.y);
+}
+
+OutlinePoint TexelPoint(int x, int y) {
+    return {2 * x + 1, 2 * y + 1};
+}
+OutlinePoint Midpoint(OutlinePoint a, OutlinePoint b) {
+    return {(a.x + b.x) / 2, (a.y + b.y) / 2};
+}
+
+// The saddle cells decide by the mean of their four alphas, so diagonal neighbours are joined
+// exactly when the island labelling joins them too.
+bool SaddleCentreSolid(const AlphaMask& mask, int x, int y) {
+    int sum = mask.At(x, y) + mask.At(x + 1, y) + mask.At(x + 1, y + 1) + mask.At(x, y + 1);
+    return sum >= 4 * AlphaMask::kSolidAlpha;
+}
+
+void AddCellSegments(const AlphaMask& mask, int x, int y, const bool (&solid)[4], std::vector<Segment>& out) {
+    // Corners counter-clockwise from bottom-left; edge k runs from corner k to corner k + 1.
+    const OutlinePoint corners[4] = {TexelPoint(x, y), TexelPoint(x + 1, y), TexelPoint(x + 1, y + 1),
+                                     TexelPoint(x, y + 1)};
+    int exits[2], exitCount = 0;
+    for (int k = 0; k < 4; ++k) {
+        if (solid[k] && !solid[(k + 1) % 4]) exits[exitCount++] = k;
+    }
+    if (exitCount == 0) return;
+    auto mid = [&](int k) { return Midpoint(corners[k], corners[(k + 1) % 4]); };
+    if (exitCount == 1) {
+        int exit = exits[0], entry = exit;
+        while (!(!solid[entry] && solid[(entry + 1) % 4])) entry = (entry + 1) % 4;
+        out.push_back({mid(exit), mid(entry)});
+        return;
+    }
+    // Saddle: transitions alternate round the cell. A solid centre joins the two solid corners
+    // (each exit meets the next entry), an empty one keeps them apart (the previous entry).
+    int step = SaddleCentreSolid(mask, x, y) ? 1 : 3;
+    for (int exit : exits) out.push_back({mid(exit), mid((exit + step) % 4)});
+}
+
+// One side of the rectangle's border from texel a to the next texel b, going counter-clockwise
+// round the rectangle: the solid part of it.
+void AddBorderPiece(const AlphaMask& mask, int ax, int ay, int bx, int by, std::vector<Segment>& out) {
+    bool a = mask.IsSolid(ax, ay), b = mask.IsSolid(bx, by);
+    OutlinePoint pa = TexelPoint(ax, ay), pb = TexelPoint(bx, by), m = Midpoint(pa, pb);
+    if (a && b)
+        out.push_back({pa, pb});
+    else if (a)
+        out.push_back({pa, m});
+    else if (b)
+        out.push_back({m, pb});
+}
+
+std::vector<Contour> Link(const std::vector<Segment>& segments, bool allClosed) {
+    std::unordered_map<uint64_t, int> byStart;
+    byStart.reserve(segments.size() * 2);
+    std::unordered_set<uint64_t> ends;
+    for (int i = 0; i < static_cast<int>(segments.size()); ++i) {
+        byStart.emplace(Key(segments[i].from), i);
+        if (!allClosed) ends.insert(Key(segments[i].to));
+    }
+    std::vector<bool> used(segments.size(), false);
+    std::vector<Contour> contours;
+    auto follow = [&](int first, bool closed) {
+        Contour contour;
+        contour.closed = closed;
+        int i = first;
+        contour.points.push_back(segments[i].from);
+        while (i >= 0 && !used[i]) {
+            used[i] = true;
+            auto next = byStart.find(Key(segments[i].to));
+            if (next == byStart.end() || used[next->second]) {
+                if (!closed) contour.points.push_back(segments[i].to);
+                break;
+            }
+            i = next->second;
+            contour.points.push_back(segments[i].from);
+        }
+        contours.push_back(std::move(contour));
+    };
+    if (!allClosed) {
+        for (int i = 0; i < static_cast<int>(segments.size()); ++i) {
+            if (!ends.count(Key(segments[i].from))) follow(i, false);
+        }
+    }
+    for (int i = 0; i < static_cast<int>(segments.size()); ++i) {
+        if (!used[i]) follow(i, true);
+    }
+    return contours;
+}
+
+}  // namespace
+
+std::vector<Contour> TraceContours(const AlphaMask& mask, const TexelRect& cells, ContourMode mode) {
+    TexelRect domain{-1, -1, mask.width(), mask.height()};
+    TexelRect r = TexelRect::Intersect(cells, domain);
+    if (r.IsEmpty()) return {};
+    std::vector<Segment> segments;
+    // Solidity of one row of texels is reused by the next row of cells.
+    std::vector<bool> below(r.Width() + 1), above(r.Width() + 1);
+    for (int i = 0; i <= r.Width(); ++i) below[i] = mask.IsSolid(r.xMin + i, r.yMin);
+    for (int y = r.yMin; y < r.yMax; ++y) {
+        for (int i = 0; i <= r.Width(); ++i) above[i] = mask.IsSolid(r.xMin + i, y + 1);
+        for (int i = 0; i < r.Width(); ++i) {
+            const bool solid[4] = {below[i], below[i + 1], above[i + 1], above[i]};
+            if (solid[0] == solid[1] && solid[1] == solid[2] && solid[2] == solid[3]) continue;
+            AddCellSegments(mask, r.xMin + i, y, solid, segments);
+        }
+        std::swap(below, above);
+    }
+    if (mode == ContourMode::Region) {
+        for (int x = r.xMin; x < r.xMax; ++x) AddBorderPiece(mask, x, r.yMin, x + 1, r.yMin, segments);
+        for (int y = r.yMin; y < r.yMax; ++y) AddBorderPiece(mask, r.xMax, y, r.xMax, y + 1, segments);
+        for (int x = r.xMax; x > r.xMin; --x) AddBorderPiece(mask, x, r.yMax, x - 1, r.yMax, segments);
+        for (int y = r.yMax; y > r.yMin; --y) AddBorderPiece(mask, r.xMin, y, r.xMin, y - 1, segments);
+    }
+    return Link(segments, mode == ContourMode::Region);
+}
+
+}  // namespace ff

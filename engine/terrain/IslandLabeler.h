@@ -1,0 +1,31 @@
+#pragma once
+// Connected groups of solid texels. Texels touch through a side, and through a corner exactly
+// when marching squares joins them (the saddle rule of ContourTracer), so every island has its
+// own outline.
+#include <cstdint>
+#include <vector>
+
+#include "engine/terrain/AlphaMask.h"
+#include "engine/terrain/TexelRect.h"
+
+namespace ff {
+
+struct Island {
+    int64_t texelCount = 0;
+    TexelRect bounds;
+};
+
+struct IslandMap {
+    int width = 0;
+    int height = 0;
+    std::vector<int32_t> labels;  // per texel, rows from the bottom: an index into islands, or -1
+    std::vector<Island> islands;  // largest first
+
+    int32_t LabelAt(int x, int y) const {
+        return x >= 0 && y >= 0 && x < width && y < height ? labels[static_cast<size_t>(y) * width + x] : -1;
+    }
+};
+
+IslandMap LabelIslands(const AlphaMask& mask);
+
+}  // namespace ff
