@@ -221,7 +221,20 @@ void Graphics::DrawQuad(Texture* texture, const Vec2 (&corners)[4], Rect uvRect,
                             {corners[2], {u1, v1}, tint},
                             {corners[3], {u0, v1}, tint}};
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    DrawMesh(texture, vertices, kIndices, blend);
+    // SDL's software renderer redraws two triangles that form a screen-aligned rectangle as a
+    // plain copy, which loses a quarter turn of the texture. A fan around the centre keeps it.
+    bool quarterTurned = std::fabs(corners[1].x - corners[0].x) < 1e-3f && texture != nullptr;
+    if (!quarterTurned) {
+        DrawMesh(texture, vertices, kIndices, blend);
+        return;
+    }
+    Vertex2D fan[5] = {vertices[0],
+                       vertices[1],
+                       vertices[2],
+                       vertices[3],
+                       {(corners[0] + corners[2]) * 0.5f, {(u0 + u1) * 0.5f, (v0 + v1) * 0.5f}, tint}};
+    static constexpr int kFan[12] = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
+    DrawMesh(texture, fan, kFan, blend);
 }
 
 void Graphics::DrawTexture(Texture* texture, Rect screenRect, Rect uvRect, Color tint, float rotation,

@@ -96,8 +96,9 @@ void ParticleSystem::Emit(const EmitParams& params, int count) {
 }
 
 void ParticleSystem::Simulate(float seconds) {
-    constexpr float kStep = 1.0f / 60.0f;
-    for (float left = seconds; left > 0; left -= kStep) Step(std::min(kStep, left));
+    constexpr float kStepsPerSecond = 60.0f;
+    int steps = std::max(1, Mathf::CeilToInt(seconds * kStepsPerSecond - 1e-3f));
+    for (int i = 0; i < steps; ++i) Step(seconds / static_cast<float>(steps));
 }
 
 void ParticleSystem::Update() {

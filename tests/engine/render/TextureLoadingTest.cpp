@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace ff {
+namespace {
+
+class TextureLoading : public ::testing::Test {
+protected:
+    void TearDown() override { TextureCache::Clear(); }
+};
+
+TEST_F(TextureLoading, SvgRasterisesAtTheRequestedDensity) {
+    Bitmap full = Bitmap::Load("assets/art/test/marker.svg");
+    ASSERT_EQ(full.width(), 128);
+    ASSERT_EQ(full.height(), 64);
+    // Left half blue, right half brass, as drawn.
+    EXPECT_EQ(full.At(10, 30) & 0xffffff, 0x2f6fd0u);
+    EXPECT_EQ(full.At(100, 30) & 0xffffff, 0xd8a93au);
+
+    Bitmap half = Bitmap::Load("assets/art/test/marker.svg", 0.5f);
+    EXPECT_EQ(half.width(), 64);
+    EXPECT_EQ(half.height(), 32);
+}
+
+TEST_F(TextureLoading, PngRoundTripsAndScales) {
+    Bitmap image(8, 4, PackColor(Color::FromHex("#6dbb45")));
+    image.At(0, 0) = 0;  // one transparent pixel survives the trip
+    std::string path = test::TempPath("roundtrip.png");
+    ASSERT_TRUE(image.SavePng(path));
+    Bitmap loaded = Bitmap::Load(path);
+    ASSERT_EQ(loaded.width(), 8);
+    EXPECT_EQ(AlphaOf(loaded.At(0, 0)), 0);
+    EXPECT_EQ(loaded.At(5, 2), image.At(5, 2));
+    EXPECT_EQ(Bitmap::Load(path, 2.0f).width(), 16);
+}
+
+TEST_F(TextureLoading, CacheSharesByPathAndScaleAndReportsMissingFiles) {
+    auto a = TextureCache::Get("assets/art/test/crate.svg", 0.5f);
+    auto b = TextureCache::Get("assets/art/test/crate.svg", 0.5f);
+    auto c = TextureCache::Get("assets/art/test/crate.svg", 1.0f);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+    EXPECT_EQ(c->width(), 64);
+
+    Log::Capture capture;
+    EXPECT_EQ(TextureCache::Get("assets/art/test/none.svg"), nullptr);
+    EXPECT_TRUE(capture.Contains("assets/art/test/none.svg"));
+
+    a.reset();
+    b.reset();
+    c.reset();
+    TextureCache::ReleaseUnused();
+    EXPECT_EQ(TextureCache::Count(), 0);
+}
+
+TEST_F(TextureLoading, SpriteKeepsItsWorldSizeWhateverTheDensity) {
+    auto sharp = Sprite::Load("assets/art/test/marker.svg", 64, {0.5f, 0.5f}, 1.0f);
+    auto soft = Sprite::Load("assets/art/test/marker.svg", 64, {0, 0}, 0.25f);
+    ASSERT_TRUE(sharp && soft);
+    EXPECT_FLOAT_EQ(sharp->size().x, 2.0f);
+    EXPECT_FLOAT_EQ(soft->size().x, 2.0f);
+    EXPECT_FLOAT_EQ(soft->size().y, 1.0f);
+    EXPECT_FLOAT_EQ(sharp->bounds().x, -1.0f);
+    EXPECT_FLOAT_EQ(soft->bounds().x, 0.0f);
+}
+
+TEST_F(TextureLoading, ShaderVariantsWorkOnPixels) {
+    Texture texture(Bitmap::Load("assets/art/test/crate.svg"));
+    EXPECT_GT(texture.AlphaAt(0.5f, 0.5f), 0.9f);
+    EXPECT_EQ(texture.AlphaAt(1.5f, 0.5f), 0.0f);
+
+    auto grey = texture.GreyVariant();
+    Color g = UnpackColor(grey->bitmap().At(32, 20));
+    EXPECT_NEAR(g.r, g.g, 1e-6);
+    EXPECT_NEAR(g.g, g.b, 1e-6);
+
+    // Dissolve: amount 1 keeps every pixel, 0 none, a half some.
+    auto opaque = [](const Texture& t) {
+        int n = 0;
+        for (Pixel32 p : t.bitmap().pixels()) n += AlphaOf(p) > 0;
+        return n;
+    };
+    int all = opaque(texture);
+    EXPECT_EQ(opaque(*texture.DissolvedVariant(1.0f, Color::White())), all);
+    EXPECT_EQ(opaque(*texture.DissolvedVariant(0.0f, Color::White())), 0);
+    int half = opaque(*texture.DissolvedVariant(0.5f, Color::White()));
+    EXPECT_GT(half, all / 10);
+    EXPECT_LT(half, all * 9 / 10);
+}
+
+TEST_F(TextureLoading, MaterialTableGivesBlackVariantsOfItsFamilies) {
+    auto black = Material::Find("Arabic_Black");
+    ASSERT_TRUE(black);
+    EXPECT_EQ(black->shader, Material::kBlackShader);
+    EXPECT_EQ(black->name, "Arabic_Black");
+    Log::Capture capture;
+    EXPECT_EQ(Material::Find("Nothing_Black"), nullptr);
+    EXPECT_TRUE(capture.Contains("Nothing_Black"));
+}
+
+}  // namespace
+}  // namespace ff
