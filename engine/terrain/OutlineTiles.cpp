@@ -50,8 +50,8 @@ std::vector<int> OutlineTiles::Update(const AlphaMask& mask, const TexelRect& ch
 
 TileOutline OutlineTiles::Trace(const AlphaMask& mask, const TexelRect& cells) const {
     TileOutline tile;
-    if (outlineKind == OutlineKind::ConvexPieces) {
-        AddPieces(mask, cells, tile.pieces);
+    if (outlineKind == OutlineKind::SolidRings) {
+        AddRings(mask, cells, tile.rings);
         return tile;
     }
     for (Contour& contour :
@@ -64,29 +64,28 @@ TileOutline OutlineTiles::Trace(const AlphaMask& mask, const TexelRect& cells) c
     return tile;
 }
 
-void OutlineTiles::AddPieces(const AlphaMask& mask, const TexelRect& cells,
-                             std::vector<ConvexPiece>& out) const {
+void OutlineTiles::AddRings(const AlphaMask& mask, const TexelRect& cells,
+                            std::vector<std::vector<OutlinePoint>>& out) const {
     std::vector<Contour> rings = TraceContours(mask, cells, ContourMode::Region);
     double minArea2 = std::max(0.0f, def.simplify.minRingArea) * 8.0;
     bool hasHole = std::any_of(rings.begin(), rings.end(), [&](const Contour& ring) {
         int64_t area2 = OutlineMath::RingArea2(ring.points);
         return area2 < 0 && static_cast<double>(-area2) >= minArea2;
     });
-    // Convex pieces need rings without holes: halve the rectangle until no hole is left inside
-    // one part (a single cell never holds one).
+    // Polygon colliders take no holes: halve the rectangle until no hole is left inside one part
+    // (a single cell never holds one).
     if (hasHole && (cells.Width() > 1 || cells.Height() > 1)) {
         TexelRect a = cells, b = cells;
         if (cells.Width() >= cells.Height())
             a.xMax = b.xMin = cells.xMin + cells.Width() / 2;
         else
             a.yMax = b.yMin = cells.yMin + cells.Height() / 2;
-        AddPieces(mask, a, out);
-        AddPieces(mask, b, out);
+        AddRings(mask, a, out);
+        AddRings(mask, b, out);
         return;
     }
-    for (const Contour& ring : SimplifyContours(rings, def.simplify, cells)) {
-        if (OutlineMath::RingArea2(ring.points) <= 0) continue;
-        for (ConvexPiece& piece : DecomposeConvex(ring.points)) out.push_back(std::move(piece));
+    for (Contour& ring : SimplifyContours(rings, def.simplify, cells)) {
+        if (OutlineMath::RingArea2(ring.points) > 0) out.push_back(std::move(ring.points));
     }
 }
 

@@ -4,17 +4,18 @@
 // - surface chains (static ground): only the solid/empty boundary. A chain that crosses into the
 //   next tile ends on the shared border and carries the neighbour's next point as its ghost, so
 //   Box2D's chain collision runs smoothly across tiles (no snagging on tile seams);
-// - convex pieces (dynamic bodies): the solid part of each tile cut into convex polygons.
+// - solid rings (dynamic bodies): the solid part of each tile as simple counter-clockwise rings
+//   without holes (a tile holding a hole is halved until none is left), ready for polygon
+//   colliders, which split them into convex pieces.
 #include <vector>
 
 #include "engine/terrain/AlphaMask.h"
-#include "engine/terrain/ConvexDecomposer.h"
 #include "engine/terrain/OutlineSimplifier.h"
 #include "engine/terrain/TexelRect.h"
 
 namespace ff {
 
-enum class OutlineKind { SurfaceChains, ConvexPieces };
+enum class OutlineKind { SurfaceChains, SolidRings };
 
 struct OutlineDef {
     int tileCells = 32;  // cells along each side of a tile
@@ -33,7 +34,7 @@ struct OutlineChain {
 
 struct TileOutline {
     std::vector<OutlineChain> chains;
-    std::vector<ConvexPiece> pieces;
+    std::vector<std::vector<OutlinePoint>> rings;
     bool operator==(const TileOutline&) const = default;
 };
 
@@ -55,7 +56,8 @@ public:
 private:
     int TileIndex(int tx, int ty) const { return ty * tilesX + tx; }
     TileOutline Trace(const AlphaMask& mask, const TexelRect& cells) const;
-    void AddPieces(const AlphaMask& mask, const TexelRect& cells, std::vector<ConvexPiece>& out) const;
+    void AddRings(const AlphaMask& mask, const TexelRect& cells,
+                  std::vector<std::vector<OutlinePoint>>& out) const;
     void ResolveGhosts(int index);
     // The neighbouring tile across the border that `p` (a point on tile `index`'s border) lies on.
     int NeighbourAt(int index, OutlinePoint p) const;

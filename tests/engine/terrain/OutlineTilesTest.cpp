@@ -4,15 +4,31 @@
 
 #include <random>
 
+#include "engine/physics/ShapeGeometry.h"
 #include "engine/terrain/MaskStamp.h"
 #include "engine/terrain/OutlineTiles.h"
 
 namespace ff {
 namespace {
 
-bool InsidePiece(const ConvexPiece& piece, double x, double y) {
+// Lattice points at 16 texels per unit, as the sprites use them.
+constexpr float kUnitsPerLattice = 1.0f / 32.0f;
+
+std::vector<Vec2> ToUnits(const std::vector<OutlinePoint>& ring) {
+    std::vector<Vec2> out;
+    for (OutlinePoint p : ring) out.push_back({p.x * kUnitsPerLattice, p.y * kUnitsPerLattice});
+    return out;
+}
+
+// The convex pieces a polygon collider makes of a ring.
+std::vector<std::vector<Vec2>> ColliderPieces(const std::vector<OutlinePoint>& ring) {
+    std::vector<Vec2> points = ToUnits(ring);
+    return ShapeGeometry::Decompose(points).pieces;
+}
+
+bool InsidePiece(const std::vector<Vec2>& piece, double x, double y) {
     for (size_t i = 0; i < piece.size(); ++i) {
-        OutlinePoint a = piece[i], b = piece[(i + 1) % piece.size()];
+        Vec2 a = piece[i], b = piece[(i + 1) % piece.size()];
         if ((b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x) < 0) return false;
     }
     return true;
@@ -48,16 +64,23 @@ void ExpectTileValid(const OutlineTiles& tiles, int index) {
         }
     }
     EXPECT_TRUE(ContoursAreValid(contours)) << "tile " << index;
-    for (const ConvexPiece& piece : tile.pieces) {
-        ASSERT_GE(piece.size(), 3u);
-        EXPECT_LE(piece.size(), 8u);
-        for (size_t i = 0; i < piece.size(); ++i) {
-            EXPECT_TRUE(inTile(piece[i]));
-            EXPECT_GT(
-                OutlineMath::Orient(piece[i], piece[(i + 1) % piece.size()], piece[(i + 2) % piece.size()]),
-                0)
-                << "tile " << index << " piece not strictly convex";
-        }
+    // Rings of one tile may share points on the lines where the tile was halved around a hole.
+    for (const auto& ring : tile.rings) {
+        EXPECT_TRUE(ContoursAreValid({{ring, true}})) << "tile " << index;
+        EXPECT_GT(OutlineMath::RingArea2(ring), 0)
+            << "tile " << index << " holds a hole or an inside-out ring";
+        for (OutlinePoint p : ring) EXPECT_TRUE(inTile(p));
+        std::vector<Vec2> points = ToUnits(ring);
+        ShapeGeometry::Decomposition pieces = ShapeGeometry::Decompose(points);
+        EXPECT_EQ(pieces.error, "") << "tile " << index;
+        float covered = 0;
+        for (const auto& piece : pieces.pieces) covered += ShapeGeometry::SignedDoubleArea(piece);
+        // The physics welds points and drops slivers within its tolerance: no edge may move further.
+        float perimeter = 0;
+        for (size_t i = 0; i < points.size(); ++i)
+            perimeter += Vec2::Distance(points[i], points[(i + 1) % points.size()]);
+        float allowed = 2.0f * ShapeGeometry::kMinThickness * perimeter;
+        EXPECT_NEAR(covered, ShapeGeometry::SignedDoubleArea(points), allowed) << "tile " << index;
     }
 }
 
@@ -120,8 +143,11 @@ void ExpectOutlinesDescribeMask(const OutlineTiles& tiles, const AlphaMask& mask
             inside = InsideChains(tiles, px, py);
         } else {
             for (int t = 0; t < tiles.TileCount() && !inside; ++t) {
-                for (const ConvexPiece& piece : tiles.Tile(t).pieces)
-                    inside = inside || InsidePiece(piece, px, py);
+                for (const auto& ring : tiles.Tile(t).rings) {
+                    for (const auto& piece : ColliderPieces(ring)) {
+                        inside = inside || InsidePiece(piece, px * kUnitsPerLattice, py * kUnitsPerLattice);
+                    }
+                }
             }
         }
         EXPECT_EQ(inside, solid) << "texel " << x << "," << y;
@@ -177,15 +203,15 @@ TEST_P(OutlineFuzz, RandomStampsNeverLeaveAnInvalidOutline) {
     ExpectOutlinesDescribeMask(tiles, mask, c.tolerance);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, OutlineFuzz,
-    ::testing::Values(FuzzCase{"Chains", OutlineKind::SurfaceChains, 32, 1.0f, 1},
-                      FuzzCase{"ChainsSmallTiles", OutlineKind::SurfaceChains, 5, 1.0f, 2},
-                      FuzzCase{"ChainsCoarse", OutlineKind::SurfaceChains, 16, 3.0f, 3},
-                      FuzzCase{"Pieces", OutlineKind::ConvexPieces, 32, 1.0f, 4},
-                      FuzzCase{"PiecesSmallTiles", OutlineKind::ConvexPieces, 3, 1.0f, 5},
-                      FuzzCase{"PiecesCoarse", OutlineKind::ConvexPieces, 24, 3.0f, 6}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, OutlineFuzz,
+                         ::testing::Values(FuzzCase{"Chains", OutlineKind::SurfaceChains, 32, 1.0f, 1},
+                                           FuzzCase{"ChainsSmallTiles", OutlineKind::SurfaceChains, 5, 1.0f,
+                                                    2},
+                                           FuzzCase{"ChainsCoarse", OutlineKind::SurfaceChains, 16, 3.0f, 3},
+                                           FuzzCase{"Rings", OutlineKind::SolidRings, 32, 1.0f, 4},
+                                           FuzzCase{"RingsSmallTiles", OutlineKind::SolidRings, 3, 1.0f, 5},
+                                           FuzzCase{"RingsCoarse", OutlineKind::SolidRings, 24, 3.0f, 6}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(OutlineTiles, StampTouchesOnlyTheTilesUnderIt) {
     AlphaMask original = GroundMask(400, 100);
@@ -211,11 +237,11 @@ TEST(OutlineTiles, FullAndEmptyMasksHaveTheExpectedOutlines) {
     AlphaMask full(50, 40, 255);
     OutlineDef exact;
     exact.simplify.tolerance = 0.0f;
-    OutlineTiles pieces(50, 40, OutlineKind::ConvexPieces, exact);
-    pieces.Rebuild(full);
+    OutlineTiles rings(50, 40, OutlineKind::SolidRings, exact);
+    rings.Rebuild(full);
     int64_t area2 = 0;
-    for (int t = 0; t < pieces.TileCount(); ++t) {
-        for (const ConvexPiece& piece : pieces.Tile(t).pieces) area2 += OutlineMath::RingArea2(piece);
+    for (int t = 0; t < rings.TileCount(); ++t) {
+        for (const auto& ring : rings.Tile(t).rings) area2 += OutlineMath::RingArea2(ring);
     }
     // Tiles meet without gap or overlap: the outline of a full mask runs along its edge, with the
     // four corners cut by half a texel.
