@@ -1,0 +1,97 @@
+#include "engine/audio/AudioDevice.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/audio/OpenAlOutput.h"
+#include "engine/audio/Voice.h"
+#include "engine/core/Log.h"
+
+namespace ff {
+
+namespace {
+// Never destroyed: voices and clips held by other statics may unregister during exit.
+std::vector<Voice*>& Voices() {
+    static auto* voices = new std::vector<Voice*>();
+    return *voices;
+}
+OpenAlOutput* output = nullptr;
+
+void BindSource(Voice& voice, uint32_t& source) {
+    if (source == 0 && output && voice.state() != VoiceState::Stopped) source = output->CreateSource();
+}
+}  // namespace
+
+bool AudioDevice::Open(const AudioDeviceDef& def) {
+    Close();
+    if (def.output) output = OpenAlOutput::TryOpen();
+    if (!output) {
+        Log::Info("Audio: no sound output opened; sounds play silently");
+        return false;
+    }
+    Log::Info("Audio: playing through ", output->DeviceName());
+    for (Voice* voice : Voices()) SyncTransport(*voice);
+    return true;
+}
+
+void AudioDevice::Close() {
+    if (!output) return;
+    for (Voice* voice : Voices()) {
+        if (voice->outputSource != 0) output->DeleteSource(voice->outputSource);
+        voice->outputSource = 0;
+    }
+    delete output;
+    output = nullptr;
+}
+
+bool AudioDevice::HasOutput() {
+    return output != nullptr;
+}
+
+std::string AudioDevice::OutputName() {
+    return output ? output->DeviceName() : std::string();
+}
+
+void AudioDevice::Advance(float seconds) {
+    for (Voice* voice : Voices()) voice->Advance(seconds);
+}
+
+int AudioDevice::VoiceCount() {
+    return static_cast<int>(Voices().size());
+}
+
+int AudioDevice::PlayingVoiceCount() {
+    return static_cast<int>(
+        std::count_if(Voices().begin(), Voices().end(), [](Voice* v) { return v->isPlaying(); }));
+}
+
+void AudioDevice::SetListenerPosition(Vec2 position) {
+    if (output) output->SetListenerPosition(position);
+}
+
+void AudioDevice::Register(Voice* voice) {
+    Voices().push_back(voice);
+}
+
+void AudioDevice::Unregister(Voice* voice) {
+    auto& voices = Voices();
+    voices.erase(std::remove(voices.begin(), voices.end(), voice), voices.end());
+    if (output && voice->outputSource != 0) output->DeleteSource(voice->outputSource);
+    voice->outputSource = 0;
+}
+
+void AudioDevice::SyncSettings(Voice& voice) {
+    if (output && voice.outputSource != 0) output->ApplySettings(voice.outputSource, voice);
+}
+
+void AudioDevice::SyncTransport(Voice& voice) {
+    if (!output) return;
+    BindSource(voice, voice.outputSource);
+    if (voice.outputSource != 0) output->ApplyTransport(voice.outputSource, voice);
+}
+
+void AudioDevice::ForgetClip(const AudioClip* clip) {
+    if (output) output->ForgetClip(clip);
+}
+
+}  // namespace ff

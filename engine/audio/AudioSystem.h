@@ -1,0 +1,16 @@
+#pragma once
+// The engine system that moves every voice on by the frame's real time, at the start of each frame,
+// and keeps the output's listener at the current AudioListener. Sources and listeners install it
+// when they wake, so it needs no wiring; Install is idempotent.
+#include "engine/core/Engine.h"
+
+namespace ff {
+
+class AudioSystem : public EngineSystem {
+public:
+    static void Install();
+
+    void OnInput() override;
+};
+
+}  // namespace ff

@@ -1,0 +1,88 @@
+#include "engine/audio/SynthBank.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/Synth.h"
+#include "engine/audio/SynthPresetReader.h"
+#include "engine/core/Log.h"
+
+namespace ff {
+
+bool SynthBank::LoadFolder(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) {
+        Log::Error("Sound presets: folder ", folder, " not found");
+        return false;
+    }
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& path : files) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        LoadText(text.str(), path.filename().string());
+    }
+    return true;
+}
+
+void SynthBank::LoadText(const std::string& text, const std::string& source) {
+    nlohmann::json file = nlohmann::json::parse(text, nullptr, false);
+    if (file.is_discarded()) {
+        Log::Error("Sound presets: ", source, " is not valid JSON; its sounds are skipped");
+        return;
+    }
+    LoadPresets(file, source);
+}
+
+void SynthBank::LoadPresets(const nlohmann::json& file, const std::string& source) {
+    if (!file.is_object() || !file.contains("presets") || !file.at("presets").is_object()) {
+        Log::Error("Sound presets: ", source, " has no \"presets\" object; its sounds are skipped");
+        return;
+    }
+    for (const auto& item : file.at("presets").items()) Add(item.key(), item.value(), source);
+}
+
+void SynthBank::Add(const std::string& name, const nlohmann::json& recipe, const std::string& source) {
+    if (presets.count(name))
+        Log::Warning("Sound presets: ", name, " in ", source, " replaces an earlier preset");
+    try {
+        if (recipe.is_object() && recipe.contains("song")) {
+            if (recipe.size() != 1) throw SynthPresetError("a song preset holds only \"song\"");
+            presets[name] = {SynthSequencer::Render(SynthPresetReader::ReadSong(recipe.at("song")), name)};
+        } else {
+            presets[name] = Synth::RenderPatch(SynthPresetReader::ReadPatch(recipe), name);
+        }
+    } catch (const std::exception& e) {
+        Log::Error("Sound preset ", name, " in ", source, ": ", e.what(), "; using a default blip");
+        presets[name] = {Synth::FallbackBlip(name)};
+    }
+}
+
+const std::vector<AudioClipPtr>& SynthBank::Clips(const std::string& preset) const {
+    static const std::vector<AudioClipPtr> kNone;
+    auto found = presets.find(preset);
+    return found == presets.end() ? kNone : found->second;
+}
+
+std::vector<std::string> SynthBank::PresetNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, clips] : presets) names.push_back(name);
+    return names;
+}
+
+int SynthBank::ClipCount() const {
+    int count = 0;
+    for (const auto& [name, clips] : presets) count += static_cast<int>(clips.size());
+    return count;
+}
+
+}  // namespace ff
