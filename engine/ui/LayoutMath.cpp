@@ -9,17 +9,24 @@ namespace LayoutMath {
 
 namespace {
 
-float& Axis(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float Axis(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& Axis(Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float Axis(const Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 float PaddingOn(const LayoutPadding& padding, int axis) {
     return axis == 0 ? padding.horizontal() : padding.vertical();
 }
 
-float LeadingPadding(const LayoutPadding& padding, int axis) { return axis == 0 ? padding.left : padding.top; }
+float LeadingPadding(const LayoutPadding& padding, int axis) {
+    return axis == 0 ? padding.left : padding.top;
+}
 
 // Offset from the leading edge that centres `required` (without padding) by the alignment.
-float StartOffset(const LayoutPadding& padding, TextAnchor alignment, Vec2 container, int axis, float required) {
+float StartOffset(const LayoutPadding& padding, TextAnchor alignment, Vec2 container, int axis,
+                  float required) {
     float surplus = Axis(container, axis) - (required + PaddingOn(padding, axis));
     return LeadingPadding(padding, axis) + surplus * AlignmentOnAxis(alignment, axis);
 }
@@ -72,8 +79,8 @@ AxisSizes LinearTotals(const LinearLayoutDef& def, const std::vector<LayoutChild
     return total;
 }
 
-void LinearAxis(const LinearLayoutDef& def, Vec2 container, const std::vector<LayoutChild>& children, int axis,
-                std::vector<LayoutCell>& cells) {
+void LinearAxis(const LinearLayoutDef& def, Vec2 container, const std::vector<LayoutChild>& children,
+                int axis, std::vector<LayoutCell>& cells) {
     float size = Axis(container, axis);
     bool control = ControlsSize(def, axis);
     float alignment = AlignmentOnAxis(def.childAlignment, axis);
@@ -92,9 +99,10 @@ void LinearAxis(const LinearLayoutDef& def, Vec2 container, const std::vector<La
         float inner = size - PaddingOn(def.padding, axis);
         for (size_t i = 0; i < children.size(); ++i) {
             AxisSizes sizes = ChildSizes(children[i], axis, control, ForcesExpand(def, axis));
-            float required = std::clamp(inner, sizes.min, std::max(sizes.min, sizes.flexible > 0 ? size : sizes.preferred));
-            place(cells[i], children[i], StartOffset(def.padding, def.childAlignment, container, axis, required),
-                  required);
+            float required = std::clamp(inner, sizes.min,
+                                        std::max(sizes.min, sizes.flexible > 0 ? size : sizes.preferred));
+            place(cells[i], children[i],
+                  StartOffset(def.padding, def.childAlignment, container, axis, required), required);
         }
         return;
     }
@@ -114,13 +122,16 @@ void LinearAxis(const LinearLayoutDef& def, Vec2 container, const std::vector<La
                                : 0.0f;
     for (size_t i = 0; i < children.size(); ++i) {
         AxisSizes sizes = ChildSizes(children[i], axis, control, ForcesExpand(def, axis));
-        float childSize = Mathf::LerpUnclamped(sizes.min, sizes.preferred, minToPreferred) + sizes.flexible * perFlexible;
+        float childSize =
+            Mathf::LerpUnclamped(sizes.min, sizes.preferred, minToPreferred) + sizes.flexible * perFlexible;
         place(cells[i], children[i], position, childSize);
         position += childSize + def.spacing;
     }
 }
 
-int CeilDiv(int a, int b) { return b <= 0 ? a : (a + b - 1) / b; }
+int CeilDiv(int a, int b) {
+    return b <= 0 ? a : (a + b - 1) / b;
+}
 
 int FlexibleCount(float container, float padding, float cell, float spacing, int childCount) {
     if (cell + spacing <= 0.0f) return std::max(1, childCount);
@@ -189,8 +200,10 @@ std::vector<LayoutCell> GridLayout(const GridLayoutDef& def, Vec2 container, int
         countY = constraint;
         countX = std::max(1, CeilDiv(childCount, countY));
     } else {
-        countX = FlexibleCount(container.x, def.padding.horizontal(), def.cellSize.x, def.spacing.x, childCount);
-        countY = FlexibleCount(container.y, def.padding.vertical(), def.cellSize.y, def.spacing.y, childCount);
+        countX =
+            FlexibleCount(container.x, def.padding.horizontal(), def.cellSize.x, def.spacing.x, childCount);
+        countY =
+            FlexibleCount(container.y, def.padding.vertical(), def.cellSize.y, def.spacing.y, childCount);
     }
     bool horizontal = def.startAxis == GridAxis::Horizontal;
     int perMainAxis = horizontal ? countX : countY;

@@ -13,9 +13,9 @@ namespace ff {
 struct RectAnchoring {
     Vec2 anchorMin{0.5f, 0.5f};  // fractions of the parent's rectangle
     Vec2 anchorMax{0.5f, 0.5f};
-    Vec2 anchoredPosition;       // pivot from the anchor reference point
-    Vec2 sizeDelta{100, 100};    // size beyond the distance between the anchors
-    Vec2 pivot{0.5f, 0.5f};      // fraction of its own rectangle
+    Vec2 anchoredPosition;     // pivot from the anchor reference point
+    Vec2 sizeDelta{100, 100};  // size beyond the distance between the anchors
+    Vec2 pivot{0.5f, 0.5f};    // fraction of its own rectangle
 };
 
 struct RectPlacement {
@@ -24,9 +24,15 @@ struct RectPlacement {
 };
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 struct LayoutPadding {
