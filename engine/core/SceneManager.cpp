@@ -24,7 +24,8 @@ std::vector<std::shared_ptr<AsyncOperation>> pendingLoads;
 constexpr float kProgressPerFrame = 0.3f;
 constexpr float kReadyProgress = 0.9f;
 
-void PerformLoad(int buildIndex) {
+// False when the builder failed; the scene then holds whatever it built before failing.
+bool PerformLoad(int buildIndex) {
     SceneInfo previous = activeScene;
     ObjectRegistry::DestroySceneObjects();
     DelayTimers::CancelSceneDelays();
@@ -33,11 +34,15 @@ void PerformLoad(int buildIndex) {
 
     const SceneEntry& entry = scenes.at(buildIndex);
     activeScene = {buildIndex, entry.name};
-    {
+    try {
         ObjectRegistry::BuildScope scope;
         if (entry.builder) entry.builder();
+    } catch (const std::exception& error) {
+        Log::Error("Scene \"", entry.name, "\" failed to load: ", error.what());
+        return false;
     }
     SceneManager::sceneLoaded.Raise(activeScene);
+    return true;
 }
 }  // namespace
 
@@ -101,7 +106,7 @@ void SceneManager::ProcessPendingLoads() {
         if (!operation->allowSceneActivation || loadedThisFrame) continue;
         std::erase(pendingLoads, operation);
         loadedThisFrame = true;
-        PerformLoad(operation->buildIndex);
+        operation->hasFailed = !PerformLoad(operation->buildIndex);
         operation->loadProgress = 1.0f;
         operation->done = true;
         operation->completed.Raise();

@@ -24,6 +24,7 @@ public:
     float progress() const { return loadProgress; }
     bool isDone() const { return done; }
     bool failed() const { return hasFailed; }
+    // Raised when the load has ended, successfully or not (see failed()).
     Event<> completed;
 
 private:

@@ -36,17 +36,6 @@ void Resume(const std::shared_ptr<RoutineState>& state) {
     state->running = false;
 }
 
-// Removes ended routines and keeps each owner's count of running routines.
-void Sweep() {
-    std::erase_if(routines, [](const std::shared_ptr<RoutineState>& s) {
-        bool ended = s->finished || s->stopped;
-        if (ended && s->owner) {
-            s->owner->routineCount -= 1;
-            s->owner = nullptr;
-        }
-        return ended;
-    });
-}
 }  // namespace
 
 bool RoutineHandle::IsRunning() const {
@@ -144,6 +133,18 @@ void RoutineScheduler::Run(Phase phase) {
         Resume(state);
     }
     Sweep();
+}
+
+// Removes ended routines and keeps each owner's count of running routines.
+void RoutineScheduler::Sweep() {
+    std::erase_if(routines, [](const std::shared_ptr<RoutineState>& s) {
+        bool ended = s->finished || s->stopped;
+        if (ended && s->owner) {
+            s->owner->routineCount -= 1;
+            s->owner = nullptr;
+        }
+        return ended;
+    });
 }
 
 void RoutineScheduler::Clear() {

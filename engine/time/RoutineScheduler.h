@@ -17,6 +17,9 @@ public:
     static void Run(Phase phase);
     static void Clear();
     static size_t RunningCount();
+
+private:
+    static void Sweep();
 };
 
 }  // namespace ff
