@@ -1,0 +1,95 @@
+#include "src/frame/FadeManager.h"
+
+#include "engine/time/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "src/frame/DelayedActions.h"
+#include "src/frame/RoutineHost.h"
+
+namespace ff {
+
+namespace {
+constexpr float kCallbackMargin = 0.05f;
+constexpr float kLiftAfterTask = 0.075f;
+
+Routine AfterRealSeconds(float seconds, std::function<void()> callback) {
+    co_await WaitForRealSeconds(seconds);
+    if (callback) callback();
+}
+
+Routine LiftAfter(Task<bool> task) {
+    bool succeeded = co_await task;
+    if (succeeded) FadeManager::FadeOut(kLiftAfterTask);
+}
+
+// Waits run on the curtain's manager; without one (a scene without curtain) on the routine host.
+Component* WaitHost() {
+    if (FadeManager::Instance()) return FadeManager::Instance();
+    return RoutineHost::Instance();
+}
+
+void RunLater(float seconds, std::function<void()> callback) {
+    Component* host = WaitHost();
+    if (host) {
+        host->StartCoroutine(AfterRealSeconds(seconds, std::move(callback)));
+    } else if (callback) {
+        callback();
+    }
+}
+}  // namespace
+
+void FadeManager::Awake() {
+    instance = this;
+    ShowCurtain(false);
+}
+
+void FadeManager::OnDestroy() {
+    if (instance.Get() == this) instance.Reset();
+}
+
+void FadeManager::ShowCurtain(bool visible) {
+    if (curtainGroup) curtainGroup->gameObject()->SetActive(visible);
+}
+
+void FadeManager::FadeIn(std::function<void()> callback, float seconds) {
+    if (FadeManager* manager = Instance()) {
+        manager->ShowCurtain(true);
+        if (manager->curtainGroup) manager->curtainGroup->AnimateIn(nullptr, seconds);
+    }
+    OnFadeIn.Raise();
+    Time::SetTimeScale(0.0f);
+    RunLater(seconds + kCallbackMargin, std::move(callback));
+}
+
+void FadeManager::FadeOut(float seconds) {
+    FadeManager* manager = Instance();
+    if (manager && manager->curtainGroup) manager->curtainGroup->AnimateOut(nullptr, seconds);
+    Time::SetTimeScale(1.0f);
+    Ref<FadeManager> handle = manager;
+    RunLater(seconds, [handle] {
+        if (handle) handle->ShowCurtain(false);
+        OnFadeOut.Raise();
+    });
+}
+
+void FadeManager::FadeOutDelayed(Component* owner, float seconds) {
+    DelayedActions::InvokeAfterFrames(owner, 5, [seconds] { FadeOut(seconds); });
+}
+
+void FadeManager::FadeOutOutAfterTask(Task<bool> task) {
+    Time::SetTimeScale(0.0f);
+    if (Component* host = WaitHost()) host->StartCoroutine(LiftAfter(std::move(task)));
+}
+
+void FadeManager::SetTimeScale(int scale) { Time::SetTimeScale(static_cast<float>(scale)); }
+
+FadeManager* FadeManager::CreateForScene() {
+    GameObject* root = GameObject::Create("FadeManager");
+    GameObject* curtain = GameObject::Create("Curtain", root->transform());
+    curtain->AddComponent<CanvasGroup>();
+    auto* manager = root->AddComponent<FadeManager>();
+    manager->curtainGroup = curtain->AddComponent<ToggleCanvasGroup>();
+    manager->ShowCurtain(false);
+    return manager;
+}
+
+}  // namespace ff
