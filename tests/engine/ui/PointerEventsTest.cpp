@@ -156,8 +156,10 @@ TEST_F(PointerEventsTest, HitTestFindsTheTopmostEligibleGraphic) {
          "above"},
         {"masked out",
          [](Image& b, Image& a, Canvas&) {
+             b.rectTransform()->SetAnchoredPosition({-100, 0});  // spans -200..0: the point lies outside
              a.transform()->SetParent(b.transform(), false);
-             a.rectTransform()->SetAnchoredPosition({120, 0});
+             a.rectTransform()->SetAnchoredPosition(
+                 {120, 0});  // spans -30..70 on the canvas: the point lies inside
              b.gameObject()->AddComponent<Mask>();
              b.raycastTarget = false;
          },
