@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimatorController.h"
 
 namespace ff {
 namespace {
@@ -72,6 +73,24 @@ TEST(AnimationClip, RejectsMalformedClips) {
         EXPECT_FALSE(Parse(text, &error)) << text;
         EXPECT_FALSE(error.empty()) << text;
     }
+}
+
+}  // namespace
+}  // namespace ff
+
+namespace ff {
+namespace {
+
+TEST(AnimatorControllerFile, LoadsClipsBesideItOnceEach) {
+    auto controller = AnimatorController::LoadFile("assets/anim/test/controller.json");
+    ASSERT_TRUE(controller);
+    const AnimatorLayer& layer = controller->layers[0];
+    ASSERT_EQ(layer.states.size(), 3u);
+    EXPECT_EQ(layer.states[1].motion.clip->name, "Swing");
+    EXPECT_EQ(layer.states[1].motion.clip, layer.states[2].motion.clip);
+    EXPECT_EQ(layer.states[2].fullName, "Base Layer.Heavy.Swing");
+    EXPECT_EQ(layer.states[2].shortName, "Swing");
+    EXPECT_EQ(controller->spritePaths, (std::vector<std::string>{"arm/hand"}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace ff {
@@ -194,6 +195,45 @@ TEST_F(CanvasDrawTest, DrawsImagesFillsMasksAndGroupsWhereTheLayoutSays) {
         EXPECT_EQ(same, probe.same) << "at " << probe.at.x << ", " << probe.at.y << ": " << c.r << " " << c.g
                                     << " " << c.b;
     }
+}
+
+}  // namespace
+}  // namespace ff
+
+namespace ff {
+namespace {
+
+TEST_F(CanvasDrawTest, TextDrawsGlyphsInItsRectAndFreezesItsFittedSize) {
+    RectTransform* rect = CreateUIObject("label", canvas->transform());
+    rect->SetSizeDelta({400, 100});
+    auto* label = rect->gameObject()->AddComponent<Text>();
+    label->text = "HELLO";
+    label->fontSize = 60;
+    label->color = Color::White();
+    label->alignment = TextAnchor::MiddleCenter;
+    RenderSystem::RenderFrame();
+    Bitmap frame = Graphics::ReadPixels();
+    int lit = 0;
+    for (int x = 440; x < 840; ++x) {
+        if (PixelAt(frame, {static_cast<float>(x), 360}).r > 0.8f) ++lit;
+    }
+    EXPECT_GT(lit, 20);
+    EXPECT_LT(PixelAt(frame, {640, 500}).r, 0.2f);  // nothing above the rectangle
+
+    label->text = "A much longer line that cannot fit at sixty units";
+    label->enableAutoSizing = true;
+    label->fontSizeMin = 8;
+    label->fontSizeMax = 60;
+    label->wordWrap = false;
+    label->FreezeAutoSize();
+    EXPECT_FALSE(label->enableAutoSizing);
+    EXPECT_LT(label->fontSize, 60);
+    EXPECT_GE(label->fontSize, 8);
+    EXPECT_LE(label->preferredSize().x, 400.0f);
+    int frozen = label->fontSize;
+    label->text = "short";
+    RenderSystem::RenderFrame();
+    EXPECT_EQ(label->renderedFontSize(), frozen);
 }
 
 }  // namespace
