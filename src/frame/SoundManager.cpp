@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/core/ObjectRegistry.h"
 #include "engine/core/Random.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 #include "src/frame/RoutineHost.h"
@@ -19,6 +19,7 @@ namespace {
 
 constexpr const char* kMenuMusic = "MenuMusic";
 constexpr const char* kLevelMusic = "LevelMusic";
+constexpr const char* kEventSourceTemplate = "EventAudioSource";
 // A drawn pitch is never this slow; the floor keeps waits divided by it finite.
 constexpr float kSlowestPitch = 0.05f;
 
@@ -87,10 +88,15 @@ void SoundManager::MakeNamedSources() {
 }
 
 void SoundManager::MakeEventSourceTemplate() {
-    // Kept as an asset: never part of a scene, never released, only copied.
-    GameObject* object = ObjectRegistry::NewObject("EventAudioSource", nullptr, true);
-    sourceTemplateObject = object;
-    eventSourceTemplate = object->AddComponent<AudioSource>();
+    // Loaded directly and held for the whole run: the asset loader's scene-change release must not
+    // take it away from a persistent service.
+    if (!Templates::Has(kEventSourceTemplate)) {
+        Templates::Register(kEventSourceTemplate, [](GameObject& root) { root.AddComponent<AudioSource>(); });
+    }
+    if (GameObject* object = Templates::Acquire(kEventSourceTemplate)) {
+        eventSourceTemplate = object->GetComponent<AudioSource>();
+        holdsTemplate = true;
+    }
 }
 
 Routine SoundManager::StartMusic() {
@@ -379,7 +385,8 @@ void SoundManager::Update() {
 void SoundManager::OnDestroy() {
     sceneLoadedSubscription.Unsubscribe();
     sceneHandlerAdded = false;
-    if (auto* object = sourceTemplateObject.Get()) Destroy(object);
+    if (holdsTemplate) Templates::Release(kEventSourceTemplate);
+    holdsTemplate = false;
 }
 
 }  // namespace ff

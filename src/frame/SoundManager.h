@@ -127,7 +127,7 @@ private:
     static inline int collisionCounterGeneration = 0;
     Subscription sceneLoadedSubscription;
     RoutineHandle duckRoutine;
-    Ref<GameObject> sourceTemplateObject;
+    bool holdsTemplate = false;
 };
 
 }  // namespace ff
