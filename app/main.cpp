@@ -8,6 +8,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/WindowEvents.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "src/frame/SceneTable.h"
 
 namespace {
@@ -21,6 +24,10 @@ int RunGame(const ff::CommandLine& options) {
     engineOptions.headless = options.headless;
     engineOptions.seed = options.seed.value_or(options.headless ? 0 : ClockSeed());
     ff::Engine::Init(engineOptions);
+    ff::GraphicsDef graphics;
+    graphics.headless = options.headless;
+    if (!ff::RenderSystem::Install(graphics)) ff::Log::Warning("No display: running without pictures");
+    ff::UiSystem::Install();
     ff::SceneTable::RegisterAll();
 
     int firstScene = options.sceneName.empty() ? 0 : ff::SceneManager::IndexOf(options.sceneName);
@@ -35,7 +42,11 @@ int RunGame(const ff::CommandLine& options) {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
     for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+        ff::WindowEvents::Pump();
         if (ff::Application::IsQuitRequested()) break;
+        if (!options.screenshotPath.empty() && frame == options.frames - 1) {
+            ff::RenderSystem::RequestScreenshot(options.screenshotPath);
+        }
         double frameStart = secondsSinceStart();
         ff::Engine::RunFrame(options.headless ? -1.0 : frameStart);
         if (!options.headless && ff::Application::targetFrameRate > 0) {
@@ -44,8 +55,11 @@ int RunGame(const ff::CommandLine& options) {
         }
     }
     ff::Application::quitting.Raise();
+    bool screenshotFailed = !options.screenshotPath.empty() && !ff::RenderSystem::LastScreenshotSaved();
+    if (screenshotFailed) ff::Log::Error("Screenshot ", options.screenshotPath, " was not written");
     ff::Engine::Shutdown();
-    return 0;
+    ff::RenderSystem::Uninstall();
+    return screenshotFailed ? 1 : 0;
 }
 
 }  // namespace

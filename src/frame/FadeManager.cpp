@@ -3,6 +3,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/frame/DelayedActions.h"
+#include "src/frame/UiBuilder.h"
 #include "src/frame/RoutineHost.h"
 
 namespace ff {
@@ -10,6 +11,7 @@ namespace ff {
 namespace {
 constexpr float kCallbackMargin = 0.05f;
 constexpr float kLiftAfterTask = 0.075f;
+constexpr int kCurtainSortingOrder = 1000;  // over every other canvas
 
 Routine AfterRealSeconds(float seconds, std::function<void()> callback) {
     co_await WaitForRealSeconds(seconds);
@@ -83,11 +85,14 @@ void FadeManager::FadeOutOutAfterTask(Task<bool> task) {
 void FadeManager::SetTimeScale(int scale) { Time::SetTimeScale(static_cast<float>(scale)); }
 
 FadeManager* FadeManager::CreateForScene() {
-    GameObject* root = GameObject::Create("FadeManager");
-    GameObject* curtain = GameObject::Create("Curtain", root->transform());
-    curtain->AddComponent<CanvasGroup>();
-    auto* manager = root->AddComponent<FadeManager>();
-    manager->curtainGroup = curtain->AddComponent<ToggleCanvasGroup>();
+    Canvas* canvas = UiBuilder::CreateScreenCanvas("FadeManager", kCurtainSortingOrder);
+    RectTransform* curtain = UiBuilder::CreateStretched("Curtain", canvas->transform());
+    UiBuilder::AddImage(curtain, Color::FromHex("#2b2118"));
+    RectTransform* caption = UiBuilder::CreateAnchored("LoadingText", curtain->transform(), {0.5f, 0.1f}, {600, 60});
+    UiBuilder::AddText(caption, "Loading...", 36);
+    curtain->gameObject()->AddComponent<CanvasGroup>();
+    auto* manager = canvas->gameObject()->AddComponent<FadeManager>();
+    manager->curtainGroup = curtain->gameObject()->AddComponent<ToggleCanvasGroup>();
     manager->ShowCurtain(false);
     return manager;
 }

@@ -4,12 +4,28 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/EventSystem.h"
+#include "src/frame/FadeManager.h"
+#include "src/frame/UiBuilder.h"
 
 namespace ff {
 
 namespace {
+// Lifts the curtain once the scene is up, as a real scene controller does.
+class PlaceholderController : public Component {
+public:
+    void Start() override { FadeManager::FadeOutDelayed(this, 0.075f); }
+};
+
 // Scenes whose content is not built yet show only their name, so the flow between them works.
-void BuildPlaceholder(std::string_view name) { GameObject::Create(std::string(name) + "Placeholder"); }
+void BuildPlaceholder(std::string_view name) {
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    Canvas* canvas = UiBuilder::CreateScreenCanvas(std::string(name) + "Placeholder");
+    UiBuilder::AddImage(UiBuilder::CreateStretched("Background", canvas->transform()), Color::FromHex("#3b2a1e"));
+    UiBuilder::AddText(UiBuilder::CreateStretched("Title", canvas->transform()), std::string(name), 64);
+    canvas->gameObject()->AddComponent<PlaceholderController>();
+    FadeManager::CreateForScene();
+}
 }  // namespace
 
 void SceneTable::RegisterAll() {
