@@ -8,7 +8,7 @@ namespace ff {
 
 struct DelaunayTriangle {
     // Positions in VoronoiDiagram::Sites(), in the order the sweep met them (bottom, top, middle
-    // site of the circle event); all triangles of one diagram share one winding.
+    // site of the circle event), which winds clockwise with y up.
     std::array<int, 3> sites{};
     std::array<Vec2, 3> points{};  // the three sites' coordinates, same order
 };

@@ -54,6 +54,7 @@ void CollectChildren(const PolyNode& node, std::vector<Polygon>& out) {
 
 std::vector<Polygon> Intersect(const Paths& subject, const Path& clip) {
     ClipperLib::Clipper clipper;
+    clipper.StrictlySimple(true);
     clipper.AddPath(clip, ClipperLib::ptClip, true);
     clipper.AddPaths(subject, ClipperLib::ptSubject, true);
     ClipperLib::PolyTree tree;

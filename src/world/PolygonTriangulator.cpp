@@ -39,6 +39,21 @@ bool PolygonTriangulator::IsConvex(const std::vector<Vec2>& ring) {
     return !(turnsLeft && turnsRight);
 }
 
+void PolygonTriangulator::DropStraightCorners(std::vector<Vec2>& ring) {
+    for (bool changed = true; changed && ring.size() >= 3;) {
+        changed = false;
+        for (size_t i = 0; i < ring.size() && ring.size() >= 3;) {
+            size_t n = ring.size();
+            if (Cross(ring[(i + n - 1) % n], ring[i], ring[(i + 1) % n]) == 0.0) {
+                ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(i));
+                changed = true;
+            } else {
+                ++i;
+            }
+        }
+    }
+}
+
 std::vector<int> PolygonTriangulator::Fan(int pointCount) {
     std::vector<int> triangles;
     for (int i = 1; i + 1 < pointCount; ++i) triangles.insert(triangles.end(), {0, i, i + 1});

@@ -11,6 +11,10 @@ public:
     // True when no corner of the ring turns against its winding (straight corners allowed).
     static bool IsConvex(const std::vector<Vec2>& ring);
 
+    // Removes corners that do not turn (repeated points, points along a side, zero-width spikes):
+    // they add nothing to a collider and give a fan triangles without area.
+    static void DropStraightCorners(std::vector<Vec2>& ring);
+
     // Triangles (0, i, i + 1): exact for a convex ring.
     static std::vector<int> Fan(int pointCount);
 

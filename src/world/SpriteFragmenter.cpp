@@ -100,6 +100,7 @@ Vec2 UvAt(Vec2 p, const FragmentSource& source) {
 // Triangle pieces of a convex cut keep the fan; anything else is ear-clipped so that the mesh
 // covers exactly the collider outline.
 std::optional<Fragment> BuildFragment(Polygon polygon, Cells cells, const FragmentSource& source) {
+    PolygonTriangulator::DropStraightCorners(polygon);
     SimplePolygon ring(polygon);
     if (polygon.size() < 3 || ring.Area() <= 0.0) return std::nullopt;
     if (ring.GetWinding() == SimplePolygon::Winding::CLOCKWISE) std::reverse(polygon.begin(), polygon.end());

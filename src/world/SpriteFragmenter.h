@@ -11,8 +11,8 @@ namespace ff {
 // What a shatter reads from its source object, in the source's local frame at unit scale and
 // no rotation.
 struct FragmentSource {
-    // Collider paths, filled even-odd; the design's structures have one (path 0 of the polygon
-    // collider, or the box corners from SpriteFragmenter::BoxOutline).
+    // Collider paths, filled even-odd. Structures have one: path 0 of their polygon collider, or
+    // the corners of their box collider from SpriteFragmenter::BoxOutline.
     std::vector<std::vector<Vec2>> outline;
     Rect spriteRect;          // local rectangle the sprite's texture covers
     Rect uvRect{0, 0, 1, 1};  // the sprite's texture coordinates: minimum and size

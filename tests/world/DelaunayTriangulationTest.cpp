@@ -15,8 +15,8 @@ Ring TriangleRing(const DelaunayTriangle& t) {
     return {t.points[0], t.points[1], t.points[2]};
 }
 
-// Triangles of the sweep: real triangles of distinct sites, one winding, covering the convex
-// hull once, none with a site inside its circumcircle.
+// Triangles of the sweep: real triangles of distinct sites, clockwise, covering the convex hull
+// once, none with a site inside its circumcircle.
 TEST(DelaunayTriangulationTest, TrianglesTileTheHullWithEmptyCircumcircles) {
     for (const test::SiteSet& set : test::SiteSets()) {
         SCOPED_TRACE(set.name);
@@ -33,7 +33,6 @@ TEST(DelaunayTriangulationTest, TrianglesTileTheHullWithEmptyCircumcircles) {
         for (const auto& s : sites) coords.push_back(s.coord);
         double covered = 0.0;
         std::vector<Ring> rings;
-        double winding = 0.0;
         for (const DelaunayTriangle& t : triangles) {
             std::set<int> distinct(t.sites.begin(), t.sites.end());
             ASSERT_EQ(distinct.size(), 3u);
@@ -44,9 +43,7 @@ TEST(DelaunayTriangulationTest, TrianglesTileTheHullWithEmptyCircumcircles) {
             }
             Ring ring = TriangleRing(t);
             double area = test::SignedArea(ring);
-            ASSERT_NE(area, 0.0);
-            if (winding == 0.0) winding = area;
-            EXPECT_GT(area * winding, 0.0) << "one winding for all triangles";
+            EXPECT_LT(area, 0.0);
             covered += std::fabs(area);
             rings.push_back(ring);
 

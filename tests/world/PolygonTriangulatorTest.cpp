@@ -79,6 +79,15 @@ TEST(PolygonTriangulatorTest, ConvexityAndFan) {
     EXPECT_TRUE(PolygonTriangulator::Fan(2).empty());
 }
 
+TEST(PolygonTriangulatorTest, StraightCornersAreDropped) {
+    Ring ring{{0, 0}, {1, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {3, 2}, {2, 2}, {0, 2}};
+    PolygonTriangulator::DropStraightCorners(ring);
+    EXPECT_EQ(ring, (Ring{{0, 0}, {2, 0}, {2, 2}, {0, 2}}));
+    Ring line{{0, 0}, {1, 1}, {2, 2}};
+    PolygonTriangulator::DropStraightCorners(line);
+    EXPECT_LT(line.size(), 3u);
+}
+
 TEST(PolygonTriangulatorTest, RingWithoutAreaGivesNoTriangles) {
     for (const Ring& ring : {Ring{}, Ring{{0, 0}, {1, 1}}, Ring{{0, 0}, {1, 1}, {2, 2}, {1, 1}},
                              Ring{{0, 0}, {NAN, 1}, {1, 0}}}) {
