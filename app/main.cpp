@@ -1,6 +1,7 @@
 // Fortfall: command line, window or headless, the frame loop.
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <thread>
 
 #include "app/CommandLine.h"
@@ -14,6 +15,16 @@
 #include "src/frame/SceneTable.h"
 
 namespace {
+
+// Data files are looked up as "assets/..." from the working directory; started from elsewhere the
+// game moves to the source tree it was built from.
+void FindAssets() {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::is_directory("assets", error)) return;
+    fs::current_path(FORTFALL_SOURCE_DIR, error);
+    if (error || !fs::is_directory("assets")) ff::Log::Error("The game's assets folder was not found");
+}
 
 uint64_t ClockSeed() {
     return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -74,5 +85,6 @@ int main(int argc, char** argv) {
         std::fputs(ff::CommandLine::Usage(), stdout);
         return 0;
     }
+    FindAssets();
     return RunGame(options);
 }
