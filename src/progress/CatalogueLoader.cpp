@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
-#include "src/progress/CatalogueAssets.h"
 #include "src/progress/CatalogueReader.h"
 
 namespace ff {
@@ -320,17 +319,17 @@ std::optional<RewardsManager> CatalogueLoader::ReadRewards(const std::string& pa
     return rewards;
 }
 
-WeaponsManager CatalogueLoader::LoadWeaponVariant(int index) {
-    const auto& variants = CatalogueAssets::kWeaponVariants;
-    if (index >= 0 && index < CatalogueAssets::kWeaponVariantCount) {
+WeaponsManager CatalogueLoader::LoadWeaponVariant(const std::vector<std::string>& variants, int index) {
+    if (index >= 0 && static_cast<size_t>(index) < variants.size()) {
         if (auto catalogue = ReadWeapons(variants[static_cast<size_t>(index)])) return std::move(*catalogue);
     } else {
         Log::Error("Weapon catalogue variant ", index, " does not exist; variant 0 stands in");
     }
-    if (index != 0) {
+    if (index != 0 && !variants.empty()) {
         if (auto catalogue = ReadWeapons(variants[0])) return std::move(*catalogue);
     }
-    return Fallback(std::optional<WeaponsManager>(), variants[0], &DefaultWeapons);
+    return Fallback(std::optional<WeaponsManager>(),
+                    variants.empty() ? std::string("(no variants)") : variants[0], &DefaultWeapons);
 }
 
 ArmorsManager CatalogueLoader::LoadArmors(const std::string& path) {

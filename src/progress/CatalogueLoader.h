@@ -4,6 +4,7 @@
 // field, and the game goes on with a fallback instead of waiting for a catalogue forever.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "src/progress/ArmorsManager.h"
 #include "src/progress/RewardsManager.h"
@@ -20,9 +21,9 @@ public:
     static std::optional<SkillManager> ReadSkills(const std::string& path);
     static std::optional<RewardsManager> ReadRewards(const std::string& path);
 
-    // The weapon catalogue variant of that index; an index out of range or a bad file falls back
-    // to variant 0, and a bad variant 0 to the built-in catalogue.
-    static WeaponsManager LoadWeaponVariant(int index);
+    // The weapon catalogue variant of that index among the files; an index out of range or a bad
+    // file falls back to variant 0, and a bad variant 0 to the built-in catalogue.
+    static WeaponsManager LoadWeaponVariant(const std::vector<std::string>& variants, int index);
     // The file's catalogue, or the built-in one when the file will not do.
     static ArmorsManager LoadArmors(const std::string& path);
     static SkillManager LoadSkills(const std::string& path);

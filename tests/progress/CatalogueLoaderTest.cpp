@@ -72,14 +72,19 @@ TEST_F(CatalogueLoaderTest, WeaponCatalogueNeedsTheDefaultWeapon) {
 }
 
 TEST_F(CatalogueLoaderTest, WeaponVariantOutOfRangeFallsBackToVariantZero) {
+    const std::vector<std::string> variants(CatalogueAssets::kWeaponVariants.begin(),
+                                            CatalogueAssets::kWeaponVariants.end());
     Log::Capture log;
-    const WeaponsManager fallback = CatalogueLoader::LoadWeaponVariant(7);
+    const WeaponsManager fallback = CatalogueLoader::LoadWeaponVariant(variants, 7);
     EXPECT_TRUE(log.Contains("variant 7 does not exist"));
     const auto first = CatalogueLoader::ReadWeapons(CatalogueAssets::kWeaponVariants[0]);
     ASSERT_TRUE(first);
     ASSERT_EQ(fallback.items.size(), first->items.size());
     EXPECT_EQ(fallback.items.back()->price, first->items.back()->price);
-    EXPECT_EQ(CatalogueLoader::LoadWeaponVariant(-1).items.size(), first->items.size());
+    EXPECT_EQ(CatalogueLoader::LoadWeaponVariant(variants, -1).items.size(), first->items.size());
+    EXPECT_EQ(CatalogueLoader::LoadWeaponVariant({Write("bad.json", "{}"), variants[0]}, 0).items.size(), 1u);
+    EXPECT_EQ(CatalogueLoader::LoadWeaponVariant({variants[0], Write("bad2.json", "{}")}, 1).items.size(),
+              first->items.size());
 }
 
 TEST_F(CatalogueLoaderTest, BuiltInDefaultsHoldWhatTheGameNeeds) {
