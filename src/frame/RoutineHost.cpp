@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 
 namespace ff {
 
@@ -39,6 +40,13 @@ Routine Wait(float time, bool independentUpdate) {
     }
 }
 }  // namespace
+
+Routine RoutineHost::ReactivatButton(Button* button, float time, bool independentUpdate) {
+    Ref<Button> handle = button;
+    if (handle) handle->interactable = false;
+    co_await Wait(time, independentUpdate);
+    if (handle) handle->interactable = true;
+}
 
 Routine RoutineHost::Invoke(std::function<void()> action, float time, bool independentUpdate) {
     co_await Wait(time, independentUpdate);

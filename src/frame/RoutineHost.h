@@ -9,6 +9,8 @@
 
 namespace ff {
 
+class Button;
+
 class RoutineHost : public Component {
 public:
     static RoutineHost* Instance() { return instance.Get(); }
@@ -17,6 +19,8 @@ public:
 
     // Ends once real time has passed delay seconds; a delay of 0 or less ends at once.
     static Routine WaitForRealSeconds(float delay);
+    // Makes the button not interactable for time seconds (real time when independentUpdate).
+    static Routine ReactivatButton(Button* button, float time, bool independentUpdate);
     // Waits time seconds (real time when independentUpdate), then runs the action.
     static Routine Invoke(std::function<void()> action, float time, bool independentUpdate);
 

@@ -1,4 +1,5 @@
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "src/frame/DelayedActions.h"
 #include "src/frame/RoutineHost.h"
 #include "src/frame/Singleton.h"
@@ -43,6 +44,19 @@ TEST_F(SingleInstanceHelpersTest, HostStopsItsRoutinesAtEverySceneLoadAndSurvive
     Time::SetTimeScale(0.0f);
     Frames(15);
     EXPECT_TRUE(ran) << "independent of the time scale";
+
+    Ref<Button> button = GameObject::Create("Button")->AddComponent<Button>();
+    host->StartCoroutine(RoutineHost::ReactivatButton(button.Get(), 0.5f, true));
+    EXPECT_FALSE(button->interactable);
+    SceneManager::LoadScene(0);
+    Run(1.0);
+    EXPECT_FALSE(button) << "gone with its scene; the routine never touches it again";
+    Button* kept = GameObject::Create("Kept")->AddComponent<Button>();
+    DontDestroyOnLoad(kept->gameObject());
+    host->StartCoroutine(RoutineHost::ReactivatButton(kept, 0.5f, true));
+    SceneManager::LoadScene(0);
+    Run(1.0);
+    EXPECT_FALSE(kept->interactable) << "a scene load stops the host's routines, the lock stays";
 }
 
 TEST_F(SingleInstanceHelpersTest, DelayedActionsTable) {
