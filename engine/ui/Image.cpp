@@ -71,13 +71,13 @@ Rect Image::DrawnRect() const {
     RectTransform* rect = rectTransform();
     if (!rect) return {};
     Rect r = rect->rect();
-    if (!preserveAspect || !sprite || sprite->rect.height <= 0 || r.height <= 0) return r;
-    float aspect = sprite->rect.width / sprite->rect.height;
+    if (!preserveProportions || !sprite || sprite->rect.height <= 0 || r.height <= 0) return r;
+    float ratio = sprite->rect.width / sprite->rect.height;
     Vec2 centre = r.Center();
-    if (r.width / r.height > aspect)
-        r.width = r.height * aspect;
+    if (r.width / r.height > ratio)
+        r.width = r.height * ratio;
     else
-        r.height = r.width / aspect;
+        r.height = r.width / ratio;
     return {centre.x - r.width * 0.5f, centre.y - r.height * 0.5f, r.width, r.height};
 }
 

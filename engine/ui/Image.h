@@ -23,12 +23,12 @@ public:
     // top. Radial: the start direction, 0 bottom, 1 right, 2 top, 3 left.
     int fillOrigin = 0;
     bool fillClockwise = true;
-    bool preserveAspect = false;  // fit the sprite's proportions inside the rectangle
+    bool preserveProportions = false;  // fit the sprite's proportions inside the rectangle
     float alphaHitTestMinimumThreshold = 0.0f;
 
     void Draw(const UiDrawContext& context) override;
     bool HitTest(Vec2 localPoint) const override;
-    // The rectangle the sprite covers (the whole rectangle unless preserveAspect), local frame.
+    // The rectangle the sprite covers (the whole rectangle unless preserveProportions), local frame.
     Rect DrawnRect() const;
 };
 
