@@ -1,6 +1,7 @@
 #include "engine/platform/Clock.h"
 
 #include <charconv>
+#include <chrono>
 #include <ctime>
 
 namespace ff {
@@ -67,12 +68,12 @@ std::optional<T> ParseWhole(std::string_view text) {
 
 int64_t Clock::NowTicks() {
     if (manual) return manualTicks;
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    const int64_t ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
+    const time_t seconds = static_cast<time_t>(ticks / kTicksPerSecond);
     tm local{};
-    localtime_r(&now.tv_sec, &local);
-    const int64_t localSeconds = static_cast<int64_t>(now.tv_sec) + local.tm_gmtoff;
-    return (localSeconds + kDaysToUnixEpoch * 86'400) * kTicksPerSecond + now.tv_nsec / 100;
+    localtime_r(&seconds, &local);
+    return ticks + (static_cast<int64_t>(local.tm_gmtoff) + kDaysToUnixEpoch * 86'400) * kTicksPerSecond;
 }
 
 void Clock::SetManual(int64_t ticks) {
