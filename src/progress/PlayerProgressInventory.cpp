@@ -19,13 +19,9 @@ int64_t SaturatingAdd(int64_t a, int64_t b) {
     return __builtin_add_overflow(a, b, &sum) ? (b > 0 ? INT64_MAX : INT64_MIN) : sum;
 }
 
-template <class Ref>
-auto FindOwned(std::vector<std::pair<Ref, int>>& owned, const Ref& item) {
-    return std::find_if(owned.begin(), owned.end(), [&](const auto& entry) { return entry.first == item; });
-}
-
-template <class Ref>
-auto FindOwned(const std::vector<std::pair<Ref, int>>& owned, const Ref& item) {
+// Owned items are matched by identity: the same catalogue record.
+template <class Owned, class Ref>
+auto FindOwned(Owned& owned, const Ref& item) {
     return std::find_if(owned.begin(), owned.end(), [&](const auto& entry) { return entry.first == item; });
 }
 

@@ -105,10 +105,12 @@ std::map<K, V> Storage::DeserializeDictionary(const std::string& base64) {
         start = end + 1;
         // Only the first "+" separates: float texts such as "1E+07" hold one too.
         const size_t pair = piece.find(kPairSeparator);
-        const auto key =
-            pair == std::string_view::npos ? std::nullopt : Read(piece.substr(0, pair), (K*)nullptr);
-        const auto value =
-            pair == std::string_view::npos ? std::nullopt : Read(piece.substr(pair + 1), (V*)nullptr);
+        const auto key = pair == std::string_view::npos
+                             ? std::nullopt
+                             : Read(piece.substr(0, pair), static_cast<K*>(nullptr));
+        const auto value = pair == std::string_view::npos
+                               ? std::nullopt
+                               : Read(piece.substr(pair + 1), static_cast<V*>(nullptr));
         if (!key || !value) {
             Log::Error("Storage: dictionary entry '", piece, "' does not read; skipped");
             continue;
