@@ -12,10 +12,14 @@ constexpr float kBackInOut = kBack * 1.525f;
 
 float OutBounce(float t) {
     constexpr float n = 7.5625f, d = 2.75f;
+    auto arc = [&](float centre, float floor) {
+        float x = t - centre / d;
+        return n * x * x + floor;
+    };
     if (t < 1.0f / d) return n * t * t;
-    if (t < 2.0f / d) return n * (t -= 1.5f / d) * t + 0.75f;
-    if (t < 2.5f / d) return n * (t -= 2.25f / d) * t + 0.9375f;
-    return n * (t -= 2.625f / d) * t + 0.984375f;
+    if (t < 2.0f / d) return arc(1.5f, 0.75f);
+    if (t < 2.5f / d) return arc(2.25f, 0.9375f);
+    return arc(2.625f, 0.984375f);
 }
 
 float OutElastic(float t) {
