@@ -23,7 +23,7 @@ protected:
     void TearDown() override {
         Storage::Reset();
         Clock::UseSystemClock();
-        PreferenceStore::SetDataDirectory(folder.Path() / "closed");
+        PreferenceStore::SetDataDirectory(PreferenceStore::DefaultDataDirectory());
     }
 
     // Simulates the next start of the game: the file is read again and the store forgets memory.

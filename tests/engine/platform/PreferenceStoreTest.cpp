@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 class PreferenceStoreTest : public ::testing::Test {
 protected:
     void SetUp() override { PreferenceStore::SetDataDirectory(folder.Path() / "data"); }
-    void TearDown() override { PreferenceStore::SetDataDirectory(folder.Path() / "unused"); }
+    void TearDown() override { PreferenceStore::SetDataDirectory(PreferenceStore::DefaultDataDirectory()); }
 
     void WriteFile(const std::string& text) {
         fs::create_directories(folder.Path() / "data");
