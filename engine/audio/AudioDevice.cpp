@@ -17,9 +17,6 @@ std::vector<Voice*>& Voices() {
 }
 OpenAlOutput* output = nullptr;
 
-void BindSource(Voice& voice, uint32_t& source) {
-    if (source == 0 && output && voice.state() != VoiceState::Stopped) source = output->CreateSource();
-}
 }  // namespace
 
 bool AudioDevice::Open(const AudioDeviceDef& def) {
@@ -48,21 +45,12 @@ bool AudioDevice::HasOutput() {
     return output != nullptr;
 }
 
-std::string AudioDevice::OutputName() {
-    return output ? output->DeviceName() : std::string();
-}
-
 void AudioDevice::Advance(float seconds) {
     for (Voice* voice : Voices()) voice->Advance(seconds);
 }
 
 int AudioDevice::VoiceCount() {
     return static_cast<int>(Voices().size());
-}
-
-int AudioDevice::PlayingVoiceCount() {
-    return static_cast<int>(
-        std::count_if(Voices().begin(), Voices().end(), [](Voice* v) { return v->isPlaying(); }));
 }
 
 void AudioDevice::SetListenerPosition(Vec2 position) {
@@ -86,7 +74,9 @@ void AudioDevice::SyncSettings(Voice& voice) {
 
 void AudioDevice::SyncTransport(Voice& voice) {
     if (!output) return;
-    BindSource(voice, voice.outputSource);
+    // A voice takes an output source the first time it sounds and keeps it while it lives.
+    if (voice.outputSource == 0 && voice.state() != VoiceState::Stopped)
+        voice.outputSource = output->CreateSource();
     if (voice.outputSource != 0) output->ApplyTransport(voice.outputSource, voice);
 }
 

@@ -22,13 +22,10 @@ public:
     static bool Open(const AudioDeviceDef& def = {});
     static void Close();
     static bool HasOutput();
-    // Name of the open output device, "" when silent.
-    static std::string OutputName();
 
     // Advances every playing voice by `seconds` of real time.
     static void Advance(float seconds);
     static int VoiceCount();
-    static int PlayingVoiceCount();
     // Where the listener stands (the camera); sources are not positioned, so this only places it.
     static void SetListenerPosition(Vec2 position);
 

@@ -27,6 +27,8 @@ public:
     void Pause() { voice.Pause(); }
     void UnPause() { voice.UnPause(); }
     bool isPlaying() const { return voice.isPlaying(); }
+    // Seconds of real time the clip takes at the current pitch: a slower clip lasts longer.
+    float playSeconds() const { return voice.PlaySeconds(); }
     VoiceState state() const { return voice.state(); }
 
     void Awake() override;

@@ -9,7 +9,13 @@ namespace ff {
 
 void AudioSystem::Install() {
     static AudioSystem system;
+    static bool outputTried = false;
     Engine::AddSystem(&system);
+    // Headless runs stay silent and deterministic; a windowed game opens its output once.
+    if (!outputTried && !Engine::IsHeadless()) {
+        outputTried = true;
+        if (!AudioDevice::HasOutput()) AudioDevice::Open();
+    }
 }
 
 void AudioSystem::OnInput() {

@@ -1,7 +1,8 @@
 #pragma once
 // The engine system that moves every voice on by the frame's real time, at the start of each frame,
 // and keeps the output's listener at the current AudioListener. Sources and listeners install it
-// when they wake, so it needs no wiring; Install is idempotent.
+// when they wake, so it needs no wiring; Install is idempotent. Outside headless runs the first
+// install also opens the sound output (the silent device stays when none opens).
 #include "engine/core/Engine.h"
 
 namespace ff {

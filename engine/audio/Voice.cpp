@@ -84,11 +84,6 @@ void Voice::UnPause() {
     AudioDevice::SyncTransport(*this);
 }
 
-float Voice::RemainingSeconds() const {
-    if (playState != VoiceState::Playing || looping) return 0.0f;
-    return std::max(ClipLength() - position, 0.0f) / Rate();
-}
-
 void Voice::Advance(float seconds) {
     if (playState != VoiceState::Playing || !(seconds > 0.0f)) return;
     float length = ClipLength();

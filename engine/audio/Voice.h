@@ -41,8 +41,8 @@ public:
     bool isPlaying() const { return playState == VoiceState::Playing; }
     VoiceState state() const { return playState; }
 
-    // Seconds of real time still to play before a non-looping voice ends (0 when not playing).
-    float RemainingSeconds() const;
+    // Seconds of real time the whole clip takes at the current pitch (0 without a clip).
+    float PlaySeconds() const { return ClipLength() / Rate(); }
     // Moves the play position on by `seconds` of real time; ends a non-looping voice at the clip's end.
     void Advance(float seconds);
 

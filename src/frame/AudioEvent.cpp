@@ -1,18 +1,11 @@
 #include "src/frame/AudioEvent.h"
 
-#include <cmath>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
 namespace ff {
-
-namespace {
-// A drawn pitch this close to 0 would keep a released object for ever; clips never play that slow.
-constexpr float kSlowestReleasePitch = 0.05f;
-}  // namespace
 
 float RangedFloat::PickRandom() const {
     return Random::Range(minValue, maxValue);
@@ -24,10 +17,7 @@ float RangedInt::PickRandom() const {
 
 AudioSource* AudioEvent::PlayAndRelease(AudioSource* source, bool loop, bool release) {
     AudioSource* played = PlayOn(source, loop, release);
-    if (played && !loop && release && played->clip()) {
-        float pitch = std::max(std::fabs(played->pitch()), kSlowestReleasePitch);
-        Destroy(played->gameObject(), played->clip()->length() / pitch);
-    }
+    if (played && !loop && release) Destroy(played->gameObject(), played->playSeconds());
     return played;
 }
 

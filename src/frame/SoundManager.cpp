@@ -1,9 +1,8 @@
 #include "src/frame/SoundManager.h"
 
-#include <cmath>
-
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
@@ -20,8 +19,6 @@ namespace {
 constexpr const char* kMenuMusic = "MenuMusic";
 constexpr const char* kLevelMusic = "LevelMusic";
 constexpr const char* kEventSourceTemplate = "EventAudioSource";
-// A drawn pitch is never this slow; the floor keeps waits divided by it finite.
-constexpr float kSlowestPitch = 0.05f;
 
 bool InLevelScene() {
     return SceneManager::GetActiveScene().buildIndex == static_cast<int>(SceneIndex::Level);
@@ -29,11 +26,6 @@ bool InLevelScene() {
 
 bool IsMusic(const std::string& name) {
     return name == kMenuMusic || name == kLevelMusic;
-}
-
-float PlayedSeconds(const AudioSource& source) {
-    return source.clip() ? source.clip()->length() / std::max(std::fabs(source.pitch()), kSlowestPitch)
-                         : 0.0f;
 }
 
 Routine LowerCounterLater(int& counter, float time, int generation, const int& currentGeneration) {
@@ -225,7 +217,7 @@ AudioSource* SoundManager::PlayEventRepeatable(AudioEventType type, float delay)
 
 Routine SoundManager::Repeat(Ref<AudioSource> source, AudioEventType type, float delay) {
     while (source) {
-        co_await WaitForSeconds(PlayedSeconds(*source) + delay);
+        co_await WaitForSeconds(source->playSeconds() + delay);
         const auto& event = EventOf(type);
         if (!source || !event) co_return;
         event->PlayAndRelease(source.Get(), false, false);

@@ -15,7 +15,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/core/SceneManager.h"
 #include "src/frame/AudioEvent.h"
 #include "src/frame/AudioEventType.h"
 

@@ -67,6 +67,22 @@ TEST_F(SoundBankTest, EveryEventHasClipsThatSoundAndLastASensibleTime) {
     }
 }
 
+// A preset nobody plays is a typo in a table or a sound that was forgotten.
+TEST_F(SoundBankTest, EveryPresetIsPlayedByAnEventOrANamedSound) {
+    for (const auto& preset : bank->Presets().PresetNames()) {
+        const auto& named = bank->NamedSounds();
+        bool used =
+            std::any_of(named.begin(), named.end(), [&](const NamedSoundDef& s) { return s.clip == preset; });
+        for (const auto& clip : bank->Presets().Clips(preset)) {
+            for (int i = 0; i < kAudioEventTypeCount && !used; ++i) {
+                const auto& clips = bank->Event(static_cast<AudioEventType>(i))->AudioClips;
+                used = std::find(clips.begin(), clips.end(), clip) != clips.end();
+            }
+        }
+        EXPECT_TRUE(used) << preset;
+    }
+}
+
 TEST_F(SoundBankTest, TheNamedSoundsExistAndTheMusicOutlastsItsStartTimes) {
     struct Row {
         const char* name;

@@ -28,7 +28,7 @@ TEST(Voice, PitchScalesTheSpeedAndTheRemainingTime) {
     voice.SetClip(OneSecondClip());
     voice.SetPitch(0.5f);
     voice.Play();
-    EXPECT_NEAR(voice.RemainingSeconds(), 2.0f, 1e-4f);
+    EXPECT_NEAR(voice.PlaySeconds(), 2.0f, 1e-4f);
     voice.Advance(1.9f);
     EXPECT_TRUE(voice.isPlaying());
     voice.Advance(0.2f);
