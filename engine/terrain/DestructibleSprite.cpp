@@ -1,0 +1,301 @@
+#include "engine/terrain/DestructibleSprite.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Sprite.h"
+
+namespace ff {
+
+namespace {
+
+std::vector<DestructibleSprite*>& Registry() {
+    static std::vector<DestructibleSprite*> sprites;
+    return sprites;
+}
+
+void Unregister(DestructibleSprite* sprite) {
+    std::erase(Registry(), sprite);
+}
+
+template <class T>
+void ApplyMaterial(T* collider, const DestructibleSpriteDef& def) {
+    collider->SetFriction(def.friction);
+    collider->SetBounciness(def.bounciness);
+    collider->SetDensity(def.density);
+}
+
+}  // namespace
+
+const std::vector<DestructibleSprite*>& DestructibleSprite::All() {
+    return Registry();
+}
+
+DestructibleSprite::~DestructibleSprite() {
+    Unregister(this);
+}
+
+void DestructibleSprite::OnEnable() {
+    if (std::find(Registry().begin(), Registry().end(), this) == Registry().end()) Registry().push_back(this);
+    EnsureOutlines();
+}
+
+void DestructibleSprite::OnDisable() {
+    Unregister(this);
+}
+
+void DestructibleSprite::SetPicture(Bitmap picture) {
+    colours = std::move(picture);
+    mask = AlphaMask(colours.width(), colours.height());
+    for (int y = 0; y < mask.height(); ++y) {
+        uint8_t* row = mask.Row(y);
+        for (int x = 0; x < mask.width(); ++x) row[x] = AlphaOf(colours.At(x, mask.height() - 1 - y));
+    }
+    original = mask;
+    solidTexels = mask.CountSolid();
+    massPerTexel = -1.0f;
+    pictureChanges = mask.Bounds();
+    ReleaseColliders();
+    outlinesBuilt = false;
+    if (isActiveAndEnabled()) EnsureOutlines();
+}
+
+bool DestructibleSprite::LoadPicture(const std::string& path) {
+    Bitmap picture = Bitmap::Load(path, def.texelsPerUnit / Sprite::kAuthoredPixelsPerUnit);
+    if (picture.empty()) {
+        Log::Error("DestructibleSprite: no picture in \"", path, "\"");
+        return false;
+    }
+    SetPicture(std::move(picture));
+    return true;
+}
+
+Vec2 DestructibleSprite::TexelToLocal(Vec2 texel) const {
+    return (texel -
+            Vec2::Scale(def.pivot, {static_cast<float>(mask.width()), static_cast<float>(mask.height())})) /
+           def.texelsPerUnit;
+}
+
+Vec2 DestructibleSprite::LocalToTexel(Vec2 local) const {
+    return local * def.texelsPerUnit +
+           Vec2::Scale(def.pivot, {static_cast<float>(mask.width()), static_cast<float>(mask.height())});
+}
+
+Rect DestructibleSprite::localBounds() const {
+    Vec2 low = TexelToLocal({0, 0});
+    return {low.x, low.y, mask.width() / def.texelsPerUnit, mask.height() / def.texelsPerUnit};
+}
+
+Vec2 DestructibleSprite::OutlineToLocal(OutlinePoint p) const {
+    return TexelToLocal({p.x * 0.5f, p.y * 0.5f});
+}
+
+TexelRect DestructibleSprite::TakePictureChanges() {
+    TexelRect changes = pictureChanges;
+    pictureChanges = {};
+    return changes;
+}
+
+bool DestructibleSprite::Stamp(const StampDef& stamp) {
+    if (!stamp.shape || mask.width() == 0 || !(def.texelsPerUnit > 0.0f)) return false;
+    EnsureOutlines();
+    // The stamp's rectangle in texel space: any rotation, scale or mirror of the object carries over.
+    Affine2 toLocal = transform()->worldToLocal();
+    StampPlacement placement{
+        LocalToTexel(toLocal.Apply(stamp.centre)),
+        toLocal.ApplyVector(Vec2::Rotate({stamp.width, 0.0f}, stamp.angle)) * def.texelsPerUnit,
+        toLocal.ApplyVector(Vec2::Rotate({0.0f, stamp.height}, stamp.angle)) * def.texelsPerUnit,
+    };
+    TexelRect area = placement.TexelBounds(mask.Bounds());
+    if (area.IsEmpty()) return false;
+    CaptureMassPerTexel();
+    int64_t solidBefore = mask.CountSolid(area);
+    TexelRect changed = ApplyStamp(mask, original, *stamp.shape, placement, stamp.mode);
+    if (changed.IsEmpty()) return false;
+    solidTexels += mask.CountSolid(area) - solidBefore;
+    ApplyChanges(changed);
+    Vec2 low = TexelToLocal({static_cast<float>(changed.xMin), static_cast<float>(changed.yMin)});
+    modified.Raise(
+        Rect{low.x, low.y, changed.Width() / def.texelsPerUnit, changed.Height() / def.texelsPerUnit});
+    if (dynamicBody && stamp.mode == StampMode::Cut && !IsDestroyed()) SplitIntoChunks();
+    return true;
+}
+
+void DestructibleSprite::CaptureMassPerTexel() {
+    if (massPerTexel >= 0.0f || !dynamicBody || solidTexels <= 0) return;
+    if (Rigidbody2D* body = GetComponent<Rigidbody2D>()) massPerTexel = body->mass() / solidTexels;
+}
+
+void DestructibleSprite::EnsureOutlines() {
+    if (outlinesBuilt || mask.width() == 0 || !isActiveAndEnabled()) return;
+    Rigidbody2D* body = GetComponent<Rigidbody2D>();
+    dynamicBody = body && body->bodyType() == RigidbodyType2D::Dynamic;
+    outlines = OutlineTiles(mask.width(), mask.height(),
+                            dynamicBody ? OutlineKind::SolidRings : OutlineKind::SurfaceChains, def.outline);
+    tileColliders.assign(outlines.TileCount(), {});
+    outlinesBuilt = true;
+    for (int tile : outlines.Rebuild(mask)) RefreshTile(tile);
+}
+
+void DestructibleSprite::ReleaseColliders() {
+    for (TileColliders& tile : tileColliders) {
+        for (Ref<EdgeCollider2D>& chain : tile.chains) {
+            if (!chain) continue;
+            chain->SetEnabled(false);
+            spareChains.push_back(chain);
+        }
+        if (tile.rings) {
+            // Disabled first: a destroy takes effect at the end of the frame, a disable at once.
+            tile.rings->SetEnabled(false);
+            Destroy(tile.rings.Get());
+        }
+    }
+    tileColliders.clear();
+}
+
+void DestructibleSprite::ApplyChanges(const TexelRect& changed) {
+    pictureChanges = TexelRect::Union(pictureChanges, changed);
+    for (int tile : outlines.Update(mask, changed)) RefreshTile(tile);
+    if (!dynamicBody || massPerTexel < 0.0f) return;
+    Rigidbody2D* body = GetComponent<Rigidbody2D>();
+    // A body whose mass comes from its colliders follows their areas by itself.
+    if (body && !body->useAutoMass() && solidTexels > 0) body->SetMass(massPerTexel * solidTexels);
+}
+
+EdgeCollider2D* DestructibleSprite::TakeChainCollider() {
+    while (!spareChains.empty()) {
+        Ref<EdgeCollider2D> spare = spareChains.back();
+        spareChains.pop_back();
+        if (!spare) continue;
+        spare->SetEnabled(true);
+        return spare.Get();
+    }
+    auto* chain = gameObject()->AddComponent<EdgeCollider2D>();
+    chain->SetSmoothChain(true);
+    ApplyMaterial(chain, def);
+    return chain;
+}
+
+PolygonCollider2D* DestructibleSprite::MakePolygonCollider() {
+    auto* polygon = gameObject()->AddComponent<PolygonCollider2D>();
+    ApplyMaterial(polygon, def);
+    return polygon;
+}
+
+void DestructibleSprite::RefreshTile(int index) {
+    const TileOutline& outline = outlines.Tile(index);
+    TileColliders& colliders = tileColliders[index];
+    if (outlines.kind() == OutlineKind::SolidRings) {
+        if (outline.rings.empty()) {
+            // Disabling takes the shapes out of the world at once.
+            if (colliders.rings) colliders.rings->SetEnabled(false);
+            return;
+        }
+        if (!colliders.rings) colliders.rings = MakePolygonCollider();
+        PolygonCollider2D* polygon = colliders.rings.Get();
+        polygon->SetPathCount(static_cast<int>(outline.rings.size()));
+        for (size_t i = 0; i < outline.rings.size(); ++i) {
+            std::vector<Vec2> path;
+            for (OutlinePoint p : outline.rings[i]) path.push_back(OutlineToLocal(p));
+            polygon->SetPath(static_cast<int>(i), std::move(path));
+        }
+        polygon->SetEnabled(true);
+        return;
+    }
+    std::erase_if(colliders.chains, [](const Ref<EdgeCollider2D>& chain) { return !chain; });
+    while (colliders.chains.size() > outline.chains.size()) {
+        colliders.chains.back()->SetEnabled(false);
+        spareChains.push_back(colliders.chains.back());
+        colliders.chains.pop_back();
+    }
+    while (colliders.chains.size() < outline.chains.size()) colliders.chains.push_back(TakeChainCollider());
+    for (size_t i = 0; i < outline.chains.size(); ++i) {
+        const OutlineChain& chain = outline.chains[i];
+        std::vector<Vec2> points;
+        // An open chain runs on by one segment into each neighbouring tile, over that tile's own
+        // first segment, so a body crossing the tile border is always on a smooth joint.
+        if (!chain.loop) points.push_back(OutlineToLocal(chain.ghostPrev));
+        for (OutlinePoint p : chain.points) points.push_back(OutlineToLocal(p));
+        if (!chain.loop) points.push_back(OutlineToLocal(chain.ghostNext));
+        EdgeCollider2D* collider = colliders.chains[i].Get();
+        collider->SetLoop(chain.loop);
+        collider->SetPoints(std::move(points));
+    }
+}
+
+void DestructibleSprite::SplitIntoChunks() {
+    IslandMap islands = LabelIslands(mask);
+    int kept = 0;
+    while (kept < static_cast<int>(islands.islands.size()) &&
+           islands.islands[kept].texelCount >= def.minChunkTexels)
+        ++kept;
+    if (kept == 0) {
+        // Nothing worth a body is left.
+        KeepIsland(islands, -1);
+        Destroy(gameObject());
+        return;
+    }
+    if (islands.islands.size() == 1) return;
+    if (kept == 1) {
+        // Only crumbs came off: they go, the sprite stays whole.
+        KeepIsland(islands, 0);
+        return;
+    }
+    Rigidbody2D* body = GetComponent<Rigidbody2D>();
+    Vec2 velocity = body ? body->velocity() : Vec2{};
+    float spin = body ? body->angularVelocity() * kDeg2Rad : 0.0f;  // rad/s
+    Vec2 centre = body ? body->worldCenterOfMass() : transform()->position();
+    std::vector<Ref<DestructibleSprite>> chunks{this};
+    for (int i = 1; i < kept; ++i) {
+        GameObject* copy = Instantiate(gameObject(), transform()->parent());
+        DestructibleSprite* chunk = copy ? copy->GetComponent<DestructibleSprite>() : nullptr;
+        if (!chunk) continue;
+        chunk->KeepIsland(islands, i);
+        // Each chunk moves on as its part of the body moved.
+        const TexelRect& b = islands.islands[i].bounds;
+        Vec2 middle =
+            transform()->TransformPoint(TexelToLocal({(b.xMin + b.xMax) * 0.5f, (b.yMin + b.yMax) * 0.5f}));
+        Vec2 offset = middle - centre;
+        if (auto* chunkBody = copy->GetComponent<Rigidbody2D>()) {
+            chunkBody->SetVelocity(velocity + Vec2{-spin * offset.y, spin * offset.x});
+            chunkBody->SetAngularVelocity(spin * kRad2Deg);
+        }
+        chunks.push_back(chunk);
+    }
+    KeepIsland(islands, 0);
+    split.Raise(chunks);
+}
+
+void DestructibleSprite::KeepIsland(const IslandMap& islands, int index) {
+    // Faint texels (not solid, so in no island) go with an island they touch.
+    auto belongs = [&](int x, int y) {
+        int32_t label = islands.LabelAt(x, y);
+        if (label >= 0) return label == index;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (islands.LabelAt(x + dx, y + dy) == index) return true;
+            }
+        }
+        return false;
+    };
+    TexelRect cleared;
+    for (int y = 0; y < mask.height(); ++y) {
+        uint8_t* row = mask.Row(y);
+        for (int x = 0; x < mask.width(); ++x) {
+            if (row[x] == 0 || (index >= 0 && belongs(x, y))) continue;
+            row[x] = 0;
+            cleared = TexelRect::Union(cleared, {x, y, x + 1, y + 1});
+        }
+    }
+    // A chunk heals back to what it had when it split off, never into its siblings' pixels.
+    original = mask;
+    solidTexels = mask.CountSolid();
+    ApplyChanges(cleared);
+}
+
+}  // namespace ff
