@@ -9,6 +9,7 @@
 
 #include "engine/audio/Synth.h"
 #include "engine/audio/SynthPresetReader.h"
+#include "engine/audio/SynthSequencer.h"
 #include "engine/core/Log.h"
 
 namespace ff {

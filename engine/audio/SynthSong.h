@@ -1,12 +1,10 @@
 #pragma once
-// A small step sequencer for the music: instruments are synthesiser layers, patterns hold one
-// line of notes per instrument, the song plays patterns in order. The end wraps into the start,
-// so a looping source hears no seam.
+// Songs for the step sequencer: instruments are synthesiser layers, patterns hold one line of
+// notes per instrument, the song plays patterns in order.
 #include <map>
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/SynthPatch.h"
 
 namespace ff {
@@ -46,11 +44,6 @@ struct SynthSongDef {
     float StepSeconds() const { return 60.0f / (bpm * static_cast<float>(stepsPerBeat)); }
     int TotalSteps() const;
     float Length() const { return static_cast<float>(TotalSteps()) * StepSeconds(); }
-};
-
-class SynthSequencer {
-public:
-    static AudioClipPtr Render(const SynthSongDef& song, const std::string& name);
 };
 
 }  // namespace ff
