@@ -54,6 +54,8 @@ void CollectChildren(const PolyNode& node, std::vector<Polygon>& out) {
 
 std::vector<Polygon> Intersect(const Paths& subject, const Path& clip) {
     ClipperLib::Clipper clipper;
+    // Two lobes meeting at one point would otherwise come back as one path, which no collider
+    // and no ear-clipped mesh can follow.
     clipper.StrictlySimple(true);
     clipper.AddPath(clip, ClipperLib::ptClip, true);
     clipper.AddPaths(subject, ClipperLib::ptSubject, true);
