@@ -26,7 +26,7 @@ bool AudioDevice::Open(const AudioDeviceDef& def) {
         Log::Info("Audio: no sound output opened; sounds play silently");
         return false;
     }
-    Log::Info("Audio: playing through ", output->DeviceName());
+    Log::Info("Audio: sound output opened (OpenAL)");
     for (Voice* voice : Voices()) SyncTransport(*voice);
     return true;
 }

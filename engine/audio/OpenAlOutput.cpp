@@ -25,12 +25,10 @@ OpenAlOutput* OpenAlOutput::TryOpen() {
         alcCloseDevice(device);
         return nullptr;
     }
-    const ALCchar* name = alcGetString(device, ALC_DEVICE_SPECIFIER);
-    return new OpenAlOutput(device, context, name ? name : "OpenAL");
+    return new OpenAlOutput(device, context);
 }
 
-OpenAlOutput::OpenAlOutput(void* device_, void* context_, std::string name)
-    : device(device_), context(context_), deviceName(std::move(name)) {}
+OpenAlOutput::OpenAlOutput(void* device_, void* context_) : device(device_), context(context_) {}
 
 OpenAlOutput::~OpenAlOutput() {
     for (auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer);

@@ -2,7 +2,6 @@
 // The OpenAL Soft output behind AudioDevice: one OpenAL source per voice that sounds, one buffer
 // per clip that was played. Only AudioDevice talks to it.
 #include <cstdint>
-#include <string>
 #include <unordered_map>
 
 #include "engine/core/Math.h"
@@ -20,7 +19,6 @@ public:
     OpenAlOutput(const OpenAlOutput&) = delete;
     OpenAlOutput& operator=(const OpenAlOutput&) = delete;
 
-    const std::string& DeviceName() const { return deviceName; }
     uint32_t CreateSource();
     void DeleteSource(uint32_t source);
     void ApplySettings(uint32_t source, const Voice& voice);
@@ -29,12 +27,11 @@ public:
     void SetListenerPosition(Vec2 position);
 
 private:
-    OpenAlOutput(void* device, void* context, std::string name);
+    OpenAlOutput(void* device, void* context);
     uint32_t BufferFor(const AudioClip& clip);
 
     void* device;   // ALCdevice*
     void* context;  // ALCcontext*
-    std::string deviceName;
     std::unordered_map<const AudioClip*, uint32_t> buffers;
 };
 
