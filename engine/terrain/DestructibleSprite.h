@@ -14,6 +14,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Bitmap.h"
 #include "engine/terrain/AlphaMask.h"
 #include "engine/terrain/IslandLabeler.h"
@@ -21,9 +23,6 @@
 #include "engine/terrain/StampDef.h"
 
 namespace ff {
-
-class EdgeCollider2D;
-class PolygonCollider2D;
 
 struct DestructibleSpriteDef {
     float texelsPerUnit = 16.0f;  // mask texels per world unit
