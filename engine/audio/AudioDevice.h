@@ -2,7 +2,6 @@
 // The audio device: every live voice, advanced together, and an optional sound output.
 // With no output (headless, CI, or no sound card) voices run exactly the same, silently, so game
 // logic and tests see the same states either way.
-
 #include "engine/core/Math.h"
 
 namespace ff {
