@@ -15,7 +15,7 @@
 
 namespace {
 
-void BuildScene(int sprites, int systems) {
+void BuildScene(int sprites, int systems, bool rotated) {
     using namespace ff;
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->tag = Camera::kMainCameraTag;
@@ -25,7 +25,7 @@ void BuildScene(int sprites, int systems) {
     for (int i = 0; i < sprites; ++i) {
         GameObject* object = GameObject::Create("Sprite" + std::to_string(i));
         object->transform()->SetPosition({Random::Range(-30.0f, 30.0f), Random::Range(-16.0f, 16.0f)});
-        object->transform()->SetRotation(Random::Range(0.0f, 360.0f));
+        if (rotated) object->transform()->SetRotation(Random::Range(0.0f, 360.0f));
         auto* renderer = object->AddComponent<SpriteRenderer>();
         renderer->sprite = Sprite::Load(art[i % 3]);
         renderer->sortingOrder = i % 7;
@@ -48,7 +48,7 @@ void BuildScene(int sprites, int systems) {
 void BM_RenderBattlefield(benchmark::State& state) {
     ff::Engine::Init({});
     ff::RenderSystem::Install();
-    BuildScene(2000, 200);
+    BuildScene(2000, 200, state.range(0) != 0);
     ff::Engine::RunFrames(120);  // particle systems reach their steady state
     for (auto _ : state) ff::Engine::RunFrame();
     state.counters["fps"] =
@@ -58,7 +58,8 @@ void BM_RenderBattlefield(benchmark::State& state) {
     ff::Graphics::Shutdown();
     ff::TextureCache::Clear();
 }
-BENCHMARK(BM_RenderBattlefield)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Argument 0: upright sprites (drawn as plain copies); 1: every sprite turned (drawn as triangles).
+BENCHMARK(BM_RenderBattlefield)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

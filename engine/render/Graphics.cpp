@@ -213,8 +213,48 @@ void Graphics::DrawMesh(Texture* texture, std::span<const Vertex2D> vertices, st
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
 }
 
+namespace {
+
+// An upright textured rectangle goes through SDL's blitter, many times faster than its triangles
+// in the software renderer. False when the quad is turned or sheared.
+bool CopyUpright(Texture* texture, const Vec2 (&corners)[4], Rect uvRect, Color tint, BlendMode blend) {
+    constexpr float kEpsilon = 1e-3f;
+    bool upright = std::fabs(corners[0].y - corners[1].y) < kEpsilon &&
+                   std::fabs(corners[0].x - corners[3].x) < kEpsilon &&
+                   std::fabs(corners[2].x - corners[1].x) < kEpsilon &&
+                   std::fabs(corners[2].y - corners[3].y) < kEpsilon;
+    if (!upright || texture == nullptr) return false;
+    SDL_Texture* native = texture->Native();
+    if (native == nullptr) return true;
+    Device& d = device();
+    float width = corners[1].x - corners[0].x, height = corners[3].y - corners[0].y;
+    int flip = (width < 0 ? SDL_FLIP_HORIZONTAL : 0) | (height < 0 ? SDL_FLIP_VERTICAL : 0);
+    if (uvRect.width < 0) flip ^= SDL_FLIP_HORIZONTAL;
+    if (uvRect.height < 0) flip ^= SDL_FLIP_VERTICAL;
+    float u0 = std::min(uvRect.x, uvRect.x + uvRect.width), v1 = std::max(uvRect.y, uvRect.y + uvRect.height);
+    float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+    SDL_Rect source{Mathf::RoundToInt(u0 * tw), Mathf::RoundToInt((1.0f - v1) * th),
+                    Mathf::RoundToInt(std::fabs(uvRect.width) * tw),
+                    Mathf::RoundToInt(std::fabs(uvRect.height) * th)};
+    float left = std::min(corners[0].x, corners[1].x), top = std::max(corners[0].y, corners[3].y);
+    SDL_FRect target{left, static_cast<float>(d.outputHeight) - top, std::fabs(width), std::fabs(height)};
+    SDL_SetTextureColorMod(native, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+    SDL_SetTextureAlphaMod(native, ToByte(tint.a));
+    SDL_SetTextureBlendMode(native, ToSdl(blend));
+    ++d.drawCalls;
+    SDL_RenderCopyExF(d.renderer, native, &source, &target, 0.0, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(native, 255, 255, 255);
+    SDL_SetTextureAlphaMod(native, 255);
+    return true;
+}
+
+}  // namespace
+
 void Graphics::DrawQuad(Texture* texture, const Vec2 (&corners)[4], Rect uvRect, Color tint,
                         BlendMode blend) {
+    if (!CanDraw()) return;
+    if (CopyUpright(texture, corners, uvRect, tint, blend)) return;
     float u0 = uvRect.x, v0 = uvRect.y, u1 = uvRect.x + uvRect.width, v1 = uvRect.y + uvRect.height;
     Vertex2D vertices[4] = {{corners[0], {u0, v0}, tint},
                             {corners[1], {u1, v0}, tint},

@@ -7,14 +7,13 @@ namespace ff {
 
 namespace {
 constexpr float kDefaultOrthographicSize = 18.0f;  // the camera's default half height, world units
-constexpr float kZoomHeadroom = 1.5f;
 }  // namespace
 
 float Sprite::DefaultRasterScale() {
     float height = Graphics::IsInitialised() ? Graphics::DesignViewport().height
                                              : static_cast<float>(GraphicsDef{}.designHeight);
     float screenPixelsPerUnit = height / (2.0f * kDefaultOrthographicSize);
-    return Mathf::Clamp(screenPixelsPerUnit * kZoomHeadroom / kAuthoredPixelsPerUnit, 0.125f, 1.0f);
+    return Mathf::Clamp(screenPixelsPerUnit / kAuthoredPixelsPerUnit, 0.125f, 1.0f);
 }
 
 std::shared_ptr<Sprite> Sprite::Load(const std::string& path, float pixelsPerUnit, Vec2 pivot,

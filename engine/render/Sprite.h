@@ -27,7 +27,7 @@ public:
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot,
                                           float pixelsPerUnit);
     // Texture pixels per authored pixel so that art at the default camera zoom is drawn at the
-    // output's own density with some room to zoom in (never above 1).
+    // output's own density, one texture pixel per screen pixel (never above 1).
     static float DefaultRasterScale();
 
     Vec2 size() const;    // world units
