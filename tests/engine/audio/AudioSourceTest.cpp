@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Application.h"
 #include "engine/time/Time.h"
 
 namespace ff {
@@ -48,6 +49,19 @@ TEST_F(AudioSourceTest, SourcesAdvanceWithRealTimeEvenWhileTheGameIsPaused) {
     Engine::RunFrames(30);  // headless frames are 1/60 s of real time each
     EXPECT_NEAR(source->time(), 0.5f, 1e-3f);
     EXPECT_TRUE(source->isPlaying());
+}
+
+// The frame step is capped after a hitch; the sound card plays on, so the sources must too.
+TEST_F(AudioSourceTest, SourcesFollowRealTimeThroughLongFrames) {
+    const int frameRate = Application::targetFrameRate;
+    Application::targetFrameRate = 1;  // headless frames of one second each
+    auto* source = GameObject::Create("Source")->AddComponent<AudioSource>();
+    source->SetClip(Clip(10.0f));
+    source->Play();
+    Engine::RunFrames(3);
+    Application::targetFrameRate = frameRate;
+    EXPECT_LT(Time::unscaledDeltaTime(), 0.5f);
+    EXPECT_NEAR(source->time(), 3.0f, 1e-3f);
 }
 
 TEST_F(AudioSourceTest, ASourceEndsAtTheEndOfItsClip) {
