@@ -41,6 +41,8 @@ SoundManager* SoundManager::Instance() {
 }
 
 void SoundManager::Initialize() {
+    // A second call would stack a second set of named sources on the object.
+    if (isInited) return;
     DontDestroyOnLoad(gameObject()->transform()->root()->gameObject());
     woodCollisionsLimit = stoneCollisionsLimit = metalCollisionsLimit = 0;
     ReadSettings();
