@@ -1,0 +1,88 @@
+#pragma once
+// Base of every collider. A collider belongs to the nearest Rigidbody2D on its object or above it;
+// without one it is static. Shape changes, re-parenting and layer changes are picked up by the
+// physics world (at the latest before the next step).
+#include <span>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/physics/ContactFilter2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsLink.h"
+
+namespace ff {
+
+class Rigidbody2D;
+
+namespace detail {
+struct ColliderProxy;
+struct WorldState;
+
+// A shape in the collider's own space (offset applied), before the transform to the body.
+struct LocalShape {
+    enum class Kind { Polygon, Circle, Segments, Chain };
+    Kind kind = Kind::Polygon;
+    std::vector<Vec2> points;  // polygon outline, or the points of segments and chains
+    Vec2 center;               // circle
+    float radius = 0.0f;       // circle
+    bool loop = false;         // segments and chains: join the last point to the first
+};
+}  // namespace detail
+
+class Collider2D : public Component {
+public:
+    bool isTrigger() const { return material.isTrigger; }
+    void SetIsTrigger(bool value);
+    float friction() const { return material.friction; }
+    void SetFriction(float value);
+    float bounciness() const { return material.bounciness; }  // 0 (no bounce) to 1
+    void SetBounciness(float value);
+    float density() const { return material.density; }  // kg per square unit, used with auto mass
+    void SetDensity(float value);
+    Vec2 offset() const { return shapeOffset; }  // in the object's local space
+    void SetOffset(Vec2 value);
+
+    Rigidbody2D* attachedRigidbody() const;
+    // Convex pieces (or segments) the shape became; 0 while disabled or when it was rejected.
+    int shapeCount() const;
+    Rect bounds() const;  // world-aligned box around the shape
+
+    // Touching as of the last physics step (solid contact or trigger overlap).
+    bool IsTouching(const Collider2D* other) const;
+    bool IsTouchingLayers(int layerMask = LayerMask::kEverything) const;
+    // The position itself when it lies inside the collider.
+    Vec2 ClosestPoint(Vec2 position) const;
+    // Colliders of other bodies overlapping this one, at most results.size(); returns the count.
+    int Overlap(const ContactFilter2D& filter, std::span<Collider2D*> results) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    // Engine-internal: this collider's state in the physics world; null while disabled.
+    detail::ColliderProxy* physicsProxy() const { return link.get(); }
+
+    // Shapes in the collider's own space; the world turns them into physics shapes.
+    virtual void AppendShapes(std::vector<detail::LocalShape>& shapes) const = 0;
+
+protected:
+    // Subclasses call this whenever their shape changed.
+    void MarkShapeChanged();
+
+private:
+    friend struct detail::WorldState;
+
+    struct Material {
+        bool isTrigger = false;
+        float friction = 0.4f;
+        float bounciness = 0.0f;
+        float density = 1.0f;
+    };
+
+    Material material;
+    Vec2 shapeOffset;
+    detail::PhysicsLink<detail::ColliderProxy> link;
+};
+
+}  // namespace ff
