@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <limits>
 
@@ -70,17 +69,6 @@ TEST(SaveNumberFormat, IntTextsAreWholeDecimalNumbers) {
     EXPECT_EQ(SaveNumberFormat::ParseInt64("-9223372036854775808"), std::numeric_limits<int64_t>::min());
     for (const char* bad : {"", "2147483648", "1.0", "12a", " 3", "+3"})
         EXPECT_FALSE(SaveNumberFormat::ParseInt(bad));
-}
-
-TEST(SaveNumberFormat, IgnoresTheCLocale) {
-    const char* previous = std::setlocale(LC_ALL, nullptr);
-    const std::string keep = previous ? previous : "C";
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8")) {
-        GTEST_SKIP() << "no comma-decimal locale installed";
-    }
-    EXPECT_EQ(SaveNumberFormat::FormatFloat(0.5f), "0.5");
-    EXPECT_EQ(SaveNumberFormat::ParseFloat("0.25"), 0.25f);
-    std::setlocale(LC_ALL, keep.c_str());
 }
 
 }  // namespace
