@@ -13,6 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "src/frame/SceneTable.h"
+#include "src/frame/SoundBank.h"
 
 namespace {
 
@@ -86,5 +87,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     FindAssets();
+    if (!options.wavSound.empty()) return ff::WriteSoundWav(options.wavSound, options.wavPath) ? 0 : 1;
     return RunGame(options);
 }
