@@ -1,7 +1,6 @@
 #include "engine/terrain/ContourTracer.h"
 
-#include <unordered_map>
-#include <unordered_set>
+#include <algorithm>
 
 namespace ff {
 
@@ -65,42 +64,58 @@ void AddBorderPiece(const AlphaMask& mask, int ax, int ay, int bx, int by, std::
         out.push_back({m, pb});
 }
 
+// Joins segments end to start. Sorted keys instead of a hash map: a tile has a few dozen segments.
 std::vector<Contour> Link(const std::vector<Segment>& segments, bool allClosed) {
-    std::unordered_map<uint64_t, int> byStart;
-    byStart.reserve(segments.size() * 2);
-    std::unordered_set<uint64_t> ends;
-    for (int i = 0; i < static_cast<int>(segments.size()); ++i) {
-        byStart.emplace(Key(segments[i].from), i);
-        if (!allClosed) ends.insert(Key(segments[i].to));
-    }
+    std::vector<std::pair<uint64_t, int>> byStart;
+    byStart.reserve(segments.size());
+    for (int i = 0; i < static_cast<int>(segments.size()); ++i) byStart.push_back({Key(segments[i].from), i});
+    std::sort(byStart.begin(), byStart.end());
+    auto startingAt = [&](OutlinePoint p) {
+        auto it = std::lower_bound(byStart.begin(), byStart.end(), std::make_pair(Key(p), -1));
+        return it != byStart.end() && it->first == Key(p) ? it->second : -1;
+    };
     std::vector<bool> used(segments.size(), false);
     std::vector<Contour> contours;
     auto follow = [&](int first, bool closed) {
         Contour contour;
         contour.closed = closed;
-        int i = first;
-        contour.points.push_back(segments[i].from);
-        while (i >= 0 && !used[i]) {
+        for (int i = first; i >= 0 && !used[i];) {
             used[i] = true;
-            auto next = byStart.find(Key(segments[i].to));
-            if (next == byStart.end() || used[next->second]) {
-                if (!closed) contour.points.push_back(segments[i].to);
-                break;
-            }
-            i = next->second;
             contour.points.push_back(segments[i].from);
+            int next = startingAt(segments[i].to);
+            if (next < 0 && !closed) contour.points.push_back(segments[i].to);
+            i = next;
         }
         contours.push_back(std::move(contour));
     };
     if (!allClosed) {
+        // A chain starts where no segment ends.
+        std::vector<uint64_t> ends;
+        ends.reserve(segments.size());
+        for (const Segment& segment : segments) ends.push_back(Key(segment.to));
+        std::sort(ends.begin(), ends.end());
         for (int i = 0; i < static_cast<int>(segments.size()); ++i) {
-            if (!ends.count(Key(segments[i].from))) follow(i, false);
+            if (!std::binary_search(ends.begin(), ends.end(), Key(segments[i].from))) follow(i, false);
         }
     }
     for (int i = 0; i < static_cast<int>(segments.size()); ++i) {
         if (!used[i]) follow(i, true);
     }
     return contours;
+}
+
+// Solid flags of texels x0..x1 (inclusive) of row y, outside the mask empty; returns how many are solid.
+int SolidRow(const AlphaMask& mask, int y, int x0, int x1, std::vector<uint8_t>& out) {
+    out.assign(static_cast<size_t>(x1 - x0 + 1), 0);
+    if (y < 0 || y >= mask.height()) return 0;
+    const uint8_t* row = mask.Row(y);
+    int count = 0;
+    for (int x = std::max(x0, 0), last = std::min(x1, mask.width() - 1); x <= last; ++x) {
+        uint8_t solid = row[x] >= AlphaMask::kSolidAlpha;
+        out[static_cast<size_t>(x - x0)] = solid;
+        count += solid;
+    }
+    return count;
 }
 
 }  // namespace
@@ -111,16 +126,21 @@ std::vector<Contour> TraceContours(const AlphaMask& mask, const TexelRect& cells
     if (r.IsEmpty()) return {};
     std::vector<Segment> segments;
     // Solidity of one row of texels is reused by the next row of cells.
-    std::vector<bool> below(r.Width() + 1), above(r.Width() + 1);
-    for (int i = 0; i <= r.Width(); ++i) below[i] = mask.IsSolid(r.xMin + i, r.yMin);
+    std::vector<uint8_t> below, above;
+    int belowCount = SolidRow(mask, r.yMin, r.xMin, r.xMax, below);
+    const int rowLength = r.Width() + 1;
     for (int y = r.yMin; y < r.yMax; ++y) {
-        for (int i = 0; i <= r.Width(); ++i) above[i] = mask.IsSolid(r.xMin + i, y + 1);
-        for (int i = 0; i < r.Width(); ++i) {
-            const bool solid[4] = {below[i], below[i + 1], above[i + 1], above[i]};
-            if (solid[0] == solid[1] && solid[1] == solid[2] && solid[2] == solid[3]) continue;
+        int aboveCount = SolidRow(mask, y + 1, r.xMin, r.xMax, above);
+        // Two equal rows, both all solid or all empty: no boundary in this row of cells.
+        bool uniform = belowCount == aboveCount && (aboveCount == 0 || aboveCount == rowLength);
+        for (int i = 0; i < r.Width() && !uniform; ++i) {
+            int corners = below[i] + below[i + 1] + above[i + 1] + above[i];
+            if (corners == 0 || corners == 4) continue;
+            const bool solid[4] = {below[i] != 0, below[i + 1] != 0, above[i + 1] != 0, above[i] != 0};
             AddCellSegments(mask, r.xMin + i, y, solid, segments);
         }
         std::swap(below, above);
+        belowCount = aboveCount;
     }
     if (mode == ContourMode::Region) {
         for (int x = r.xMin; x < r.xMax; ++x) AddBorderPiece(mask, x, r.yMin, x + 1, r.yMin, segments);

@@ -57,9 +57,12 @@ TexelRect ApplyStamp(AlphaMask& mask, const AlphaMask& original, const StampShap
         float v = d.x * du.y + d.y * dv.y + 0.5f;
         int rowFirst = -1, rowLast = -1;
         for (int x = area.xMin; x < area.xMax; ++x, u += du.x, v += du.y) {
-            int amount = static_cast<int>(std::lround(shape.Coverage(u, v) * 255.0f));
-            if (amount == 0) continue;
             int before = row[x];
+            // Nothing to cut from empty texels, nothing to heal in whole ones (most of a crater
+            // on the ground lies in the air or deep in the soil).
+            if (healing ? before >= originalRow[x] : before == 0) continue;
+            int amount = static_cast<int>(shape.Coverage(u, v) * 255.0f + 0.5f);
+            if (amount == 0) continue;
             int after =
                 healing ? std::min<int>(originalRow[x], before + amount) : std::max(0, before - amount);
             if (after == before) continue;

@@ -30,8 +30,6 @@ public:
     static StampShape RoughDisc(int resolution, float roughness, uint32_t seed);
 
 private:
-    float At(int x, int y) const;
-
     int w = 0;
     int h = 0;
     std::vector<uint8_t> data;
