@@ -6,7 +6,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/EventSystem.h"
 #include "src/frame/FadeManager.h"
+#include "src/frame/GDPR.h"
+#include "src/frame/InitScene.h"
+#include "src/frame/StartScene.h"
 #include "src/frame/UiBuilder.h"
+#include "src/services/AdsManager.h"
 
 namespace ff {
 
@@ -21,7 +25,8 @@ public:
 void BuildPlaceholder(std::string_view name) {
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     Canvas* canvas = UiBuilder::CreateScreenCanvas(std::string(name) + "Placeholder");
-    UiBuilder::AddImage(UiBuilder::CreateStretched("Background", canvas->transform()), Color::FromHex("#3b2a1e"));
+    UiBuilder::AddImage(UiBuilder::CreateStretched("Background", canvas->transform()),
+                        Color::FromHex("#3b2a1e"));
     UiBuilder::AddText(UiBuilder::CreateStretched("Title", canvas->transform()), std::string(name), 64);
     canvas->gameObject()->AddComponent<PlaceholderController>();
     FadeManager::CreateForScene();
@@ -31,8 +36,18 @@ void BuildPlaceholder(std::string_view name) {
 void SceneTable::RegisterAll() {
     for (size_t index = 0; index < kSceneNames.size(); ++index) {
         std::string_view name = kSceneNames[index];
-        SceneManager::RegisterScene(static_cast<int>(index), std::string(name), [name] { BuildPlaceholder(name); });
+        SceneManager::RegisterScene(static_cast<int>(index), std::string(name),
+                                    [name] { BuildPlaceholder(name); });
     }
+    auto registerBuilt = [](SceneIndex index, SceneManager::Builder builder) {
+        const int buildIndex = static_cast<int>(index);
+        SceneManager::RegisterScene(buildIndex, std::string(kSceneNames[buildIndex]), std::move(builder));
+    };
+    registerBuilt(SceneIndex::GDPRScene, GDPR::BuildScene);
+    registerBuilt(SceneIndex::InitScene, InitScene::BuildScene);
+    registerBuilt(SceneIndex::AdsScene, AdsManager::BuildAdsScene);
+    // The boot scene is opened first and is not one of the table's indices.
+    SceneManager::RegisterScene(StartScene::kSceneIndex, StartScene::kSceneName, StartScene::BuildScene);
 }
 
 }  // namespace ff

@@ -1,0 +1,65 @@
+#include "src/services/ServiceSettings.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/core/Log.h"
+
+namespace ff {
+
+namespace {
+std::optional<ServiceSettings>& Loaded() {
+    static std::optional<ServiceSettings> settings;
+    return settings;
+}
+
+template <class T>
+void Read(const nlohmann::json& object, const char* key, T& field) {
+    auto found = object.find(key);
+    if (found == object.end()) return;
+    try {
+        field = found->get<T>();
+    } catch (const nlohmann::json::exception&) {
+        Log::Warning("Service setting ", key, " has the wrong type; it is ignored");
+    }
+}
+}  // namespace
+
+std::string ServiceSettings::RemoteConfigFile() const {
+    const char* chosen = std::getenv(kRemoteConfigVariable);
+    return chosen && *chosen ? std::string(chosen) : remoteConfigFile;
+}
+
+const ServiceSettings& ServiceSettings::Get() {
+    if (!Loaded()) {
+        const char* chosen = std::getenv(kPathVariable);
+        Loaded() = Load(chosen && *chosen ? chosen : kDefaultPath);
+    }
+    return *Loaded();
+}
+
+ServiceSettings ServiceSettings::Load(const std::string& path) {
+    ServiceSettings settings;
+    std::ifstream file(path, std::ios::binary);
+    const nlohmann::json root = file ? nlohmann::json::parse(file, nullptr, false) : nlohmann::json();
+    if (!root.is_object()) {
+        Log::Error("Service settings ", path, " missing or malformed; the services run unconfigured");
+        return settings;
+    }
+    Read(root, "versionCode", settings.versionCode);
+    Read(root, "bannerUnitId", settings.bannerUnitId);
+    Read(root, "interstitialUnitId", settings.interstitialUnitId);
+    Read(root, "rewardedUnitId", settings.rewardedUnitId);
+    Read(root, "gameServicesId", settings.gameServicesId);
+    Read(root, "remoteConfigFile", settings.remoteConfigFile);
+    Read(root, "consentRequired", settings.consentRequired);
+    return settings;
+}
+
+void ServiceSettings::Reset() {
+    Loaded().reset();
+}
+
+}  // namespace ff

@@ -1,0 +1,34 @@
+#pragma once
+// The configuration of the outside services: ad unit ids, the game-services id, the application's
+// version code and the remote-configuration file. Nothing of it is built in: it is read from
+// assets/services/settings.json, or the file $FORTFALL_SERVICE_SETTINGS names, and
+// $FORTFALL_REMOTE_CONFIG names another remote-configuration file.
+#include <string>
+
+namespace ff {
+
+class ServiceSettings {
+public:
+    static constexpr const char* kDefaultPath = "assets/services/settings.json";
+    static constexpr const char* kPathVariable = "FORTFALL_SERVICE_SETTINGS";
+    static constexpr const char* kRemoteConfigVariable = "FORTFALL_REMOTE_CONFIG";
+
+    int versionCode = 0;  // the application's version code
+    std::string bannerUnitId;
+    std::string interstitialUnitId;
+    std::string rewardedUnitId;
+    std::string gameServicesId;
+    std::string remoteConfigFile;  // from the settings file
+    bool consentRequired = false;  // the advertising stand-in's regional rule: consent must be asked
+
+    // The remote-configuration file: the environment's choice, else the settings' one.
+    std::string RemoteConfigFile() const;
+
+    // Read on first use; a missing or malformed file logs and leaves the fields empty.
+    static const ServiceSettings& Get();
+    static ServiceSettings Load(const std::string& path);
+    // Reads the settings again on next use (tests).
+    static void Reset();
+};
+
+}  // namespace ff
