@@ -49,6 +49,10 @@ void DestructibleSprite::OnDisable() {
     Unregister(this);
 }
 
+bool DestructibleSprite::splits() const {
+    return body && body->gameObject() == gameObject() && body->bodyType() == RigidbodyType2D::Dynamic;
+}
+
 void DestructibleSprite::SetPicture(Bitmap picture) {
     colours = std::move(picture);
     mask = AlphaMask(colours.width(), colours.height());
@@ -122,21 +126,21 @@ bool DestructibleSprite::Stamp(const StampDef& stamp) {
     Vec2 low = TexelToLocal({static_cast<float>(changed.xMin), static_cast<float>(changed.yMin)});
     modified.Raise(
         Rect{low.x, low.y, changed.Width() / def.texelsPerUnit, changed.Height() / def.texelsPerUnit});
-    if (dynamicBody && stamp.mode == StampMode::Cut && !IsDestroyed()) SplitIntoChunks();
+    if (stamp.mode == StampMode::Cut && !IsDestroyed() && splits()) SplitIntoChunks();
     return true;
 }
 
 void DestructibleSprite::CaptureMassPerTexel() {
-    if (massPerTexel >= 0.0f || !dynamicBody || solidTexels <= 0) return;
-    if (Rigidbody2D* body = GetComponent<Rigidbody2D>()) massPerTexel = body->mass() / solidTexels;
+    if (massPerTexel >= 0.0f || !body || body->gameObject() != gameObject() || solidTexels <= 0) return;
+    massPerTexel = body->mass() / solidTexels;
 }
 
 void DestructibleSprite::EnsureOutlines() {
     if (outlinesBuilt || mask.width() == 0 || !isActiveAndEnabled()) return;
-    Rigidbody2D* body = GetComponent<Rigidbody2D>();
-    dynamicBody = body && body->bodyType() == RigidbodyType2D::Dynamic;
+    body = GetComponentInParent<Rigidbody2D>();
+    onBody = body.Get() != nullptr;
     outlines = OutlineTiles(mask.width(), mask.height(),
-                            dynamicBody ? OutlineKind::SolidRings : OutlineKind::SurfaceChains, def.outline);
+                            onBody ? OutlineKind::SolidRings : OutlineKind::SurfaceChains, def.outline);
     tileColliders.assign(outlines.TileCount(), {});
     outlinesBuilt = true;
     for (int tile : outlines.Rebuild(mask)) RefreshTile(tile);
@@ -161,10 +165,10 @@ void DestructibleSprite::ReleaseColliders() {
 void DestructibleSprite::ApplyChanges(const TexelRect& changed) {
     pictureChanges = TexelRect::Union(pictureChanges, changed);
     for (int tile : outlines.Update(mask, changed)) RefreshTile(tile);
-    if (!dynamicBody || massPerTexel < 0.0f) return;
-    Rigidbody2D* body = GetComponent<Rigidbody2D>();
-    // A body whose mass comes from its colliders follows their areas by itself.
-    if (body && !body->useAutoMass() && solidTexels > 0) body->SetMass(massPerTexel * solidTexels);
+    // A body whose mass comes from its colliders follows their areas by itself; one shared with
+    // other parts (the sprite below the body's object) keeps the mass it was given.
+    if (!body || massPerTexel < 0.0f || body->gameObject() != gameObject()) return;
+    if (!body->useAutoMass() && solidTexels > 0) body->SetMass(massPerTexel * solidTexels);
 }
 
 EdgeCollider2D* DestructibleSprite::TakeChainCollider() {
@@ -246,10 +250,9 @@ void DestructibleSprite::SplitIntoChunks() {
         KeepIsland(islands, 0);
         return;
     }
-    Rigidbody2D* body = GetComponent<Rigidbody2D>();
-    Vec2 velocity = body ? body->velocity() : Vec2{};
-    float spin = body ? body->angularVelocity() * kDeg2Rad : 0.0f;  // rad/s
-    Vec2 centre = body ? body->worldCenterOfMass() : transform()->position();
+    Vec2 velocity = body->velocity();
+    float spin = body->angularVelocity() * kDeg2Rad;  // rad/s
+    Vec2 centre = body->worldCenterOfMass();
     std::vector<Ref<DestructibleSprite>> chunks{this};
     for (int i = 1; i < kept; ++i) {
         GameObject* copy = Instantiate(gameObject(), transform()->parent());
@@ -261,7 +264,7 @@ void DestructibleSprite::SplitIntoChunks() {
         Vec2 middle =
             transform()->TransformPoint(TexelToLocal({(b.xMin + b.xMax) * 0.5f, (b.yMin + b.yMax) * 0.5f}));
         Vec2 offset = middle - centre;
-        if (auto* chunkBody = copy->GetComponent<Rigidbody2D>()) {
+        if (Rigidbody2D* chunkBody = chunk->body.Get()) {
             chunkBody->SetVelocity(velocity + Vec2{-spin * offset.y, spin * offset.x});
             chunkBody->SetAngularVelocity(spin * kRad2Deg);
         }

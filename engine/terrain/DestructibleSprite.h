@@ -2,12 +2,14 @@
 // A sprite that stamps cut holes into and heal back. Its alpha mask at a fixed texel density is
 // the truth; the original alpha is kept for heals. The colliders are traced from the mask per tile
 // and rebuilt as soon as a stamp lands:
-// - without a dynamic Rigidbody2D on its object (ground, concrete): smooth edge chains along the
-//   surface; cut and healed, never split;
-// - with one (structures): polygon colliders, and a cut that leaves separate islands splits the
-//   object: each further island becomes a copy of the object (every component, its own body and
-//   mass) that keeps only its own pixels.
-// Add the Rigidbody2D before giving the sprite its picture; draw it with DestructibleSpriteRenderer.
+// - without a Rigidbody2D on its object or above it (ground, concrete): smooth edge chains along
+//   the surface; cut and healed, never split;
+// - with one (structures): polygon colliders (chains never collide with chains, so a body must not
+//   carry them). When the body is on the sprite's own object and dynamic, a cut that leaves
+//   separate islands splits the object: each further island becomes a copy of the object (every
+//   component, its own body and mass) that keeps only its own pixels.
+// Add the Rigidbody2D before the sprite is enabled with its picture; draw it with
+// DestructibleSpriteRenderer.
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Bitmap.h"
 #include "engine/terrain/AlphaMask.h"
 #include "engine/terrain/IslandLabeler.h"
@@ -58,8 +61,8 @@ public:
     const AlphaMask& originalAlpha() const { return original; }
     const Bitmap& picture() const { return colours; }
     int64_t solidTexelCount() const { return solidTexels; }
-    // True for sprites on a dynamic body: polygon colliders and splits.
-    bool splits() const { return dynamicBody; }
+    // True when a cut into separate islands splits this sprite into chunks.
+    bool splits() const;
 
     // Texel coordinates (texel (i, j) spans [i, i + 1] x [j, j + 1], rows from the bottom) and the
     // object's local space.
@@ -104,7 +107,8 @@ private:
     Bitmap colours;
     OutlineTiles outlines;
     bool outlinesBuilt = false;
-    bool dynamicBody = false;
+    bool onBody = false;  // polygon colliders, mass per texel
+    Ref<Rigidbody2D> body;
     std::vector<TileColliders> tileColliders;
     std::vector<Ref<EdgeCollider2D>> spareChains;
     TexelRect pictureChanges;

@@ -278,6 +278,22 @@ TEST_F(DestructibleSpriteTest, StaticGroundIsNeverSplitAndCrumbsAreNotMadeIntoBo
     EXPECT_TRUE(plate->gameObject()->IsDestroyed());
 }
 
+TEST_F(DestructibleSpriteTest, SpriteUnderAParentsBodyGetsPolygonsAndLandsOnTheGround) {
+    MakeSprite("Ground", kGroundLayer, {0, -5}, {40, 10}, false);
+    GameObject* crate = GameObject::Create("Crate");
+    crate->transform()->SetPosition({0, 5});
+    crate->AddComponent<Rigidbody2D>();
+    GameObject* panel = GameObject::Create("Panel", crate->transform());
+    auto* sprite = panel->AddComponent<DestructibleSprite>();
+    sprite->SetPicture(Bitmap(32, 32, PackColor(Color::White())));  // 2 x 2 units
+    // Chains never collide with the ground's chains: a body's sprite must not be made of them.
+    EXPECT_TRUE(panel->GetComponents<EdgeCollider2D>().empty());
+    EXPECT_FALSE(panel->GetComponents<PolygonCollider2D>().empty());
+    EXPECT_FALSE(sprite->splits()) << "the body belongs to the parent";
+    Run(3.0);
+    EXPECT_NEAR(crate->transform()->position().y, 1.0f, 0.1f);
+}
+
 TEST_F(DestructibleSpriteTest, RandomStampsNeverLeaveAColliderThePhysicsRefuses) {
     Log::Capture log;
     MakeSprite("Ground", kGroundLayer, {0, -10}, {60, 20}, false);
