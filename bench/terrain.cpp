@@ -6,6 +6,7 @@
 // (half of each pair). The ratios at the end say how many stamps cost as much as one full re-trace.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <random>
@@ -27,6 +28,30 @@ constexpr int kHeight = 40 * 16;
 constexpr float kCraterSize = 13.0f;  // units: the rockets' ground crater
 constexpr float kMinigunHole = 2.0f;  // units: a small bullet hole
 constexpr int kMinigunRate = 60;      // holes per second
+
+// Seconds per iteration of each benchmark's last run; the ratios are printed when the program ends.
+struct Ratios {
+    std::map<std::string, double> seconds;
+    ~Ratios();
+};
+
+Ratios& Timings() {
+    static Ratios ratios;
+    return ratios;
+}
+
+class Stopwatch {
+public:
+    void Start() { begin = std::chrono::steady_clock::now(); }
+    void Stop() { total += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(); }
+    void Record(const char* name, const benchmark::State& state) const {
+        if (state.iterations() > 0) Timings().seconds[name] = total / static_cast<double>(state.iterations());
+    }
+
+private:
+    std::chrono::steady_clock::time_point begin;
+    double total = 0.0;
+};
 
 // Ground whose surface (a gentle wave near the top) the stamps land on.
 ff::AlphaMask Ground() {
@@ -63,10 +88,14 @@ void CutAndHeal(ff::AlphaMask& mask, const ff::AlphaMask& original, ff::OutlineT
 
 void BM_OutlinesFullRetrace(benchmark::State& state) {
     ff::AlphaMask mask = Ground();
+    Stopwatch watch;
+    watch.Start();
     for (auto _ : state) {
         ff::OutlineTiles tiles(kWidth, kHeight, ff::OutlineKind::SurfaceChains, {});
         benchmark::DoNotOptimize(tiles.Rebuild(mask).size());
     }
+    watch.Stop();
+    watch.Record("OutlinesFullRetrace", state);
 }
 BENCHMARK(BM_OutlinesFullRetrace)->Unit(benchmark::kMillisecond);
 
@@ -76,8 +105,11 @@ void BM_OutlinesCrater13(benchmark::State& state) {
     tiles.Rebuild(mask);
     std::vector<ff::Vec2> centres = SurfacePoints(1024, 1);
     size_t next = 0;
+    Stopwatch watch;
+    watch.Start();
     for (auto _ : state) CutAndHeal(mask, original, tiles, {centres[next++ % centres.size()]}, kCraterSize);
-    state.SetItemsProcessed(state.iterations());
+    watch.Stop();
+    watch.Record("OutlinesCrater13", state);
 }
 BENCHMARK(BM_OutlinesCrater13)->Unit(benchmark::kMillisecond);
 
@@ -86,7 +118,11 @@ void BM_OutlinesMinigunSecond(benchmark::State& state) {
     ff::OutlineTiles tiles(kWidth, kHeight, ff::OutlineKind::SurfaceChains, {});
     tiles.Rebuild(mask);
     uint32_t seed = 2;
+    Stopwatch watch;
+    watch.Start();
     for (auto _ : state) CutAndHeal(mask, original, tiles, SurfacePoints(kMinigunRate, seed++), kMinigunHole);
+    watch.Stop();
+    watch.Record("OutlinesMinigunSecond", state);
 }
 BENCHMARK(BM_OutlinesMinigunSecond)->Unit(benchmark::kMillisecond);
 
@@ -131,13 +167,17 @@ struct EngineGround {
 
 void BM_EngineFullRetrace(benchmark::State& state) {
     EngineGround ground;
+    Stopwatch watch;
     for (auto _ : state) {
         state.PauseTiming();
         ff::Bitmap copy = ground.picture;
         state.ResumeTiming();
+        watch.Start();
         ground.sprite->SetPicture(std::move(copy));
         ff::Engine::RunFrame();
+        watch.Stop();
     }
+    watch.Record("EngineFullRetrace", state);
 }
 BENCHMARK(BM_EngineFullRetrace)->Unit(benchmark::kMillisecond);
 
@@ -145,42 +185,35 @@ void BM_EngineCrater13(benchmark::State& state) {
     EngineGround ground;
     std::vector<ff::Vec2> centres = SurfacePoints(1024, 1);
     size_t next = 0;
+    Stopwatch watch;
+    watch.Start();
     for (auto _ : state) ground.CutAndHeal({centres[next++ % centres.size()]}, kCraterSize);
+    watch.Stop();
+    watch.Record("EngineCrater13", state);
 }
 BENCHMARK(BM_EngineCrater13)->Unit(benchmark::kMillisecond);
 
 void BM_EngineMinigunSecond(benchmark::State& state) {
     EngineGround ground;
     uint32_t seed = 2;
+    Stopwatch watch;
+    watch.Start();
     for (auto _ : state) ground.CutAndHeal(SurfacePoints(kMinigunRate, seed++), kMinigunHole);
+    watch.Stop();
+    watch.Record("EngineMinigunSecond", state);
 }
 BENCHMARK(BM_EngineMinigunSecond)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> seconds;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    // Each iteration cut and healed: the cuts are half of it.
-    auto seconds = [&](const char* name) {
-        auto found = reporter.seconds.find(name);
-        return found == reporter.seconds.end() ? 0.0 : found->second;
+Ratios::~Ratios() {
+    auto get = [&](const std::string& name) {
+        auto found = seconds.find(name);
+        return found == seconds.end() ? 0.0 : found->second;
     };
     for (const char* level : {"Outlines", "Engine"}) {
-        double full = seconds((std::string("BM_") + level + "FullRetrace").c_str());
-        double crater = seconds((std::string("BM_") + level + "Crater13").c_str()) / 2;
-        double minigun = seconds((std::string("BM_") + level + "MinigunSecond").c_str()) / 2;
+        double full = get(std::string(level) + "FullRetrace");
+        // Each iteration cut and healed: the cuts are half of it.
+        double crater = get(std::string(level) + "Crater13") / 2;
+        double minigun = get(std::string(level) + "MinigunSecond") / 2;
         if (full <= 0 || crater <= 0 || minigun <= 0) continue;
         std::printf("%s: one 13-unit crater costs 1/%.1f of re-tracing the whole sprite\n", level,
                     full / crater);
@@ -189,6 +222,8 @@ int main(int argc, char** argv) {
             "after each hole, and %.2f whole re-traces\n",
             level, kMinigunRate * full / minigun, minigun / full);
     }
-    benchmark::Shutdown();
-    return 0;
 }
+
+}  // namespace
+
+BENCHMARK_MAIN();
