@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -117,6 +118,22 @@ TEST_F(DestructibleSpriteTest, BallDroppedIntoAFreshCraterComesToRestInsideIt) {
     EXPECT_LT(at.y, -4.0f) << "inside the crater, well below the old surface";
     EXPECT_GT(at.y, -6.6f) << "on the crater's floor, not through it";
     EXPECT_LT(body->velocity().Length(), 0.05f);
+}
+
+TEST_F(DestructibleSpriteTest, BoxSlidesOverTheTileBordersOfTheGroundWithoutCatching) {
+    MakeSprite("Ground", kGroundLayer, {0, -5}, {60, 10}, false);
+    GameObject* box = GameObject::Create("Box");
+    box->transform()->SetPosition({-25, 0.5f});
+    auto* body = box->AddComponent<Rigidbody2D>();
+    body->SetAngularDrag(0.0f);
+    box->AddComponent<BoxCollider2D>()->SetFriction(0.0f);  // mixed with the ground's: no friction
+    body->SetVelocity({12, 0});
+    // About 45 units, across some twenty tile borders of the ground's chains.
+    Run(3.7);
+    EXPECT_NEAR(body->velocity().x, 12.0f, 0.1f);
+    EXPECT_NEAR(body->velocity().y, 0.0f, 0.1f);
+    EXPECT_NEAR(body->rotation(), 0.0f, 0.5f);
+    EXPECT_GT(box->transform()->position().x, 18.0f);
 }
 
 TEST_F(DestructibleSpriteTest, CutThenHealRestoresMaskAndColliders) {
