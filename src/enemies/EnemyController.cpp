@@ -1,0 +1,74 @@
+#include "src/enemies/EnemyController.h"
+
+#include <cmath>
+
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/Physics2D.h"
+
+namespace ff {
+
+void EnemyController::Die(Vec2, Vec2, bool, bool) {}
+void EnemyController::BodyContactChild(const Collision2D&) {}
+void EnemyController::BodyTriggerChild(Collider2D*) {}
+void EnemyController::BodyParticleHitChild(GameObject*) {}
+
+Vec2 EnemyController::CenterPoint() const {
+    return CenterOfBody ? CenterOfBody->position() : transform()->position();
+}
+
+Vec2 EnemyController::Bezier(Vec2 a, Vec2 b, float t) { return Vec2::Lerp(a, b, Mathf::Clamp01(t)); }
+
+Vec2 EnemyController::Bezier(Vec2 a, Vec2 b, Vec2 c, float t) { return Bezier(Bezier(a, b, t), Bezier(b, c, t), t); }
+
+Vec2 EnemyController::Bezier(Vec2 a, Vec2 b, Vec2 c, Vec2 d, float t) {
+    return Bezier(Bezier(a, b, c, t), Bezier(b, c, d, t), t);
+}
+
+std::vector<Vec2> EnemyController::DrawTrajectory(Vec2 start, Vec2 velocity, float gravityScale, int steps, float dt) {
+    std::vector<Vec2> points;
+    points.reserve(static_cast<size_t>(std::max(0, steps)));
+    Vec2 step = velocity * dt;
+    Vec2 gravityStep = Physics2D::settings().gravity * (gravityScale * dt * dt);
+    Vec2 position = start;
+    for (int i = 0; i < steps; ++i) {
+        step += gravityStep;
+        position += step;
+        points.push_back(position);
+    }
+    return points;
+}
+
+EnemyController* EnemyController::FromCollider(const Component* collider) {
+    return collider ? collider->GetComponentInParent<EnemyController>() : nullptr;
+}
+
+void BodyPart::OnCollisionEnter2D(const Collision2D& collision) {
+    GameObject* other = collision.gameObject;
+    if (!parent || !other || other->CompareTag("BatteringRam") || other->CompareTag("Rocket")) return;
+    parent->BodyContactChild(collision);
+}
+
+void BodyPart::OnParticleCollision(GameObject* particles) {
+    if (parent) parent->BodyParticleHitChild(particles);
+}
+
+void FakeEnemyController::DamageEnemy(Vec2 hitPosition, Vec2 sourcePosition, bool, bool, DamageKind) {
+    Die(hitPosition, sourcePosition, false, false);
+}
+
+void FakeEnemyController::Die(Vec2, Vec2, bool, bool) {
+    if (isDead) return;
+    isDead = true;
+    enemyDied.Raise();
+}
+
+float AimMath::SignedAngle(bool clockwise, Vec2 vector, Vec2 reference) {
+    // With the axis out of the screen: P is the reference turned a quarter clockwise (or counter-
+    // clockwise), Q the reference itself.
+    Vec2 p = clockwise ? Vec2{reference.y, -reference.x} : Vec2{-reference.y, reference.x};
+    Vec2 q = reference;
+    float angle = std::atan2(Vec2::Dot(vector, p), Vec2::Dot(vector, q)) * 57.29578f;
+    return angle <= -180.0f ? 180.0f : angle;
+}
+
+}  // namespace ff
