@@ -138,9 +138,8 @@ void DestructibleSprite::CaptureMassPerTexel() {
 void DestructibleSprite::EnsureOutlines() {
     if (outlinesBuilt || mask.width() == 0 || !isActiveAndEnabled()) return;
     body = GetComponentInParent<Rigidbody2D>();
-    onBody = body.Get() != nullptr;
     outlines = OutlineTiles(mask.width(), mask.height(),
-                            onBody ? OutlineKind::SolidRings : OutlineKind::SurfaceChains, def.outline);
+                            body ? OutlineKind::SolidRings : OutlineKind::SurfaceChains, def.outline);
     tileColliders.assign(outlines.TileCount(), {});
     outlinesBuilt = true;
     for (int tile : outlines.Rebuild(mask)) RefreshTile(tile);

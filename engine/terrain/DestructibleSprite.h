@@ -107,8 +107,7 @@ private:
     Bitmap colours;
     OutlineTiles outlines;
     bool outlinesBuilt = false;
-    bool onBody = false;  // polygon colliders, mass per texel
-    Ref<Rigidbody2D> body;
+    Ref<Rigidbody2D> body;  // on the object or above it: polygon colliders instead of chains
     std::vector<TileColliders> tileColliders;
     std::vector<Ref<EdgeCollider2D>> spareChains;
     TexelRect pictureChanges;
