@@ -1,7 +1,7 @@
 #pragma once
-// A sprite that stamps cut holes into and heal back. Its alpha mask at a fixed texel density is
-// the truth; the original alpha is kept for heals. The colliders are traced from the mask per tile
-// and rebuilt as soon as a stamp lands:
+// A sprite that cut stamps make holes in and heal stamps fill again. Its alpha mask at a fixed
+// texel density is the truth; the original alpha is kept for heals. The colliders are traced from
+// the mask per tile and rebuilt as soon as a stamp lands:
 // - without a Rigidbody2D on its object or above it (ground, concrete): smooth edge chains along
 //   the surface; cut and healed, never split;
 // - with one (structures): polygon colliders (chains never collide with chains, so a body must not

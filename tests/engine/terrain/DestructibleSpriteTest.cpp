@@ -92,6 +92,18 @@ void ExpectCollidersValid(const DestructibleSprite& sprite) {
 
 using DestructibleSpriteTest = test::EngineTest;
 
+TEST_F(DestructibleSpriteTest, PictureFilesAreRasterisedAtTheMaskDensity) {
+    auto* sprite = GameObject::Create("Marker")->AddComponent<DestructibleSprite>();
+    ASSERT_TRUE(sprite->LoadPicture("assets/art/test/marker.svg"));  // 2 x 1 units of art
+    EXPECT_EQ(sprite->alpha().width(), 32);
+    EXPECT_EQ(sprite->alpha().height(), 16);
+    EXPECT_GT(sprite->solidTexelCount(), 0);
+    Log::Capture log;
+    EXPECT_FALSE(sprite->LoadPicture("assets/art/test/no-such-picture.svg"));
+    EXPECT_TRUE(log.Contains("no-such-picture"));
+    EXPECT_EQ(sprite->alpha().width(), 32) << "a failed load keeps the picture";
+}
+
 TEST_F(DestructibleSpriteTest, NextQueryInTheSameFrameSeesTheCrater) {
     MakeSprite("Ground", kGroundLayer, {0, -5}, {40, 10}, false);
     // A probe circle across the surface at the crater's centre.
