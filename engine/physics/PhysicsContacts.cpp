@@ -260,7 +260,7 @@ bool WorldState::Interested(ColliderProxy* proxy) {
 }
 
 void WorldState::RecordEvent(PairRecord* pair, ContactPhase phase, b2Contact* only) {
-    if (!Interested(pair->a) && !Interested(pair->b)) return;
+    if (!Interested(pair->a) && !Interested(pair->b)) return;  // cheap: cached per object
     EventBuffer& out = exitSink && phase == ContactPhase::Exit ? *exitSink : pending;
     ContactEvent event;
     event.phase = phase;
@@ -294,13 +294,17 @@ void WorldState::RecordEvent(PairRecord* pair, ContactPhase phase, b2Contact* on
     out.events.push_back(std::move(event));
 }
 
+// Only the pairs of colliders someone listens to; each pair once.
 void WorldState::CollectStays() {
-    for (size_t i = 0; i < pairs.size(); ++i) {
-        PairRecord* pair = pairs[i];
-        if (pair->beganStep == stepCount || (pair->contacts.empty() && !pair->passTouching)) continue;
-        // Sleeping pairs stay quiet, as the library does not update them either.
-        if (!pair->passTouching && !HostOf(pair->a)->IsAwake() && !HostOf(pair->b)->IsAwake()) continue;
-        RecordEvent(pair, ContactPhase::Stay, nullptr);
+    for (ColliderProxy* collider : colliders) {
+        if (!collider->listening) continue;
+        for (PairRecord* pair : collider->pairs) {
+            if (pair->a != collider && pair->a->listening) continue;  // visited from a
+            if (pair->beganStep == stepCount || (pair->contacts.empty() && !pair->passTouching)) continue;
+            // Sleeping pairs stay quiet, as the library does not update them either.
+            if (!pair->passTouching && !HostOf(pair->a)->IsAwake() && !HostOf(pair->b)->IsAwake()) continue;
+            RecordEvent(pair, ContactPhase::Stay, nullptr);
+        }
     }
 }
 

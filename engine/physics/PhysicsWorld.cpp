@@ -105,12 +105,20 @@ WorldState& World() {
 }
 
 WorldState::WorldState() {
+    layerCollides = LayerTable::Project().collides;
+    CreateLibraryWorld();
+}
+
+void WorldState::CreateLibraryWorld() {
+    delete world;
     world = new b2World(ToB2(settings.gravity));
     world->SetAutoClearForces(false);  // forces must last over every substep of a step
+    world->SetAllowSleeping(settings.allowSleeping);
+    appliedAllowSleeping = settings.allowSleeping;
     b2BodyDef anchorDef;
     anchorBody = world->CreateBody(&anchorDef);
-    layerCollides = LayerTable::Project().collides;
     InstallContactRelay(*this);
+    worldUsed = false;
 }
 
 WorldState::~WorldState() {
@@ -122,6 +130,11 @@ WorldState::~WorldState() {
 }
 
 void WorldState::EnsureRegistered() {
+    if (worldUsed && bodies.empty() && colliders.empty() && joints.empty()) {
+        pending.Clear();
+        CreateLibraryWorld();
+    }
+    worldUsed = true;
     Engine::AddSystem(&PhysicsWorld::Instance());
 }
 
@@ -131,9 +144,10 @@ void WorldState::AddBody(Rigidbody2D* rigidbody) {
     EnsureRegistered();
     auto* proxy = new BodyProxy;
     proxy->owner = rigidbody;
+    proxy->transform = rigidbody->transform();
     rigidbody->link.set(proxy);
 
-    Transform* transform = rigidbody->transform();
+    Transform* transform = proxy->transform;
     const Rigidbody2D::Settings& s = rigidbody->settings;
     b2BodyDef def;
     def.type = ToB2(s.type);
@@ -281,7 +295,7 @@ void WorldState::SetSimulated(BodyProxy* proxy, bool value) {
 
 void WorldState::TeleportBody(BodyProxy* proxy) {
     b2Body* body = proxy->body;
-    Transform* transform = proxy->owner->transform();
+    Transform* transform = proxy->transform;
     // Keep the library's angle continuous so that joint angles do not jump by whole turns.
     float current = body->GetAngle();
     float target = current + Mathf::DeltaAngle(current * kRad2Deg, transform->rotation()) * kDeg2Rad;
@@ -306,6 +320,8 @@ void WorldState::AddCollider(Collider2D* collider) {
     EnsureRegistered();
     auto* proxy = new ColliderProxy;
     proxy->owner = collider;
+    proxy->object = collider->gameObject();
+    proxy->transform = collider->transform();
     proxy->id = nextColliderId++;
     proxy->needsBuild = false;
     proxy->hasIgnores = ignoreCounts.count(collider->InstanceId()) > 0;
@@ -572,21 +588,21 @@ void WorldState::SyncDirty() {
 void WorldState::SyncTransforms() {
     SyncDirty();
     for (BodyProxy* proxy : bodies) {
-        if (proxy->owner->transform()->changeVersion() != proxy->syncedVersion) TeleportBody(proxy);
+        if (proxy->transform->changeVersion() != proxy->syncedVersion) TeleportBody(proxy);
     }
     for (ColliderProxy* proxy : colliders) {
         if (proxy->needsBuild) continue;
-        const Collider2D* collider = proxy->owner;
-        int layer = collider->gameObject()->layer;
+        int layer = proxy->object->layer;
         if (layer != proxy->layer && layer >= 0 && layer < 32) {
             proxy->layer = layer;
             Refilter(proxy);
         }
-        uint64_t version = collider->transform()->changeVersion();
+        uint64_t version = proxy->transform->changeVersion();
         if (version != proxy->syncedVersion) {
             proxy->syncedVersion = version;
             CheckPlacement(proxy);
         }
+        proxy->listening = Interested(proxy);
     }
     SyncDirty();
     BuildJoints();
@@ -641,13 +657,14 @@ void WorldState::WriteTransforms() {
                 body->GetType() == b2_staticBody) {
                 continue;
             }
-            Transform* transform = proxy->owner->transform();
+            Transform* transform = proxy->transform;
             transform->SetPosition(FromLibrary(body->GetPosition()));
             transform->SetRotation(WrapDegrees(body->GetAngle() * kRad2Deg));
             proxy->syncedVersion = transform->changeVersion();
             for (ColliderProxy* collider : proxy->colliders) {
-                Transform* own = collider->owner->transform();
-                collider->syncedVersion = own == transform ? proxy->syncedVersion : own->changeVersion();
+                collider->syncedVersion = collider->transform == transform
+                                              ? proxy->syncedVersion
+                                              : collider->transform->changeVersion();
             }
         }
     }

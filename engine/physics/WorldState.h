@@ -60,6 +60,7 @@ struct ListenerCache {
 
 struct BodyProxy {
     Rigidbody2D* owner = nullptr;
+    Transform* transform = nullptr;  // the owner's, kept at hand for the per-step syncs
     b2Body* body = nullptr;
     b2Joint* axisLock = nullptr;  // holds a frozen x and/or y position
     std::vector<ColliderProxy*> colliders;
@@ -70,6 +71,8 @@ struct BodyProxy {
 
 struct ColliderProxy {
     Collider2D* owner = nullptr;
+    GameObject* object = nullptr;  // the owner's object and transform, for the per-step syncs
+    Transform* transform = nullptr;
     uint32_t id = 0;
     BodyProxy* body = nullptr;  // null: the collider has its own static body
     b2Body* ownBody = nullptr;
@@ -82,6 +85,7 @@ struct ColliderProxy {
     bool needsBuild = true;
     bool hasIgnores = false;
     bool inTriggerPass = false;
+    bool listening = false;  // Interested(), refreshed before every step
     ListenerCache objectListeners;
     ListenerCache bodyListeners;
 };
@@ -144,7 +148,10 @@ struct WorldState {
     WorldState(const WorldState&) = delete;
     WorldState& operator=(const WorldState&) = delete;
 
+    // Registers the system with the engine; a world left empty (after an engine restart or a
+    // scene change that kept no physics objects) is first made afresh, with compact pools.
     void EnsureRegistered();
+    void CreateLibraryWorld();
 
     // Bodies (PhysicsWorld.cpp).
     void AddBody(Rigidbody2D* rigidbody);
@@ -229,6 +236,7 @@ struct WorldState {
     std::shared_ptr<void> relay;   // the library's contact filter and listener
     Physics2DSettings settings;
     bool appliedAllowSleeping = true;
+    bool worldUsed = false;
     std::array<uint32_t, 32> layerCollides{};
 
     std::vector<BodyProxy*> bodies;

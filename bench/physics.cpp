@@ -1,0 +1,172 @@
+// The 820-box pyramid (40 rows of boxes of half-size 0.5, 3 velocity and 3 position iterations,
+// sleeping off) stepped through the engine's physics system and, in the same run, as the same
+// scene in raw Box2D. Prints the per-step time ratio engine / raw; the goal is at most 1.10.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace {
+
+constexpr int kRows = 40;
+constexpr int kSteps = 500;
+constexpr int kIterations = 3;
+constexpr float kStep = 0.02f;
+constexpr float kHalfSize = 0.5f;
+constexpr float kDensity = 5.0f;  // a unit box: mass 5
+constexpr float kFriction = 0.4f;
+constexpr float kAngularDamping = 0.05f;
+constexpr float kGravity = -9.81f;
+
+// Box positions row by row, bottom row first, as both halves build them.
+template <class Place>
+void ForEachBox(Place&& place) {
+    float x = -7.0f, y = 0.75f;
+    for (int row = 0; row < kRows; ++row) {
+        float px = x;
+        for (int column = row; column < kRows; ++column) {
+            place(px, y);
+            px += 1.125f;
+        }
+        x += 0.5625f;
+        y += 1.25f;
+    }
+}
+
+class RawPyramid {
+public:
+    RawPyramid() : world(b2Vec2(0.0f, kGravity)) {
+        world.SetAllowSleeping(false);
+        b2BodyDef groundDef;
+        b2Body* ground = world.CreateBody(&groundDef);
+        b2EdgeShape edge;
+        edge.SetTwoSided(b2Vec2(-40.0f, 0.0f), b2Vec2(40.0f, 0.0f));
+        b2FixtureDef groundFixture;
+        groundFixture.shape = &edge;
+        groundFixture.friction = kFriction;
+        ground->CreateFixture(&groundFixture);
+        b2PolygonShape box;
+        box.SetAsBox(kHalfSize, kHalfSize);
+        ForEachBox([&](float x, float y) {
+            b2BodyDef def;
+            def.type = b2_dynamicBody;
+            def.position.Set(x, y);
+            def.angularDamping = kAngularDamping;
+            b2Body* body = world.CreateBody(&def);
+            b2FixtureDef fixture;
+            fixture.shape = &box;
+            fixture.density = kDensity;
+            fixture.friction = kFriction;
+            body->CreateFixture(&fixture);
+        });
+    }
+    void Step() { world.Step(kStep, kIterations, kIterations); }
+    float TopY() { return world.GetBodyList()->GetPosition().y; }  // the last box created
+
+private:
+    b2World world;
+};
+
+class EnginePyramid {
+public:
+    EnginePyramid() {
+        ff::Engine::Init({});
+        ff::Physics2DSettings& settings = ff::Physics2D::settings();
+        saved = settings;
+        settings.gravity = {0.0f, kGravity};
+        settings.velocityIterations = kIterations;
+        settings.positionIterations = kIterations;
+        settings.allowSleeping = false;
+        ff::GameObject* ground = ff::GameObject::Create("ground");
+        ground->AddComponent<ff::EdgeCollider2D>()->SetPoints({{-40.0f, 0.0f}, {40.0f, 0.0f}});
+        ForEachBox([&](float x, float y) {
+            ff::GameObject* object = ff::GameObject::Create("box");
+            object->transform()->SetPosition({x, y});
+            top = object->AddComponent<ff::Rigidbody2D>();
+            top->SetMass(kDensity * 4 * kHalfSize * kHalfSize);
+            object->AddComponent<ff::BoxCollider2D>()->SetSize({2 * kHalfSize, 2 * kHalfSize});
+        });
+        ff::Physics2D::SyncTransforms();  // build the shapes before timing
+    }
+    ~EnginePyramid() {
+        ff::Engine::Shutdown();
+        ff::Physics2D::settings() = saved;
+    }
+    void Step() { physics.OnPhysicsStep(kStep); }
+    float TopY() const { return top->transform()->position().y; }
+
+private:
+    ff::PhysicsWorld& physics = ff::PhysicsWorld::Instance();
+    ff::Physics2DSettings saved;
+    ff::Rigidbody2D* top = nullptr;
+};
+
+// Both scenes advance one step per iteration, timed separately, so that both see the same
+// machine load; the counters give the time per step of each and their ratio.
+void PyramidEngineVersusRaw(benchmark::State& state) {
+    RawPyramid raw;
+    EnginePyramid engine;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration rawTime{}, engineTime{};
+    for (auto _ : state) {
+        auto start = Clock::now();
+        raw.Step();
+        auto middle = Clock::now();
+        engine.Step();
+        auto end = Clock::now();
+        rawTime += middle - start;
+        engineTime += end - middle;
+    }
+    auto perStep = [&](Clock::duration total) {
+        return std::chrono::duration<double, std::micro>(total).count() /
+               static_cast<double>(state.iterations());
+    };
+    state.counters["raw_us"] = perStep(rawTime);
+    state.counters["engine_us"] = perStep(engineTime);
+    state.counters["ratio"] = perStep(engineTime) / perStep(rawTime);
+    // Same scene, same settings: the two simulations must not drift apart.
+    state.counters["top_y_gap"] = std::fabs(raw.TopY() - engine.TopY());
+}
+
+BENCHMARK(PyramidEngineVersusRaw)
+    ->Iterations(kSteps)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+// Keeps the median ratio to print it at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            auto ratio = run.counters.find("ratio");
+            if (run.aggregate_name == "median" && ratio != run.counters.end()) medianRatio = ratio->second;
+        }
+    }
+    double medianRatio = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (reporter.medianRatio > 0) {
+        std::printf("per-step time engine / raw Box2D: %.3f (goal <= 1.10)\n", reporter.medianRatio);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
