@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/LineMesh.h"
 #include "engine/render/OrthographicView.h"
+#include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Texture.h"
 
 namespace ff {
@@ -23,8 +24,10 @@ struct Device {
     int outputHeight = 0;
     std::vector<Rect> clips;
     bool clipEmpty = false;
+    SDL_Rect clip{0, 0, 0, 0};  // the active clip in SDL pixels (the whole output when none)
     int drawCalls = 0;
     std::vector<SDL_Vertex> scratch;
+    std::vector<RasterVertex> raster;
 };
 
 // Never freed: textures held by statics may be destroyed after any other static.
@@ -63,6 +66,7 @@ void ApplyClip() {
     Device& d = device();
     d.clipEmpty = false;
     if (d.renderer == nullptr) return;
+    d.clip = {0, 0, d.outputWidth, d.outputHeight};
     if (d.clips.empty()) {
         SDL_RenderSetClipRect(d.renderer, nullptr);
         return;
@@ -77,11 +81,36 @@ void ApplyClip() {
     int bottom = d.outputHeight - Mathf::RoundToInt(clip.y);
     SDL_Rect rect{x0, top, x1 - x0, bottom - top};
     d.clipEmpty = rect.w <= 0 || rect.h <= 0;
-    if (!d.clipEmpty) SDL_RenderSetClipRect(d.renderer, &rect);
+    if (d.clipEmpty) return;
+    SDL_IntersectRect(&rect, &d.clip, &d.clip);
+    SDL_RenderSetClipRect(d.renderer, &d.clip);
 }
 
 bool CanDraw() {
     return device().renderer != nullptr && !device().clipEmpty;
+}
+
+// Headless triangles are drawn by our own rasteriser straight into the target surface.
+void DrawOnSurface(Texture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices,
+                   BlendMode blend) {
+    Device& d = device();
+    SDL_RenderFlush(d.renderer);
+    d.raster.clear();
+    float height = static_cast<float>(d.outputHeight);
+    for (const Vertex2D& v : vertices)
+        d.raster.push_back(
+            {{v.position.x, height - v.position.y}, {v.uv.x, 1.0f - v.uv.y}, PackColor(v.color)});
+    RasterTarget target{static_cast<Pixel32*>(d.target->pixels),
+                        d.target->pitch / 4,
+                        d.target->w,
+                        d.target->h,
+                        d.clip.x,
+                        d.clip.y,
+                        d.clip.x + d.clip.w,
+                        d.clip.y + d.clip.h};
+    ++d.drawCalls;
+    SoftwareRasterizer::DrawTriangles(target, texture != nullptr ? &texture->bitmap() : nullptr, d.raster,
+                                      indices, blend);
 }
 
 bool CreateHeadless(Device& d) {
@@ -199,6 +228,10 @@ void Graphics::DrawMesh(Texture* texture, std::span<const Vertex2D> vertices, st
                         BlendMode blend) {
     if (!CanDraw() || vertices.empty()) return;
     Device& d = device();
+    if (d.target != nullptr) {
+        DrawOnSurface(texture, vertices, indices, blend);
+        return;
+    }
     SDL_Texture* native = texture != nullptr ? texture->Native() : nullptr;
     if (texture != nullptr && native == nullptr) return;
     d.scratch.clear();
@@ -215,19 +248,29 @@ void Graphics::DrawMesh(Texture* texture, std::span<const Vertex2D> vertices, st
 
 namespace {
 
-// An upright textured rectangle goes through SDL's blitter, many times faster than its triangles
-// in the software renderer. False when the quad is turned or sheared.
+// An upright rectangle goes through SDL's blitter or filler, many times faster than triangles in
+// software. False when the quad is turned or sheared.
 bool CopyUpright(Texture* texture, const Vec2 (&corners)[4], Rect uvRect, Color tint, BlendMode blend) {
     constexpr float kEpsilon = 1e-3f;
     bool upright = std::fabs(corners[0].y - corners[1].y) < kEpsilon &&
                    std::fabs(corners[0].x - corners[3].x) < kEpsilon &&
                    std::fabs(corners[2].x - corners[1].x) < kEpsilon &&
                    std::fabs(corners[2].y - corners[3].y) < kEpsilon;
-    if (!upright || texture == nullptr) return false;
-    SDL_Texture* native = texture->Native();
-    if (native == nullptr) return true;
+    if (!upright) return false;
     Device& d = device();
     float width = corners[1].x - corners[0].x, height = corners[3].y - corners[0].y;
+    float left = std::min(corners[0].x, corners[1].x), top = std::max(corners[0].y, corners[3].y);
+    SDL_FRect target{left, static_cast<float>(d.outputHeight) - top, std::fabs(width), std::fabs(height)};
+    ++d.drawCalls;
+    if (texture == nullptr) {
+        bool opaque = blend == BlendMode::Alpha && tint.a >= 1.0f;
+        SDL_SetRenderDrawBlendMode(d.renderer, opaque ? SDL_BLENDMODE_NONE : ToSdl(blend));
+        SDL_SetRenderDrawColor(d.renderer, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a));
+        SDL_RenderFillRectF(d.renderer, &target);
+        return true;
+    }
+    SDL_Texture* native = texture->Native();
+    if (native == nullptr) return true;
     int flip = (width < 0 ? SDL_FLIP_HORIZONTAL : 0) | (height < 0 ? SDL_FLIP_VERTICAL : 0);
     if (uvRect.width < 0) flip ^= SDL_FLIP_HORIZONTAL;
     if (uvRect.height < 0) flip ^= SDL_FLIP_VERTICAL;
@@ -236,12 +279,9 @@ bool CopyUpright(Texture* texture, const Vec2 (&corners)[4], Rect uvRect, Color 
     SDL_Rect source{Mathf::RoundToInt(u0 * tw), Mathf::RoundToInt((1.0f - v1) * th),
                     Mathf::RoundToInt(std::fabs(uvRect.width) * tw),
                     Mathf::RoundToInt(std::fabs(uvRect.height) * th)};
-    float left = std::min(corners[0].x, corners[1].x), top = std::max(corners[0].y, corners[3].y);
-    SDL_FRect target{left, static_cast<float>(d.outputHeight) - top, std::fabs(width), std::fabs(height)};
     SDL_SetTextureColorMod(native, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
     SDL_SetTextureAlphaMod(native, ToByte(tint.a));
     SDL_SetTextureBlendMode(native, ToSdl(blend));
-    ++d.drawCalls;
     SDL_RenderCopyExF(d.renderer, native, &source, &target, 0.0, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureColorMod(native, 255, 255, 255);

@@ -1,5 +1,7 @@
 #include "engine/render/ParticleCollisionWorld.h"
 
+#include "engine/render/PhysicsParticleCollisions.h"
+
 namespace ff {
 
 namespace {
@@ -9,8 +11,9 @@ ParticleCollisionWorld* installed = nullptr;
 void ParticleCollisionWorld::Install(ParticleCollisionWorld* world) {
     installed = world;
 }
+
 ParticleCollisionWorld* ParticleCollisionWorld::Get() {
-    return installed;
+    return installed != nullptr ? installed : &PhysicsParticleCollisions::Shared();
 }
 
 }  // namespace ff

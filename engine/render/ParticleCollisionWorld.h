@@ -1,6 +1,6 @@
 #pragma once
-// What particles collide with: a segment cast against colliders in a layer mask. The physics
-// system provides it; with none installed, particle collision does nothing.
+// What particles collide with: a segment cast against colliders in a layer mask. By default the
+// 2D physics world (PhysicsParticleCollisions); tests may install another.
 #include "engine/core/Math.h"
 
 namespace ff {
@@ -19,6 +19,7 @@ public:
     // The first collider of `layerMask` crossed going from `from` to `to` (world units).
     virtual bool Cast(Vec2 from, Vec2 to, int layerMask, ParticleHit& hit) = 0;
 
+    // Null restores the physics world.
     static void Install(ParticleCollisionWorld* world);
     static ParticleCollisionWorld* Get();
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ParticleCollisionWorld.h"
 #include "engine/render/SpriteRenderer.h"
@@ -14,7 +15,6 @@ namespace ff {
 
 namespace {
 
-constexpr float kGravity = 9.81f;  // world units / s², the physics default, pulling down
 constexpr float kMinimumLifetime = 1e-3f;
 constexpr int kSpriteShapeTries = 16;
 
@@ -247,7 +247,7 @@ void ParticleSystem::MoveAndCollide(float dt) {
     if (run.particles.empty() || dt <= 0) return;
     Affine2 toWorld = SimulationToWorld();
     Affine2 toSimulation = toWorld.Inverse();
-    Vec2 gravity = toSimulation.ApplyVector({0, -kGravity * gravityModifier});
+    Vec2 gravity = toSimulation.ApplyVector(Physics2D::settings().gravity * gravityModifier);
     ParticleCollisionWorld* world = collision.enabled ? ParticleCollisionWorld::Get() : nullptr;
     std::vector<Ref<GameObject>> hitObjects;
     float keep = std::max(0.0f, 1.0f - drag * dt);
@@ -301,6 +301,9 @@ void ParticleSystem::Render(const RenderContext& context) {
     float aspect = sprite && sprite->rect.height > 0 ? sprite->rect.width / sprite->rect.height : 1.0f;
     Affine2 toScreen = context.worldToScreen * SimulationToWorld();
     float scale = simulationSpace == ParticleSimulationSpace::Local ? MeanAbs(ScaleOfMode()) : 1.0f;
+    // Upright particles are blitted one by one (fast in software); turned ones go in one mesh.
+    bool upright = std::all_of(run.particles.begin(), run.particles.end(),
+                               [](const Particle& p) { return p.rotation == 0.0f; });
     run.vertices.clear();
     run.indices.clear();
     for (const Particle& p : run.particles) {
@@ -316,6 +319,12 @@ void ParticleSystem::Render(const RenderContext& context) {
                        {uv.x + uv.width, uv.y},
                        {uv.x + uv.width, uv.y + uv.height},
                        {uv.x, uv.y + uv.height}};
+        if (upright) {
+            Vec2 quad[4];
+            for (int i = 0; i < 4; ++i) quad[i] = center + corners[i];
+            Graphics::DrawQuad(texture, quad, uv, c, mat.blend());
+            continue;
+        }
         int base = static_cast<int>(run.vertices.size());
         for (int i = 0; i < 4; ++i) {
             Vec2 corner = p.rotation != 0.0f ? Vec2::Rotate(corners[i], p.rotation) : corners[i];
@@ -323,7 +332,7 @@ void ParticleSystem::Render(const RenderContext& context) {
         }
         run.indices.insert(run.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
-    Graphics::DrawMesh(texture, run.vertices, run.indices, mat.blend());
+    if (!upright) Graphics::DrawMesh(texture, run.vertices, run.indices, mat.blend());
 }
 
 Rect ParticleSystem::bounds() const {

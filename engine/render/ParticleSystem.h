@@ -48,7 +48,7 @@ public:
     MinMax angularVelocity{0.0f};  // degrees / s
     Color startColor = Color::White();
     Color startColor2 = Color::White();  // each particle picks between the two colours
-    float gravityModifier = 0.0f;        // times the physics gravity
+    float gravityModifier = 0.0f;        // times the physics world's gravity
     ParticleSimulationSpace simulationSpace = ParticleSimulationSpace::Local;
     ParticleScalingMode scalingMode = ParticleScalingMode::Local;
     int maxParticles = 1000;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/ParticleCollisionWorld.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/support/EngineTest.h"
@@ -301,6 +303,40 @@ TEST_F(ParticleCollisions, ReceiverDestroyingTheSystemDuringTheCallbackIsSafe) {
     Frames(10);
     // The system's own side is not told once its object is destroyed.
     EXPECT_FALSE(selfRecorder);
+}
+
+TEST_F(ParticleSystems, ParticleHittingAPhysicsBodyRaisesItsCallback) {
+    int groundLayer = LayerMask::NameToLayer("Ground");
+    ASSERT_GE(groundLayer, 0);
+    GameObject* ground = GameObject::Create("Ground");
+    ground->layer = groundLayer;
+    ground->transform()->SetPosition({0, -0.5f});
+    ground->AddComponent<BoxCollider2D>()->SetSize({20, 1});
+    auto* groundRecorder = ground->AddComponent<HitRecorder>();
+
+    // A trigger in the way does not stop particles.
+    GameObject* sensor = GameObject::Create("Sensor");
+    sensor->layer = groundLayer;
+    sensor->transform()->SetPosition({0, 1});
+    auto* trigger = sensor->AddComponent<BoxCollider2D>();
+    trigger->SetSize({20, 0.2f});
+    trigger->SetIsTrigger(true);
+    auto* sensorRecorder = sensor->AddComponent<HitRecorder>();
+
+    ParticleSystem* system = Make({0, 3});
+    system->simulationSpace = ParticleSimulationSpace::World;
+    system->collision.enabled = true;
+    system->collision.collidesWith = LayerMask::GetMask({"Ground"});
+    system->collision.lifetimeLoss = 1;
+    EmitParams down;
+    down.velocity = Vec2{0, -8};
+    system->Emit(down, 2);
+    Frames(40);
+
+    ASSERT_EQ(groundRecorder->others.size(), 1u);
+    EXPECT_EQ(groundRecorder->others[0], system->gameObject());
+    EXPECT_TRUE(sensorRecorder->others.empty());
+    EXPECT_EQ(system->particleCount(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,175 @@
+#include "engine/render/SoftwareRasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ff {
+
+namespace {
+
+inline uint32_t Div255(uint32_t x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
+struct Channels {
+    float a, r, g, b;
+};
+
+Channels ChannelsOf(Pixel32 p) {
+    return {static_cast<float>(p >> 24), static_cast<float>((p >> 16) & 0xff),
+            static_cast<float>((p >> 8) & 0xff), static_cast<float>(p & 0xff)};
+}
+
+// Edge function: positive when p is left of a->b in y-down pixel space for clockwise triangles.
+inline float Edge(Vec2 a, Vec2 b, Vec2 p) {
+    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
+
+// Top-left rule for a triangle wound so that every edge function is positive inside.
+inline bool IsTopLeft(Vec2 a, Vec2 b) {
+    float dx = b.x - a.x, dy = b.y - a.y;
+    return (dy == 0.0f && dx > 0.0f) || dy < 0.0f;
+}
+
+inline void Blend(Pixel32& dst, uint32_t sa, uint32_t sr, uint32_t sg, uint32_t sb, BlendMode blend) {
+    uint32_t d = dst;
+    uint32_t da = d >> 24, dr = (d >> 16) & 0xff, dg = (d >> 8) & 0xff, db = d & 0xff;
+    if (blend == BlendMode::Additive) {
+        dr = std::min<uint32_t>(255, dr + Div255(sr * sa));
+        dg = std::min<uint32_t>(255, dg + Div255(sg * sa));
+        db = std::min<uint32_t>(255, db + Div255(sb * sa));
+    } else {
+        uint32_t inv = 255 - sa;
+        dr = Div255(sr * sa + dr * inv);
+        dg = Div255(sg * sa + dg * inv);
+        db = Div255(sb * sa + db * inv);
+        da = sa + Div255(da * inv);
+    }
+    dst = (da << 24) | (dr << 16) | (dg << 8) | db;
+}
+
+// A value interpolated over the triangle: value(x, y) = atOrigin + dx * x + dy * y.
+struct Plane {
+    float atOrigin = 0, dx = 0, dy = 0;
+
+    static Plane Through(const Vec2 (&p)[3], const float (&value)[3], float inverseArea) {
+        // Barycentric gradients of a triangle with positive area in y-down space.
+        float dx = ((value[1] - value[0]) * (p[2].y - p[0].y) - (value[2] - value[0]) * (p[1].y - p[0].y)) *
+                   inverseArea;
+        float dy = ((value[2] - value[0]) * (p[1].x - p[0].x) - (value[1] - value[0]) * (p[2].x - p[0].x)) *
+                   inverseArea;
+        return {value[0] - dx * p[0].x - dy * p[0].y, dx, dy};
+    }
+    float At(float x, float y) const { return atOrigin + dx * x + dy * y; }
+};
+
+void DrawTriangle(const RasterTarget& t, const Bitmap* texture, RasterVertex v0, RasterVertex v1,
+                  RasterVertex v2, BlendMode blend) {
+    float area = Edge(v0.position, v1.position, v2.position);
+    if (std::fabs(area) < 1e-6f) return;
+    if (area < 0) {
+        std::swap(v1, v2);
+        area = -area;
+    }
+    const Vec2 p[3] = {v0.position, v1.position, v2.position};
+    int y0 = std::max(t.clipY0, Mathf::FloorToInt(std::min({p[0].y, p[1].y, p[2].y})));
+    int y1 = std::min(t.clipY1, Mathf::CeilToInt(std::max({p[0].y, p[1].y, p[2].y})));
+    int xMin = std::max(t.clipX0, Mathf::FloorToInt(std::min({p[0].x, p[1].x, p[2].x})));
+    int xMax = std::min(t.clipX1, Mathf::CeilToInt(std::max({p[0].x, p[1].x, p[2].x})));
+    if (xMin >= xMax || y0 >= y1) return;
+
+    // Edge i runs from[i] -> to[i]; inside, every edge function is positive (or 0 on a top or left edge).
+    const Vec2 from[3] = {p[1], p[2], p[0]}, to[3] = {p[2], p[0], p[1]};
+    bool topLeft[3];
+    for (int i = 0; i < 3; ++i) topLeft[i] = IsTopLeft(from[i], to[i]);
+    auto inside = [&](float x, float y) {
+        for (int i = 0; i < 3; ++i) {
+            float w = Edge(from[i], to[i], {x, y});
+            if (w < 0 || (w == 0 && !topLeft[i])) return false;
+        }
+        return true;
+    };
+
+    float inverseArea = 1.0f / area;
+    const RasterVertex* v[3] = {&v0, &v1, &v2};
+    int tw = texture != nullptr ? texture->width() : 1, th = texture != nullptr ? texture->height() : 1;
+    const Pixel32* texels = texture != nullptr ? texture->pixels().data() : nullptr;
+    auto plane = [&](auto value) {
+        float values[3] = {value(*v[0]), value(*v[1]), value(*v[2])};
+        return Plane::Through(p, values, inverseArea);
+    };
+    Plane u = plane([&](const RasterVertex& r) { return r.uv.x * static_cast<float>(tw); });
+    Plane w = plane([&](const RasterVertex& r) { return r.uv.y * static_cast<float>(th); });
+    bool uniform = v0.color == v1.color && v1.color == v2.color;
+    Channels c0 = ChannelsOf(v0.color);
+    Plane ca = plane([](const RasterVertex& r) { return ChannelsOf(r.color).a; });
+    Plane cr = plane([](const RasterVertex& r) { return ChannelsOf(r.color).r; });
+    Plane cg = plane([](const RasterVertex& r) { return ChannelsOf(r.color).g; });
+    Plane cb = plane([](const RasterVertex& r) { return ChannelsOf(r.color).b; });
+
+    for (int y = y0; y < y1; ++y) {
+        float cy = static_cast<float>(y) + 0.5f;
+        // The row's span from the edges it crosses, widened by a pixel and tested exactly at its ends.
+        float left = static_cast<float>(xMin), right = static_cast<float>(xMax);
+        for (int i = 0; i < 3; ++i) {
+            float dy = to[i].y - from[i].y;
+            if (dy == 0) continue;
+            float cross = from[i].x + (cy - from[i].y) * (to[i].x - from[i].x) / dy;
+            if (dy < 0) left = std::max(left, cross - 1.0f);  // inside lies to the right of an upward edge
+            if (dy > 0) right = std::min(right, cross + 1.0f);
+        }
+        int x0 = std::max(xMin, Mathf::FloorToInt(left)), x1 = std::min(xMax, Mathf::CeilToInt(right));
+        while (x0 < x1 && !inside(static_cast<float>(x0) + 0.5f, cy)) ++x0;
+        while (x1 > x0 && !inside(static_cast<float>(x1) - 0.5f, cy)) --x1;
+        if (x0 >= x1) continue;
+
+        float cx = static_cast<float>(x0) + 0.5f;
+        float tu = u.At(cx, cy), tv = w.At(cx, cy);
+        Channels k = uniform ? c0 : Channels{ca.At(cx, cy), cr.At(cx, cy), cg.At(cx, cy), cb.At(cx, cy)};
+        Pixel32* row = t.pixels + static_cast<size_t>(y) * t.stride;
+        uint32_t ka = static_cast<uint32_t>(k.a + 0.5f), kr = static_cast<uint32_t>(k.r + 0.5f);
+        uint32_t kg = static_cast<uint32_t>(k.g + 0.5f), kb = static_cast<uint32_t>(k.b + 0.5f);
+        for (int x = x0; x < x1; ++x) {
+            uint32_t sa = 255, sr = 255, sg = 255, sb = 255;
+            if (texels != nullptr) {
+                int tx = std::clamp(static_cast<int>(tu), 0, tw - 1);
+                int ty = std::clamp(static_cast<int>(tv), 0, th - 1);
+                Pixel32 texel = texels[static_cast<size_t>(ty) * tw + tx];
+                sa = texel >> 24;
+                sr = (texel >> 16) & 0xff;
+                sg = (texel >> 8) & 0xff;
+                sb = texel & 0xff;
+            }
+            if (!uniform) {
+                ka = static_cast<uint32_t>(k.a + 0.5f);
+                kr = static_cast<uint32_t>(k.r + 0.5f);
+                kg = static_cast<uint32_t>(k.g + 0.5f);
+                kb = static_cast<uint32_t>(k.b + 0.5f);
+                k = {k.a + ca.dx, k.r + cr.dx, k.g + cg.dx, k.b + cb.dx};
+            }
+            sa = Div255(sa * ka);
+            if (sa != 0) Blend(row[x], sa, Div255(sr * kr), Div255(sg * kg), Div255(sb * kb), blend);
+            tu += u.dx;
+            tv += w.dx;
+        }
+    }
+}
+
+}  // namespace
+
+void SoftwareRasterizer::DrawTriangles(const RasterTarget& target, const Bitmap* texture,
+                                       std::span<const RasterVertex> vertices, std::span<const int> indices,
+                                       BlendMode blend) {
+    if (target.pixels == nullptr || (texture != nullptr && texture->empty())) return;
+    auto vertex = [&](size_t i) -> const RasterVertex* {
+        size_t index = indices.empty() ? i : static_cast<size_t>(indices[i]);
+        return index < vertices.size() ? &vertices[index] : nullptr;
+    };
+    size_t count = indices.empty() ? vertices.size() : indices.size();
+    for (size_t i = 0; i + 2 < count; i += 3) {
+        const RasterVertex *a = vertex(i), *b = vertex(i + 1), *c = vertex(i + 2);
+        if (a && b && c) DrawTriangle(target, texture, *a, *b, *c, blend);
+    }
+}
+
+}  // namespace ff

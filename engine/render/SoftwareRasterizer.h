@@ -1,0 +1,37 @@
+#pragma once
+// Textured, vertex-coloured triangles drawn straight into a 32-bit ARGB pixel buffer. Headless
+// frames use it in place of SDL's generic software triangles, which are many times slower.
+// Coordinates are pixels with y down; texture coordinates run from the texture's top-left.
+#include <cstdint>
+#include <span>
+
+#include "engine/core/Math.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Graphics.h"
+
+namespace ff {
+
+struct RasterVertex {
+    Vec2 position;  // pixels, y down
+    Vec2 uv;        // 0..1 from the top-left
+    Pixel32 color;  // ARGB multiplier
+};
+
+struct RasterTarget {
+    Pixel32* pixels = nullptr;
+    int stride = 0;  // pixels per row
+    int width = 0;
+    int height = 0;
+    // Drawing stays inside [clipX0, clipX1) x [clipY0, clipY1).
+    int clipX0 = 0, clipY0 = 0, clipX1 = 0, clipY1 = 0;
+};
+
+class SoftwareRasterizer {
+public:
+    // Triangles share edges without seams or double blending (top-left fill rule).
+    static void DrawTriangles(const RasterTarget& target, const Bitmap* texture,
+                              std::span<const RasterVertex> vertices, std::span<const int> indices,
+                              BlendMode blend);
+};
+
+}  // namespace ff

@@ -1,0 +1,94 @@
+#include "engine/render/SoftwareRasterizer.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+namespace ff {
+namespace {
+
+constexpr Pixel32 kBackground = 0xff000000;
+
+struct Canvas {
+    std::vector<Pixel32> pixels = std::vector<Pixel32>(64 * 64, kBackground);
+    RasterTarget target{pixels.data(), 64, 64, 64, 0, 0, 64, 64};
+    Pixel32 At(int x, int y) const { return pixels[static_cast<size_t>(y) * 64 + x]; }
+};
+
+// A quad of two triangles sharing a diagonal, turned by `degrees` around (32, 32).
+std::vector<RasterVertex> Quad(float degrees, Pixel32 color) {
+    std::vector<RasterVertex> quad;
+    Vec2 corners[4] = {{-12, -12}, {12, -12}, {12, 12}, {-12, 12}};
+    Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int i = 0; i < 4; ++i)
+        quad.push_back({Vec2{32, 32} + Vec2::Rotate(corners[i], degrees), uvs[i], color});
+    return quad;
+}
+
+constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+class SharedEdges : public ::testing::TestWithParam<float> {};
+
+TEST_P(SharedEdges, HalfTransparentQuadHasNoSeamAndNoHoles) {
+    Canvas canvas;
+    SoftwareRasterizer::DrawTriangles(canvas.target, nullptr, Quad(GetParam(), 0x80ffffff), kQuadIndices,
+                                      BlendMode::Alpha);
+    // Every touched pixel was blended exactly once, so only one colour besides the background shows.
+    std::set<Pixel32> colours(canvas.pixels.begin(), canvas.pixels.end());
+    colours.erase(kBackground);
+    EXPECT_EQ(colours.size(), 1u);
+    // The centre (on the shared diagonal) is covered.
+    EXPECT_NE(canvas.At(32, 32), kBackground);
+    EXPECT_NE(canvas.At(31, 31), kBackground);
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, SharedEdges, ::testing::Values(0.0f, 30.0f, 45.0f, 90.0f, 137.0f));
+
+TEST(SoftwareRasterizer, TexturesTintsAndClips) {
+    Canvas canvas;
+    canvas.target.clipX1 = 32;  // the right half is masked
+    Bitmap texture(2, 1);
+    texture.At(0, 0) = 0xffff0000;  // red on the left
+    texture.At(1, 0) = 0xff0000ff;  // blue on the right
+    SoftwareRasterizer::DrawTriangles(canvas.target, &texture, Quad(0, 0xffffffff), kQuadIndices,
+                                      BlendMode::Alpha);
+    EXPECT_EQ(canvas.At(25, 32), 0xffff0000u);
+    EXPECT_EQ(canvas.At(40, 32), kBackground);
+
+    Canvas tinted;
+    SoftwareRasterizer::DrawTriangles(tinted.target, &texture, Quad(0, 0xff00ff00), kQuadIndices,
+                                      BlendMode::Alpha);
+    // Red texel times a green tint leaves black.
+    EXPECT_EQ(tinted.At(25, 32) & 0xffffff, 0u);
+}
+
+TEST(SoftwareRasterizer, AdditiveBrightensAndVertexColoursBlend) {
+    Canvas canvas;
+    std::fill(canvas.pixels.begin(), canvas.pixels.end(), 0xff404040);
+    SoftwareRasterizer::DrawTriangles(canvas.target, nullptr, Quad(0, 0xff404040), kQuadIndices,
+                                      BlendMode::Additive);
+    EXPECT_EQ(canvas.At(32, 32), 0xff808080u);
+
+    Canvas gradient;
+    auto quad = Quad(0, 0xffff0000);
+    quad[2].color = quad[3].color = 0xff0000ff;  // red on rows above the centre, blue below
+    SoftwareRasterizer::DrawTriangles(gradient.target, nullptr, quad, kQuadIndices, BlendMode::Alpha);
+    Pixel32 near = gradient.At(32, 21), far = gradient.At(32, 43);
+    EXPECT_GT((near >> 16) & 0xff, (far >> 16) & 0xff);
+    EXPECT_LT(near & 0xff, far & 0xff);
+}
+
+TEST(SoftwareRasterizer, DegenerateAndOutOfRangeInputIsSkipped) {
+    Canvas canvas;
+    std::vector<RasterVertex> line = {
+        {{0, 0}, {}, 0xffffffff}, {{10, 10}, {}, 0xffffffff}, {{20, 20}, {}, 0xffffffff}};
+    int badIndices[3] = {0, 1, 7};
+    SoftwareRasterizer::DrawTriangles(canvas.target, nullptr, line, {}, BlendMode::Alpha);
+    SoftwareRasterizer::DrawTriangles(canvas.target, nullptr, Quad(0, 0xffffffff), badIndices,
+                                      BlendMode::Alpha);
+    for (Pixel32 p : canvas.pixels) EXPECT_EQ(p, kBackground);
+}
+
+}  // namespace
+}  // namespace ff
