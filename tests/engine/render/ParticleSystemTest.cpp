@@ -161,7 +161,9 @@ TEST_P(Shapes, StartInsideTheShapeMovingTheRightWay) {
     for (const Particle& p : system->GetParticles()) {
         EXPECT_LE(Vec2::Distance(p.position, {3, 4}), GetParam().maxDistance + 1e-4);
         EXPECT_NEAR(p.velocity.Length(), 1.0f, 1e-4);
-        if (GetParam().upward) EXPECT_GT(p.velocity.y, 0);
+        if (GetParam().upward) {
+            EXPECT_GT(p.velocity.y, 0);
+        }
     }
 }
 
