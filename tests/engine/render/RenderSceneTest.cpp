@@ -255,6 +255,29 @@ TEST_F(RenderScene, DissolveEatsTheSpriteAndSwitchesItOff) {
     EXPECT_EQ(CountUnlike(Graphics::ReadPixels(), box, Color::FromHex(kBackground)), 0);
 }
 
+TEST_F(RenderScene, ParticlesShrinkAndChangeColourOverTheirLifetime) {
+    MakeCamera();
+    GameObject* object = GameObject::Create("Puff");
+    auto* particles = object->AddComponent<ParticleSystem>();
+    particles->rateOverTime = 0;
+    particles->shape.enabled = false;
+    particles->startSpeed = 0;
+    particles->startLifetime = 1;
+    particles->startSize = 4;  // 80 px
+    particles->sizeOverLifetime.keys = {{0, 1}, {1, 0.25f}};
+    particles->colorOverLifetime = Gradient::TwoColor(Color{1, 0, 0, 1}, Color{0, 0, 1, 1});
+    particles->Emit(1);
+    Frames(1);
+    Rect box{600, 320, 80, 80};
+    Bitmap young = Graphics::ReadPixels();
+    int youngArea = CountUnlike(young, box, Color::FromHex(kBackground));
+    EXPECT_GT(PixelAt(young, {640, 360}).r, 0.8f);
+    Run(0.8);
+    Bitmap old = Graphics::ReadPixels();
+    EXPECT_LT(CountUnlike(old, box, Color::FromHex(kBackground)), youngArea / 3);
+    EXPECT_GT(PixelAt(old, {640, 360}).b, PixelAt(old, {640, 360}).r);
+}
+
 TEST_F(RenderScene, MaterialInstanceStaysLocalToItsRenderer) {
     SpriteRenderer* a = MakeSprite("A", {0, 0});
     SpriteRenderer* b = MakeSprite("B", {0, 0});
