@@ -69,6 +69,7 @@ void Physics2D::SyncTransforms() {
 void Physics2D::DrawShapes(const LineSink& line) {
     if (!line) return;
     detail::WorldState& state = World();
+    state.SyncTransforms();  // draw what the next step will see, shapes added since included
     const Color dynamicColor{0.9f, 0.7f, 0.7f, 1}, sleepingColor{0.6f, 0.6f, 0.6f, 1},
         kinematicColor{0.5f, 0.5f, 0.9f, 1}, staticColor{0.5f, 0.9f, 0.5f, 1},
         triggerColor{0.9f, 0.9f, 0.3f, 1}, jointColor{0.5f, 0.8f, 0.8f, 1};

@@ -140,25 +140,33 @@ struct RayHit {
     float fraction;
 };
 
+// With closestOnly the ray is clipped at each hit, so the last one reported is the nearest.
 template <class Report>
 void CastRay(Vec2 origin, Vec2 end, const Filter& filter, bool closestOnly, Report&& report) {
     struct Callback final : b2RayCastCallback {
-        const Filter* filter;
-        bool closestOnly;
-        std::vector<RayHit> hits;
+        Callback(const Filter& filter, bool closestOnly, Report& report)
+            : filter(filter), closestOnly(closestOnly), report(report) {}
         float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
                             float fraction) override {
             ColliderProxy* proxy = detail::ProxyOf(fixture);
-            if (!proxy || !filter->Accepts(proxy)) return -1.0f;
-            if (closestOnly) hits.clear();
-            hits.push_back({proxy, detail::FromLibrary(point), detail::FromLibrary(normal), fraction});
-            return closestOnly ? fraction : 1.0f;
+            if (!proxy || !filter.Accepts(proxy)) return -1.0f;
+            RayHit hit{proxy, detail::FromLibrary(point), detail::FromLibrary(normal), fraction};
+            if (!closestOnly) {
+                report(hit);
+                return 1.0f;
+            }
+            nearest = hit;
+            found = true;
+            return fraction;
         }
-    } callback;
-    callback.filter = &filter;
-    callback.closestOnly = closestOnly;
+        const Filter& filter;
+        bool closestOnly;
+        Report& report;
+        RayHit nearest{};
+        bool found = false;
+    } callback(filter, closestOnly, report);
     World().world->RayCast(&callback, ToB2(origin), ToB2(end));
-    for (const RayHit& hit : callback.hits) report(hit);
+    if (callback.found) report(callback.nearest);
 }
 
 // Casts `shape` from `origin` along `direction`; the nearest accepted hit, or none.

@@ -1,5 +1,7 @@
 #include "PhysicsTestScene.h"
 
+#include <algorithm>
+
 namespace ff::test {
 namespace {
 
@@ -90,6 +92,77 @@ TEST_F(BodiesTest, ForcesImpulsesAndTorqueFollowMass) {
     Steps(1);
     EXPECT_GT(pushedOffCentre->angularVelocity(), 0);
     EXPECT_NEAR(pushedOffCentre->velocity().y, 1.0f, 1e-3f);
+}
+
+TEST_F(BodiesTest, BouncinessAndFrictionShapeTheMotion) {
+    Ground(0, 100);
+    struct Case {
+        const char* name;
+        float bounciness, friction;
+        float minRebound, maxRebound;  // highest bottom after the first touch, dropped from 5
+        float minSlide, maxSlide;      // distance slid from 5 units/s over 3 s
+    };
+    const std::vector<Case> cases = {
+        {"dead and rough", 0.0f, 1.0f, 0.0f, 0.05f, 1.0f, 2.5f},
+        {"bouncy", 0.8f, 1.0f, 2.5f, 3.5f, 1.0f, 2.5f},
+        {"frictionless", 0.0f, 0.0f, 0.0f, 0.05f, 14.9f, 15.1f},
+    };
+    auto makeBox = [](const char* name, Vec2 at, const Case& c) {
+        Rigidbody2D* box = Box(name, at);
+        box->SetFreezeRotation(true);
+        auto* collider = box->GetComponent<Collider2D>();
+        collider->SetBounciness(c.bounciness);
+        collider->SetFriction(c.friction);
+        return box;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rigidbody2D* dropped = makeBox("dropped", {0, 5.5f}, c);
+        float highest = 0;
+        bool touched = false;
+        for (int i = 0; i < 150; ++i) {
+            Steps(1);
+            touched = touched || dropped->GetComponent<Collider2D>()->IsTouchingLayers();
+            if (touched) highest = std::max(highest, dropped->transform()->position().y - 0.5f);
+        }
+        EXPECT_GE(highest, c.minRebound);
+        EXPECT_LE(highest, c.maxRebound);
+        Destroy(dropped->gameObject());
+        Rigidbody2D* slider = makeBox("slider", {-30, 0.5f}, c);
+        slider->SetVelocity({5, 0});
+        Steps(150);
+        float slid = slider->transform()->position().x + 30;
+        EXPECT_GE(slid, c.minSlide);
+        EXPECT_LE(slid, c.maxSlide);
+        Destroy(slider->gameObject());
+        Steps(1);
+    }
+}
+
+TEST_F(BodiesTest, AutoMassComesFromDensityAndArea) {
+    Rigidbody2D* body = Box("plank", {0, 0}, {2, 1});
+    body->GetComponent<Collider2D>()->SetDensity(3);
+    EXPECT_FLOAT_EQ(body->mass(), 1.0f);  // the set mass, whatever the density
+    body->SetUseAutoMass(true);
+    EXPECT_NEAR(body->mass(), 6.0f, 1e-4f);
+    body->GetComponent<BoxCollider2D>()->SetSize({4, 1});
+    EXPECT_NEAR(body->mass(), 12.0f, 1e-4f);
+}
+
+TEST_F(BodiesTest, InstantiatedCopiesGetBodiesOfTheirOwn) {
+    Rigidbody2D* original = Box("template", {0, 5});
+    original->SetGravityScale(0);
+    original->SetMass(3);
+    GameObject* copy = Instantiate(original->gameObject(), Vec2{4, 5}, 0);
+    auto* copyBody = copy->GetComponent<Rigidbody2D>();
+    ASSERT_NE(copyBody, original);
+    EXPECT_EQ(copy->GetComponent<Collider2D>()->attachedRigidbody(), copyBody);
+    EXPECT_FLOAT_EQ(copyBody->mass(), 3.0f);
+    copyBody->SetVelocity({0, -2});
+    Steps(25);
+    EXPECT_NEAR(copy->transform()->position().y, 4.0f, 0.01f);
+    EXPECT_NEAR(original->transform()->position().y, 5.0f, 1e-4f);
+    EXPECT_EQ(Physics2D::OverlapPoint({4, 4}), copy->GetComponent<Collider2D>());
 }
 
 TEST_F(BodiesTest, ConstraintsFreezeAxesAndRotation) {

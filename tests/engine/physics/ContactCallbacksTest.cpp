@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "PhysicsTestScene.h"
@@ -64,6 +65,28 @@ TEST_F(ContactCallbacksTest, NonDynamicTriggersMeetOtherNonDynamicColliders) {
         Destroy(ground->gameObject());
         Steps(1);
     }
+}
+
+TEST_F(ContactCallbacksTest, NewTriggerOverASleepingStackWakesIt) {
+    // Box2D leaves contacts of sleeping bodies alone; an explosion radius created over a resting
+    // structure must still hear of every piece.
+    std::vector<std::string> lines;
+    Ground();
+    std::vector<Rigidbody2D*> stack;
+    for (int i = 0; i < 3; ++i) stack.push_back(Box("piece" + std::to_string(i), {0, 0.55f + 1.05f * i}));
+    Steps(200);
+    for (Rigidbody2D* piece : stack) ASSERT_TRUE(piece->IsSleeping());
+    GameObject* radius = GameObject::Create("radius");
+    radius->transform()->SetPosition({0, 1.5f});
+    auto* circle = radius->AddComponent<CircleCollider2D>();
+    circle->SetRadius(2);
+    circle->SetIsTrigger(true);
+    radius->AddComponent<ContactLog>(&lines);
+    Steps(1);
+    std::vector<std::string> entered = Filtered(lines, "radius triggerEnter piece");
+    std::sort(entered.begin(), entered.end());
+    EXPECT_EQ(entered, (std::vector<std::string>{"radius triggerEnter piece0", "radius triggerEnter piece1",
+                                                 "radius triggerEnter piece2"}));
 }
 
 TEST_F(ContactCallbacksTest, ChildColliderReportsToItsObjectAndToItsBodyObject) {
