@@ -59,15 +59,20 @@ float ParticleSystem::RandomRange(const MinMax& range) {
     return range.min == range.max ? range.min : Mathf::LerpUnclamped(range.min, range.max, Random01());
 }
 
-void ParticleSystem::Awake() {
+void ParticleSystem::EnsureSeeded() {
+    if (run.rng != 0) return;
     run.rng = randomSeed != 0 ? randomSeed : InstanceId() * 0x9E3779B97F4A7C15ull + 1;
     if (run.rng == 0) run.rng = 1;
+}
+
+void ParticleSystem::Awake() {
+    EnsureSeeded();
     if (playOnAwake) Play();
 }
 
 void ParticleSystem::Play() {
     if (run.playing) return;
-    if (run.rng == 0) run.rng = randomSeed != 0 ? randomSeed : InstanceId() * 0x9E3779B97F4A7C15ull + 1;
+    EnsureSeeded();
     run.playing = true;
     run.playTime = 0.0f;
     run.rateRemainder = 0.0f;
@@ -91,7 +96,7 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Emit(const EmitParams& params, int count) {
-    if (run.rng == 0) run.rng = randomSeed != 0 ? randomSeed : InstanceId() * 0x9E3779B97F4A7C15ull + 1;
+    EnsureSeeded();
     for (int i = 0; i < count; ++i) Spawn(params);
 }
 
@@ -111,11 +116,11 @@ void ParticleSystem::Step(float dt) {
     if (!run.playing) return;
     float before = run.playTime;
     run.playTime += dt;
-    EmitScheduled(before - startDelay, run.playTime - startDelay, dt);
+    EmitScheduled(before - startDelay, run.playTime - startDelay);
     if (!looping && run.playTime >= startDelay + duration && run.particles.empty()) run.playing = false;
 }
 
-void ParticleSystem::EmitScheduled(float from, float to, float /*dt*/) {
+void ParticleSystem::EmitScheduled(float from, float to) {
     if (to <= 0) return;
     from = std::max(0.0f, from);
     float loop = std::max(duration, 0.01f);

@@ -92,7 +92,8 @@ public:
 
 private:
     void Step(float dt);
-    void EmitScheduled(float from, float to, float dt);
+    void EmitScheduled(float from, float to);
+    void EnsureSeeded();
     void Spawn(const EmitParams& params);
     void MoveAndCollide(float dt);
     Affine2 SimulationToWorld() const;

@@ -74,10 +74,6 @@ bool IsSpace(char32_t c) {
     return c == ' ' || c == '\t' || c == 0x3000 || c == 0xA0;
 }
 
-bool SameColor(const Color& a, const Color& b) {
-    return a == b;
-}
-
 struct NamedColor {
     const char* name;
     const char* hex;
@@ -208,7 +204,7 @@ std::vector<TextRun> Itemise(std::span<const StyledChar> chars, const TextStyle&
         key.rightToLeft = directions[i] == Direction::Right;
         key.color = chars[i].color;
         if (runs.empty() || runs.back().family != key.family || runs.back().script != key.script ||
-            runs.back().rightToLeft != key.rightToLeft || !SameColor(runs.back().color, key.color)) {
+            runs.back().rightToLeft != key.rightToLeft || runs.back().color != key.color) {
             runs.push_back(key);
         }
         TextLayout::AppendUtf8(runs.back().utf8, chars[i].codepoint);
