@@ -4,9 +4,10 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -131,42 +132,19 @@ void PyramidEngineVersusRaw(benchmark::State& state) {
         return std::chrono::duration<double, std::micro>(total).count() /
                static_cast<double>(state.iterations());
     };
+    double ratio = perStep(engineTime) / perStep(rawTime);
     state.counters["raw_us"] = perStep(rawTime);
     state.counters["engine_us"] = perStep(engineTime);
-    state.counters["ratio"] = perStep(engineTime) / perStep(rawTime);
+    state.counters["ratio"] = ratio;
     // Same scene, same settings: the two simulations must not drift apart.
     state.counters["top_y_gap"] = std::fabs(raw.TopY() - engine.TopY());
+    char text[16];
+    auto written = std::to_chars(text, text + sizeof text, ratio, std::chars_format::fixed, 3);
+    state.SetLabel("per-step time engine / raw Box2D: " + std::string(text, written.ptr) + " (goal <= 1.10)");
 }
 
-BENCHMARK(PyramidEngineVersusRaw)
-    ->Iterations(kSteps)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
-
-// Keeps the median ratio to print it at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            auto ratio = run.counters.find("ratio");
-            if (run.aggregate_name == "median" && ratio != run.counters.end()) medianRatio = ratio->second;
-        }
-    }
-    double medianRatio = 0;
-};
+BENCHMARK(PyramidEngineVersusRaw)->Iterations(kSteps)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.medianRatio > 0) {
-        std::printf("per-step time engine / raw Box2D: %.3f (goal <= 1.10)\n", reporter.medianRatio);
-    }
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();
