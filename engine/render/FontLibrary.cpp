@@ -17,7 +17,8 @@ struct Library {
     bool loaded = false;
     std::map<std::string, FontFamily> families;
     std::string fallback = "Latin";
-    std::map<std::tuple<std::string, int, int, int>, TTF_Font*> open;
+    // Keyed by family entry (stable while the table is loaded), pixel size and outline.
+    std::map<std::tuple<const FontFamily*, int, int>, TTF_Font*> open;
 };
 
 Library& library() {
@@ -35,6 +36,7 @@ bool EnsureTtf() {
 }  // namespace
 
 bool FontLibrary::Load(const std::string& path) {
+    CloseAll();
     Library& lib = library();
     lib.loaded = true;
     lib.families.clear();
@@ -79,7 +81,7 @@ std::vector<std::string> FontLibrary::FamilyNames() {
 
 TtfFont* FontLibrary::Open(const FontFamily& family, int pixelSize, int outline) {
     if (pixelSize <= 0 || !EnsureTtf()) return nullptr;
-    auto key = std::make_tuple(family.file, family.faceIndex, pixelSize, std::max(0, outline));
+    auto key = std::make_tuple(&family, pixelSize, std::max(0, outline));
     Library& lib = library();
     auto found = lib.open.find(key);
     if (found != lib.open.end()) return found->second;
