@@ -2,6 +2,8 @@
 // Base of every collider. A collider belongs to the nearest Rigidbody2D on its object or above it;
 // without one it is static. Shape changes, re-parenting and layer changes are picked up by the
 // physics world (at the latest before the next step).
+// Contact and trigger callbacks are delivered after each step to every component of the
+// collider's object and of its body's object, enabled or not; a destroyed side gets no more.
 #include <span>
 #include <vector>
 

@@ -21,21 +21,17 @@ b2Vec2 ToB2(Vec2 v) {
     return {v.x, v.y};
 }
 
+// The queries' filter: a contact filter that also skips colliders destroyed this frame.
 struct Filter {
-    int layerMask = LayerMask::kEverything;
-    bool useLayerMask = true;
-    bool triggers = true;
+    ContactFilter2D contact;
 
-    static Filter FromMask(int mask) { return {mask, true, Physics2D::settings().queriesHitTriggers}; }
-    static Filter FromContactFilter(const ContactFilter2D& f) {
-        return {f.layerMask, f.useLayerMask, f.useTriggers};
-    }
+    static Filter FromMask(int mask) { return {{Physics2D::settings().queriesHitTriggers, true, mask}}; }
+    static Filter FromContactFilter(const ContactFilter2D& f) { return {f}; }
 
     bool Accepts(const ColliderProxy* proxy) const {
         const Collider2D* collider = proxy->owner;
-        if (collider->IsDestroyed()) return false;
-        if (collider->isTrigger() && !triggers) return false;
-        return !useLayerMask || LayerMask::Contains(layerMask, collider->gameObject()->layer);
+        return !collider->IsDestroyed() &&
+               contact.Accepts(collider->gameObject()->layer, collider->isTrigger());
     }
 };
 
