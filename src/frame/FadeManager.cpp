@@ -3,6 +3,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/frame/DelayedActions.h"
+#include "src/frame/LocalizationText.h"
 #include "src/frame/UiBuilder.h"
 #include "src/frame/RoutineHost.h"
 
@@ -80,6 +81,14 @@ void FadeManager::FadeOutDelayed(Component* owner, float seconds) {
 void FadeManager::FadeOutOutAfterTask(Task<bool> task) {
     Time::SetTimeScale(0.0f);
     if (Component* host = WaitHost()) host->StartCoroutine(LiftAfter(std::move(task)));
+}
+
+void FadeManager::TranslateLoadingText(const std::optional<std::string>& font) {
+    Transform* caption = curtainGroup ? curtainGroup->transform()->Find("LoadingText") : nullptr;
+    Text* text = caption ? caption->GetComponent<Text>() : nullptr;
+    if (!text) return;
+    if (font) text->fontFamily = *font;
+    LocalizationText::SetTextNow("LOADING", "Loading...", text);
 }
 
 void FadeManager::SetTimeScale(int scale) { Time::SetTimeScale(static_cast<float>(scale)); }

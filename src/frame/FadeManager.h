@@ -2,6 +2,8 @@
 // The fade curtain every scene carries. Covering the screen stops game time; lifting it restarts
 // game time and ends a scene change. Each new scene's curtain becomes Instance when created.
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -31,6 +33,10 @@ public:
     // false (failed) leaves the curtain and the stopped time as they are.
     static void FadeOutOutAfterTask(Task<bool> task);
     static void SetTimeScale(int scale);
+
+    // The curtain's caption ("LoadingText") in the font family given (kept when none), then its
+    // text "LOADING" of the current language (default "Loading...").
+    void TranslateLoadingText(const std::optional<std::string>& font);
 
     // Builds a curtain (full-screen canvas with its group) on a new object of the running scene.
     static FadeManager* CreateForScene();
