@@ -48,6 +48,28 @@ inline void Blend(Pixel32& dst, uint32_t sa, uint32_t sr, uint32_t sg, uint32_t 
     dst = (da << 24) | (dr << 16) | (dg << 8) | db;
 }
 
+// The common sprite case (texture, no tint, alpha blending): opaque texels are copied, clear
+// ones skipped, only the edges of the picture blended. Coordinates step in 16.16 fixed point.
+void PlainSpan(Pixel32* out, int count, const Pixel32* texels, int tw, int th, float tu, float tv, float du,
+               float dv) {
+    auto fixed = [](float value, int size) {
+        return static_cast<int32_t>(Mathf::Clamp(value, 0.0f, static_cast<float>(size) - 1e-3f) * 65536.0f);
+    };
+    int32_t fu = fixed(tu, tw), fv = fixed(tv, th);
+    float lastU = tu + du * static_cast<float>(count - 1), lastV = tv + dv * static_cast<float>(count - 1);
+    int32_t fdu = count > 1 ? (fixed(lastU, tw) - fu) / (count - 1) : 0;
+    int32_t fdv = count > 1 ? (fixed(lastV, th) - fv) / (count - 1) : 0;
+    for (int i = 0; i < count; ++i, fu += fdu, fv += fdv) {
+        Pixel32 texel = texels[static_cast<size_t>(fv >> 16) * tw + (fu >> 16)];
+        uint32_t alpha = texel >> 24;
+        if (alpha == 255) {
+            out[i] = texel;
+        } else if (alpha != 0) {
+            Blend(out[i], alpha, (texel >> 16) & 0xff, (texel >> 8) & 0xff, texel & 0xff, BlendMode::Alpha);
+        }
+    }
+}
+
 // A value interpolated over the triangle: value(x, y) = atOrigin + dx * x + dy * y.
 struct Plane {
     float atOrigin = 0, dx = 0, dy = 0;
@@ -129,6 +151,11 @@ void DrawTriangle(const RasterTarget& t, const Bitmap* texture, RasterVertex v0,
         Pixel32* row = t.pixels + static_cast<size_t>(y) * t.stride;
         uint32_t ka = static_cast<uint32_t>(k.a + 0.5f), kr = static_cast<uint32_t>(k.r + 0.5f);
         uint32_t kg = static_cast<uint32_t>(k.g + 0.5f), kb = static_cast<uint32_t>(k.b + 0.5f);
+        bool plain = texels != nullptr && uniform && blend == BlendMode::Alpha && (ka & kr & kg & kb) == 255;
+        if (plain) {
+            PlainSpan(row + x0, x1 - x0, texels, tw, th, tu, tv, u.dx, w.dx);
+            continue;
+        }
         for (int x = x0; x < x1; ++x) {
             uint32_t sa = 255, sr = 255, sg = 255, sb = 255;
             if (texels != nullptr) {

@@ -56,6 +56,15 @@ TEST(SoftwareRasterizer, TexturesTintsAndClips) {
     EXPECT_EQ(canvas.At(25, 32), 0xffff0000u);
     EXPECT_EQ(canvas.At(40, 32), kBackground);
 
+    // Half-clear texels blend over what is there; clear ones leave it.
+    Canvas layered;
+    texture.At(0, 0) = 0x80ffffff;
+    texture.At(1, 0) = 0x00ffffff;
+    SoftwareRasterizer::DrawTriangles(layered.target, &texture, Quad(0, 0xffffffff), kQuadIndices, BlendMode::Alpha);
+    EXPECT_NEAR(static_cast<int>((layered.At(25, 32) >> 16) & 0xff), 128, 2);
+    EXPECT_EQ(layered.At(40, 32), kBackground);
+    texture.At(0, 0) = 0xffff0000;
+
     Canvas tinted;
     SoftwareRasterizer::DrawTriangles(tinted.target, &texture, Quad(0, 0xff00ff00), kQuadIndices,
                                       BlendMode::Alpha);
