@@ -27,15 +27,19 @@ public:
 
     uint64_t InstanceId() const { return instanceId; }
     // True from the moment Destroy takes effect (at once, or once its delay has passed).
-    bool IsDestroyed() const { return !anchor->alive; }
+    bool IsDestroyed() const { return destroyed; }
     const std::shared_ptr<ObjectAnchor>& Anchor() const { return anchor; }
 
 protected:
-    void MarkDestroyed() { anchor->alive = false; }
+    void MarkDestroyed() {
+        destroyed = true;
+        anchor->alive = false;
+    }
 
 private:
     std::shared_ptr<ObjectAnchor> anchor;
     uint64_t instanceId;
+    bool destroyed = false;  // mirrors the anchor, kept here so the update loops avoid a pointer hop
 };
 
 // Destroys a GameObject (with its children) or a Component. Takes effect at once for handles and

@@ -56,7 +56,8 @@ GameObject* ObjectRegistry::NewObject(const std::string& name, Transform* parent
 void ObjectRegistry::Attach(GameObject* object, Component* component) {
     component->owner = object;
     object->components.emplace_back(component);
-    behaviours.push_back(component);
+    // Transforms have no callbacks; keeping them out halves the update loops.
+    if (component != object->transformComponent) behaviours.push_back(component);
     if (!object->awaitingActivation && object->activeInHierarchy()) ActivateComponent(component);
 }
 
