@@ -60,7 +60,8 @@ TEST(SoftwareRasterizer, TexturesTintsAndClips) {
     Canvas layered;
     texture.At(0, 0) = 0x80ffffff;
     texture.At(1, 0) = 0x00ffffff;
-    SoftwareRasterizer::DrawTriangles(layered.target, &texture, Quad(0, 0xffffffff), kQuadIndices, BlendMode::Alpha);
+    SoftwareRasterizer::DrawTriangles(layered.target, &texture, Quad(0, 0xffffffff), kQuadIndices,
+                                      BlendMode::Alpha);
     EXPECT_NEAR(static_cast<int>((layered.At(25, 32) >> 16) & 0xff), 128, 2);
     EXPECT_EQ(layered.At(40, 32), kBackground);
     texture.At(0, 0) = 0xffff0000;
