@@ -40,7 +40,7 @@ std::vector<std::string> LocalAnalyticsService::SentNames() const {
     return names;
 }
 
-void LocalAnalyticsService::AppendToLog(const std::string& line) const {
+void LocalAnalyticsService::AppendToLog(const std::string& line) {
     if (def.logFileName.empty()) return;
     namespace fs = std::filesystem;
     std::error_code error;
@@ -52,7 +52,8 @@ void LocalAnalyticsService::AppendToLog(const std::string& line) const {
     }
     std::ofstream file(path, std::ios::app | std::ios::binary);
     if (!file) {
-        Log::Warning("Analytics log ", path.string(), " cannot be written");
+        if (!logWarned) Log::Warning("Analytics log ", path.string(), " cannot be written");
+        logWarned = true;
         return;
     }
     file << line << '\n';

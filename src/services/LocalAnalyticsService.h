@@ -36,12 +36,13 @@ public:
     const std::map<std::string, std::string>& CustomKeys() const { return customKeys; }
 
 private:
-    void AppendToLog(const std::string& line) const;
+    void AppendToLog(const std::string& line);
 
     LocalAnalyticsDef def;
     bool collectionEnabled = true;
     std::deque<SentEvent> sent;
     std::map<std::string, std::string> customKeys;
+    bool logWarned = false;
 };
 
 }  // namespace ff
