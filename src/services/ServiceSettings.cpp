@@ -49,10 +49,8 @@ ServiceSettings ServiceSettings::Load(const std::string& path) {
         return settings;
     }
     Read(root, "versionCode", settings.versionCode);
-    Read(root, "bannerUnitId", settings.bannerUnitId);
     Read(root, "interstitialUnitId", settings.interstitialUnitId);
     Read(root, "rewardedUnitId", settings.rewardedUnitId);
-    Read(root, "gameServicesId", settings.gameServicesId);
     Read(root, "remoteConfigFile", settings.remoteConfigFile);
     Read(root, "consentRequired", settings.consentRequired);
     return settings;

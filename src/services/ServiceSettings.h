@@ -1,6 +1,6 @@
 #pragma once
-// The configuration of the outside services: ad unit ids, the game-services id, the application's
-// version code and the remote-configuration file. Nothing of it is built in: it is read from
+// The configuration of the outside services: ad unit ids, the application's version code and the
+// remote-configuration file. Nothing of it is built in: it is read from
 // assets/services/settings.json, or the file $FORTFALL_SERVICE_SETTINGS names, and
 // $FORTFALL_REMOTE_CONFIG names another remote-configuration file.
 #include <string>
@@ -14,10 +14,8 @@ public:
     static constexpr const char* kRemoteConfigVariable = "FORTFALL_REMOTE_CONFIG";
 
     int versionCode = 0;  // the application's version code
-    std::string bannerUnitId;
     std::string interstitialUnitId;
     std::string rewardedUnitId;
-    std::string gameServicesId;
     std::string remoteConfigFile;  // from the settings file
     bool consentRequired = false;  // the advertising stand-in's regional rule: consent must be asked
 

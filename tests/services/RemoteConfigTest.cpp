@@ -1,6 +1,8 @@
 // The first remote-configuration fetch always ends, its values reach the game and are kept as
 // local copies (known keys only), and every failure falls back to those copies.
-#include <thread>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/time/MainThreadDispatcher.h"
 #include "src/progress/SaveKeys.h"
@@ -150,6 +152,22 @@ TEST_F(RemoteConfigTest, CacheExpirationIsZeroForANewVersionAndTwelveHoursOtherw
     EXPECT_EQ(ServiceComponentsWrapper::GetCacheExpiration(), 12 * 3600);
     Storage::SetInt(SaveKeys::VersionCode, ServiceSettings::Get().versionCode - 1);
     EXPECT_EQ(ServiceComponentsWrapper::GetCacheExpiration(), 0) << "an update fetches fresh values";
+}
+
+TEST_F(RemoteConfigTest, TheShippedFileOrTheOneTheEnvironmentNamesIsFetched) {
+    remoteDef.bodyOverride.reset();
+    InstallStandIns();
+    StartWrapper();
+    Frames(4);
+    EXPECT_EQ(RemoteConfigManager::GetInt("interTime"), 72) << "the default shipped in assets/services";
+
+    const std::filesystem::path other = folder.Path() / "other_config.json";
+    std::ofstream(other) << R"({"interTime": "111"})";
+    setenv(ServiceSettings::kRemoteConfigVariable, other.c_str(), 1);
+    ServiceComponentsWrapper::Instance()->FetchDataManually();
+    Frames(4);
+    unsetenv(ServiceSettings::kRemoteConfigVariable);
+    EXPECT_EQ(RemoteConfigManager::GetInt("interTime"), 111);
 }
 
 TEST_F(RemoteConfigTest, TextConversions) {
