@@ -1,0 +1,107 @@
+#include "src/world/MetalBarricade.h"
+
+#include "src/world/Explodable.h"
+
+namespace ff {
+
+namespace {
+constexpr float kFireScorchSize = 4.0f;   // units of break size and up
+constexpr float kSmokeScorchSize = 2.3f;  // units of break size and up
+}  // namespace
+
+void MetalBarricade::Awake() {
+    BindLockResets();
+    BindMethod("FinishSubShatter", &MetalBarricade::FinishSubShatter);
+    explodable = GetComponent<Explodable>();
+    polygonCollider = GetComponent<PolygonCollider2D>();
+}
+
+void MetalBarricade::Start() {
+    if (hasSubshatterStep) PrepareHalves();
+}
+
+void MetalBarricade::PrepareHalves() {
+    for (int i = 0; i < 2 && i < transform()->childCount(); ++i) {
+        GameObject* object = transform()->GetChild(i)->gameObject();
+        Half& half = halves[i];
+        half.object = object;
+        half.body = object->GetComponent<Rigidbody2D>();
+        half.barricade = object->GetComponent<MetalBarricade>();
+        if (!half.barricade) continue;
+        half.barricade->isSubShatterParent = true;
+        half.barricade->SetDamage(kHalfDamage);
+        half.barricade->halfColliders.clear();
+        for (PolygonCollider2D* collider : object->GetComponentsInChildren<PolygonCollider2D>(true)) {
+            half.barricade->halfColliders.push_back(collider);
+            // The half's pieces ride on the half's own body until it breaks.
+            if (collider->gameObject() == object) continue;
+            if (auto* pieceBody = collider->GetComponent<Rigidbody2D>()) Destroy(pieceBody);
+        }
+        half.barricade->SetEnabled(false);
+    }
+}
+
+void MetalBarricade::FindIslands() {
+    SplitIntoIslands([](GameObject& parent) { parent.AddComponent<MetalBarricade>(); });
+}
+
+void MetalBarricade::OnCollisionEnter2D(const Collision2D& collision) {
+    // Metal shares the wood collision sound and its counter.
+    static const ContactLook look{&ParticleEmitter::MetalHit,  10, 8.0f, 0.1f, 0.2f,
+                                  CollisionSoundMaterial::Wood};
+    if (!ApplyContactRule(collision, look, ignoreDamageFromCollisions)) return;
+    CheckDamage(transform()->position(), kContactBreakSize);
+}
+
+void MetalBarricade::CheckDamage(Vec2 point, float size) {
+    if (!(damageReceived > lifePoints)) return;
+    if (explodable) {
+        if (subShattered) return;
+        if (ParticleEmitter* effects = ParticleEmitter::Instance())
+            effects->SmokeCluster(transform()->position());
+        if (hasSubshatterStep) {
+            SplitIntoHalves();
+            return;
+        }
+        bool scorch = size >= kSmokeScorchSize;
+        explodable->ExplodeAtPosition(point, size, scorch,
+                                      size >= kFireScorchSize ? ScorchType::Fire : ScorchType::Smoke);
+        return;
+    }
+    if (!isSubShatterParent || isHalfBroken) {
+        ReleaseChildren(kLooseMass, kLooseGravity);
+        return;
+    }
+    BreakHalf();
+}
+
+void MetalBarricade::SplitIntoHalves() {
+    subShattered = true;
+    for (Half& half : halves) {
+        if (half.body) half.body->SetSimulated(true);
+        if (half.object) half.object->transform()->SetParent(nullptr, true);
+    }
+    ignoreDamageFromCollisions = true;
+    // The whole stays on screen a moment longer; its collider goes now, so that the halves it
+    // overlaps are not thrown out of it.
+    if (polygonCollider) polygonCollider->SetEnabled(false);
+    Invoke("FinishSubShatter", kSubShatterDelay);
+}
+
+void MetalBarricade::FinishSubShatter() {
+    for (Half& half : halves) {
+        if (half.barricade) half.barricade->SetEnabled(true);
+    }
+    Destroy(gameObject());
+}
+
+void MetalBarricade::BreakHalf() {
+    isHalfBroken = true;
+    for (const Ref<PolygonCollider2D>& collider : halfColliders) {
+        if (collider && collider->gameObject() != gameObject())
+            MakeLoose(*collider->gameObject(), kLooseMass, kHalfPieceGravity);
+    }
+    Destroy(gameObject());
+}
+
+}  // namespace ff

@@ -1,0 +1,180 @@
+#include "src/world/StructureFactory.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/physics/FixedJoint2D.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "src/world/Explodable.h"
+#include "src/world/FragmentPieces.h"
+#include "src/world/MetalBarricade.h"
+#include "src/world/PolygonClipHelper.h"
+#include "src/world/SimplePolygon.h"
+#include "src/world/StoneBarricade.h"
+#include "src/world/StructureArt.h"
+#include "src/world/StructureConnection.h"
+#include "src/world/WoodBarricade.h"
+
+namespace ff {
+
+namespace {
+
+// How each material is built and how finely it breaks.
+struct MaterialBuild {
+    float density;  // kg per square unit
+    ShatterType shatter;
+    float piecesPerArea;  // extra shatter points per square unit
+    int minExtra, maxExtra;
+};
+
+MaterialBuild BuildOf(StructureMaterial material) {
+    switch (material) {
+        case StructureMaterial::Wood:  // long splinters
+            return {3.0f, ShatterType::Triangle, 3.0f, 4, 16};
+        case StructureMaterial::Stone:  // chunky cells
+            return {6.0f, ShatterType::Voronoi, 4.0f, 6, 20};
+        case StructureMaterial::Metal:  // per half
+            return {8.0f, ShatterType::Voronoi, 2.0f, 3, 10};
+    }
+    return {3.0f, ShatterType::Triangle, 3.0f, 4, 16};
+}
+
+constexpr int kPieceOrder = 1;  // pieces draw over the structure's own sprite
+
+bool IsUsableSize(Vec2 size) {
+    return std::isfinite(size.x) && std::isfinite(size.y) && size.x > 0.0f && size.y > 0.0f;
+}
+
+int ExtraPoints(const MaterialBuild& build, float area) {
+    return std::clamp(Mathf::RoundToInt(build.piecesPerArea * area) + build.minExtra, build.minExtra,
+                      build.maxExtra);
+}
+
+// The two halves of a metal outline, cut across its long side through its centre.
+std::vector<std::vector<Vec2>> Halves(const std::vector<Vec2>& outline, Vec2 drawn) {
+    bool alongX = drawn.x >= drawn.y;
+    float reach = 2.0f * std::max(drawn.x, drawn.y);
+    std::vector<Vec2> first =
+        alongX ? std::vector<Vec2>{{-reach, -reach}, {0, -reach}, {0, reach}, {-reach, reach}}
+               : std::vector<Vec2>{{-reach, -reach}, {reach, -reach}, {reach, 0}, {-reach, 0}};
+    std::vector<Vec2> second =
+        alongX ? std::vector<Vec2>{{0, -reach}, {reach, -reach}, {reach, reach}, {0, reach}}
+               : std::vector<Vec2>{{-reach, 0}, {reach, 0}, {reach, reach}, {-reach, reach}};
+    std::vector<std::vector<Vec2>> halves;
+    for (const auto& side : {first, second}) {
+        auto clipped = PolygonClipHelper::ClipPolygon({outline}, side);
+        if (!clipped.empty()) halves.push_back(std::move(clipped.front()));
+    }
+    return halves;
+}
+
+void AddMetalHalves(GameObject& whole, const std::vector<Vec2>& outline, Vec2 drawn, float area, float mass,
+                    uint32_t seed) {
+    const MaterialBuild build = BuildOf(StructureMaterial::Metal);
+    FragmentSource source = FragmentPieces::SourceOf(whole);
+    FragmentLook look;
+    look.material = FragmentPieces::CreateFragmentMaterial(whole);
+    look.sortingOrder = kPieceOrder;
+    look.tag = whole.tag;
+    std::vector<std::vector<Vec2>> halves = Halves(outline, drawn);
+    for (size_t i = 0; i < halves.size(); ++i) {
+        GameObject* half = GameObject::Create(whole.name + " half", whole.transform());
+        half->tag = whole.tag;
+        auto* body = half->AddComponent<Rigidbody2D>();
+        body->SetMass(mass / static_cast<float>(halves.size()));
+        body->SetSimulated(false);  // rides on the whole until the split
+        half->AddComponent<MetalBarricade>();
+        source.outline = {halves[i]};
+        std::mt19937 rng(seed + static_cast<uint32_t>(i));
+        auto shards =
+            SpriteFragmenter::ShatterIntoVoronoiCells(source, ExtraPoints(build, area * 0.5f), 0, rng);
+        FragmentPieces::Build(shards, whole, half->transform(), look, false);
+    }
+}
+
+}  // namespace
+
+GameObject* BuildStructure(const StructureDef& def, Transform* parent) {
+    const MaterialBuild build = BuildOf(def.material);
+    const Vec2 drawn = StructureArt::DrawnSize(def.shape);
+    Vec2 size = def.size;
+    if (!IsUsableSize(size)) {
+        if (size != Vec2{})
+            Log::Warning("Structure size ", size.x, " x ", size.y, " is not usable; the drawn size is used");
+        size = drawn;
+    }
+    const std::vector<Vec2> outline = StructureArt::Outline(def.shape);
+    const float area =
+        static_cast<float>(SimplePolygon(outline).Area()) * (size.x / drawn.x) * (size.y / drawn.y);
+
+    GameObject* object = GameObject::Create(
+        std::string(StructureArt::Tag(def.material)) + " " + StructureArt::ShapeName(def.shape), parent);
+    object->SetActive(false);  // every part is in place before anything wakes
+    object->tag = StructureArt::Tag(def.material);
+    object->layer = 0;
+    Transform* t = object->transform();
+    t->SetLocalPosition(def.position);
+    t->SetLocalRotation(def.rotation);
+    t->SetLocalScale({size.x / drawn.x, size.y / drawn.y});
+
+    auto* renderer = object->AddComponent<SpriteRenderer>();
+    renderer->sprite = Sprite::Load(StructureArt::SpritePath(def.material, def.shape));
+    if (!renderer->sprite)
+        Log::Error("Structure picture ", StructureArt::SpritePath(def.material, def.shape), " is missing");
+    object->AddComponent<PolygonCollider2D>()->SetPoints(outline);
+    auto* body = object->AddComponent<Rigidbody2D>();
+    body->SetMass(build.density * area);
+    if (def.isStatic) body->SetBodyType(RigidbodyType2D::Static);
+
+    auto* explodable = object->AddComponent<Explodable>();
+    explodable->shatterType = build.shatter;
+    explodable->extraPoints = ExtraPoints(build, area);
+    explodable->orderInLayer = kPieceOrder;
+    explodable->doShowPiecesOnStart = false;  // the whole sprite shows until the break
+
+    switch (def.material) {
+        case StructureMaterial::Wood:
+            object->AddComponent<WoodBarricade>();
+            explodable->PrepareFragments(def.fractureSeed);
+            break;
+        case StructureMaterial::Stone:
+            object->AddComponent<StoneBarricade>()->damagedSprites = {
+                Sprite::Load(StructureArt::SpritePath(def.material, def.shape, true))};
+            explodable->PrepareFragments(def.fractureSeed);
+            break;
+        case StructureMaterial::Metal:
+            object->AddComponent<MetalBarricade>()->hasSubshatterStep = true;
+            AddMetalHalves(*object, outline, drawn, area, body->mass(), def.fractureSeed);
+            break;
+    }
+    object->SetActive(true);
+    return object;
+}
+
+void ConnectStructures(const std::vector<GameObject*>& structures,
+                       const std::vector<StructureJointDef>& joints) {
+    const int count = static_cast<int>(structures.size());
+    for (const StructureJointDef& def : joints) {
+        bool valid = def.a >= 0 && def.a < count && def.b >= 0 && def.b < count && def.a != def.b &&
+                     structures[def.a] && structures[def.b];
+        auto* connected = valid ? structures[def.b]->GetComponent<Rigidbody2D>() : nullptr;
+        if (!connected) {
+            Log::Warning("Structure joint ", def.a, " - ", def.b, " names no pair of structures; skipped");
+            continue;
+        }
+        GameObject* owner = structures[def.a];
+        Joint2D* joint = def.hinge ? static_cast<Joint2D*>(owner->AddComponent<HingeJoint2D>())
+                                   : static_cast<Joint2D*>(owner->AddComponent<FixedJoint2D>());
+        joint->SetAnchor(owner->transform()->InverseTransformPoint(def.anchor));
+        joint->SetConnectedBody(connected);
+        if (std::isfinite(def.breakForce) && def.breakForce > 0.0f) joint->SetBreakForce(def.breakForce);
+        owner->AddComponent<StructureConnection>()->joint = joint;
+    }
+}
+
+}  // namespace ff

@@ -1,0 +1,47 @@
+#pragma once
+// Builds the level's wood, stone and metal structures. Levels come without prepared pieces, so a
+// structure is cut into its pieces here, as its level loads, from the definition's seed: the
+// same level always breaks the same way.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+namespace ff {
+
+enum class StructureMaterial { Wood, Stone, Metal };
+// Beams, planks and slabs lie along x and pillars stand along y at rotation 0; the triangle
+// points up.
+enum class StructureShape { Beam, Plank, Block, Slab, Pillar, Triangle };
+
+struct StructureDef {
+    StructureMaterial material;
+    StructureShape shape;
+    Vec2 size;           // units along the shape's own axes; zero (or unusable) takes the shape's drawn size
+    Vec2 position;       // units, world or under the given parent
+    float rotation = 0;  // degrees, counter-clockwise
+    bool isStatic = false;
+    uint32_t fractureSeed = 0;
+};
+
+// A ready structure: sprite, polygon collider, body, the material's Barricade and an Explodable
+// holding its pieces, tagged "Wood", "Stone" or "Metal" on the "Default" layer. Metal is built in
+// two halves that split apart before they break. The object is active when it returns.
+GameObject* BuildStructure(const StructureDef& def, Transform* parent);
+
+// Indices into the list of structures given to ConnectStructures; anchor in world units.
+struct StructureJointDef {
+    int a;
+    int b;
+    bool hinge;        // turns about the anchor; otherwise held rigidly
+    Vec2 anchor;       // world units
+    float breakForce;  // N; 0, negative or not finite: never breaks
+};
+
+// Joins structures with fixed or hinge joints carried by structure a. A joint goes as soon as
+// either side breaks. Bad indices are logged and skipped.
+void ConnectStructures(const std::vector<GameObject*>& structures,
+                       const std::vector<StructureJointDef>& joints);
+
+}  // namespace ff

@@ -1,0 +1,179 @@
+// The break-apart component: what each break releases, keeps or digs out, and what becomes of
+// the released pieces.
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/MeshRenderer2D.h"
+#include "src/frame/RoutineHost.h"
+#include "src/projectiles/ParticleEmitterSetup.h"
+#include "src/world/WoodBarricade.h"
+#include "tests/world/StructureTestScene.h"
+
+namespace ff {
+namespace {
+
+using namespace test;
+
+class ExplodableTest : public StructureTest {
+protected:
+    // A wooden slab resting on the ground, started.
+    GameObject* Slab(Vec2 position = {0, 0.375f}) {
+        GameObject* slab = Structure(StructureMaterial::Wood, StructureShape::Slab, position, 0, 11);
+        Frames(1);
+        return slab;
+    }
+    static std::vector<GameObject*> LoosePieces(const std::string& name) {
+        std::vector<GameObject*> found;
+        for (auto* body : GameObject::FindObjectsOfType<Rigidbody2D>()) {
+            if (body->gameObject()->name == name && !body->transform()->parent())
+                found.push_back(body->gameObject());
+        }
+        return found;
+    }
+};
+
+TEST_F(ExplodableTest, ExplodeWithoutPiecesRaisesExplodedAndDestroysTheObject) {
+    GameObject* sign = GameObject::Create("Sign");
+    sign->tag = "Wood";
+    auto* explodable = sign->AddComponent<Explodable>();
+    GameObject* seen = nullptr;
+    Subscription heard = explodable->exploded.Subscribe([&](GameObject* object) { seen = object; });
+    explodable->Explode(false, ScorchType::Fire);
+    EXPECT_EQ(seen, sign);
+    EXPECT_TRUE(sign->IsDestroyed());
+    explodable->Explode(false, ScorchType::Fire);  // a second call does nothing
+}
+
+TEST_F(ExplodableTest, ExplodeReleasesEveryPieceWithABodyAndLeavesPiecesWithoutOne) {
+    GameObject* slab = Structure(StructureMaterial::Wood, StructureShape::Slab, {0, 5}, 0, 2);
+    auto* explodable = slab->GetComponent<Explodable>();
+    const int pieces = explodable->pieceMapSize();
+    ASSERT_GT(pieces, 3);
+    Frames(1);
+    explodable->Explode(false, ScorchType::Fire, true);
+    std::vector<GameObject*> loose = LoosePieces("Wood Slab piece");
+    EXPECT_EQ(static_cast<int>(loose.size()), pieces);
+    for (GameObject* piece : loose) {
+        EXPECT_EQ(piece->layer, Explodable::kFragmentLayer);
+        EXPECT_TRUE(piece->activeInHierarchy());
+        EXPECT_TRUE(piece->GetComponent<Rigidbody2D>()->simulated());
+    }
+    EXPECT_TRUE(slab->IsDestroyed());
+}
+
+TEST_F(ExplodableTest, ExplodeAtPositionReleasesThePiecesInTheCircleOnly) {
+    Ground(0);
+    GameObject* slab = Slab();
+    // Something that is not one of the slab's pieces, inside the circle.
+    GameObject* bystander = GameObject::Create("Bystander");
+    bystander->transform()->SetPosition({0, 0.375f});
+    bystander->AddComponent<CircleCollider2D>()->SetRadius(0.1f);
+    auto* explodable = slab->GetComponent<Explodable>();
+    const int pieces = explodable->pieceMapSize();
+    explodable->ExplodeAtPosition({0, 0.375f}, 0.4f, false, ScorchType::Fire);
+
+    std::vector<GameObject*> loose = LoosePieces("Wood Slab piece");
+    EXPECT_GE(loose.size(), 1u);
+    for (GameObject* piece : loose) {
+        EXPECT_LT(
+            Vec2::Distance(piece->GetComponent<PolygonCollider2D>()->ClosestPoint({0, 0.375f}), {0, 0.375f}),
+            0.45f);
+    }
+    int kept = 0;
+    for (GameObject* remainder : Remainders()) {
+        kept += remainder->transform()->childCount();
+        for (Transform* piece : remainder->transform()->children()) {
+            EXPECT_EQ(piece->GetComponent<Rigidbody2D>(), nullptr)
+                << "kept pieces ride on their remainder's body";
+        }
+    }
+    EXPECT_EQ(kept + static_cast<int>(loose.size()), pieces);
+    EXPECT_FALSE(bystander->IsDestroyed());
+    EXPECT_EQ(bystander->transform()->parent(), nullptr);
+
+    Run(0.5);
+    for (GameObject* remainder : Remainders()) {
+        EXPECT_GT(remainder->transform()->children()[0]->position().y, -0.5f)
+            << "the remainders rest on the ground";
+    }
+}
+
+TEST_F(ExplodableTest, ReleasedPiecesCrumbleAndAreParkedWithinFiveAndAHalfSeconds) {
+    RoutineHost::CreateIfMissing();
+    BuildParticleEmitter();
+    Ground(0);
+    GameObject* slab = Slab();
+    slab->GetComponent<Explodable>()->ExplodeAtPosition({0, 0.375f}, 0.4f, false, ScorchType::Fire);
+    std::vector<Ref<GameObject>> loose;
+    for (GameObject* piece : LoosePieces("Wood Slab piece")) loose.push_back(piece);
+    ASSERT_FALSE(loose.empty());
+    Run(1.9);
+    for (auto& piece : loose) EXPECT_TRUE(piece->activeSelf()) << "no piece goes before 2 s";
+    Run(3.6);
+    for (auto& piece : loose) {
+        ASSERT_TRUE(piece) << "parked, not destroyed";
+        EXPECT_FALSE(piece->activeSelf());
+        EXPECT_EQ(piece->transform()->position(), Explodable::kParking);
+    }
+}
+
+TEST_F(ExplodableTest, DigParksThePiecesInTheCircleAndTheyGoWithTheObject) {
+    Ground(0);
+    GameObject* slab = Slab();
+    auto* explodable = slab->GetComponent<Explodable>();
+    const int pieces = explodable->pieceMapSize();
+    explodable->Dig({0, 0.375f}, 0.4f);
+    EXPECT_TRUE(LoosePieces("Wood Slab piece").empty());
+    int kept = 0;
+    for (GameObject* remainder : Remainders()) kept += remainder->transform()->childCount();
+    EXPECT_LT(kept, pieces);
+    EXPECT_GT(kept, 0);
+    Frames(1);
+    int left = 0;
+    for (auto* mesh : GameObject::FindObjectsOfType<MeshRenderer2D>(true))
+        left += mesh->gameObject()->name == "Wood Slab piece";
+    EXPECT_EQ(left, kept) << "the dug-out pieces were destroyed with the slab";
+}
+
+TEST_F(ExplodableTest, TheShaderDissolveEatsThePieceAndRemovesIt) {
+    GameObject* piece = GameObject::Create("piece");
+    auto* mesh = piece->AddComponent<MeshRenderer2D>();
+    auto* collider = piece->AddComponent<CircleCollider2D>();
+    Explodable::DissolveParticleWithShader(piece, 0.5f, 0.5f, 1.0f);
+    EXPECT_EQ(mesh->activeMaterial().shader, Material::kDissolveShader);
+    Run(0.9);
+    EXPECT_TRUE(collider->enabled());
+    EXPECT_GT(mesh->activeMaterial().GetFloat(Material::kDissolveAmount), 0.3f);
+    Run(0.4);
+    EXPECT_FALSE(collider->enabled()) << "below 0.3 the collider goes";
+    Run(0.3);
+    EXPECT_TRUE(piece->IsDestroyed());
+
+    GameObject* bare = GameObject::Create("no renderer");
+    Explodable::DissolveParticleWithShader(bare, 0, 0, 0.1f);
+    Run(0.3);
+    EXPECT_FALSE(bare->IsDestroyed()) << "nothing to dissolve";
+}
+
+TEST_F(ExplodableTest, RuntimeFragmentationCutsLooseWoodPiecesAtTheBreakWhenThereAreNone) {
+    GameObject* crate = GameObject::Create("Crate");
+    crate->tag = "Wood";
+    crate->transform()->SetPosition({0, 5});
+    crate->AddComponent<PolygonCollider2D>()->SetPoints(
+        {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}});
+    crate->AddComponent<Rigidbody2D>();
+    auto* explodable = crate->AddComponent<Explodable>();
+    explodable->allowRuntimeFragmentation = true;
+    explodable->extraPoints = 6;
+    explodable->Explode(false, ScorchType::Fire);
+    // Wood pieces cut at the break are released by their generation.
+    std::vector<GameObject*> pieces = LoosePieces("Crate piece");
+    EXPECT_GE(pieces.size(), 4u);
+    for (GameObject* piece : pieces) {
+        EXPECT_TRUE(piece->activeInHierarchy());
+        EXPECT_EQ(piece->tag, "Wood");
+    }
+    EXPECT_TRUE(crate->IsDestroyed());
+}
+
+}  // namespace
+}  // namespace ff
