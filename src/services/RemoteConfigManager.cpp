@@ -67,7 +67,6 @@ void RemoteConfigManager::FetchCompleteHandle(bool success) {
     } else {
         ApplyWeaponData();
     }
-    remoteResponse = true;
     OnFetchComplete.Raise();
 }
 
@@ -104,7 +103,6 @@ void RemoteConfigManager::ApplyWeaponData() {
 
 void RemoteConfigManager::Reset() {
     settingsLoaded = false;
-    remoteResponse = false;
     OnFetchComplete.Clear();
 }
 

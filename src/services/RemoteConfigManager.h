@@ -20,7 +20,6 @@ public:
 
     // The last fetch notification was a success: only then are values read from the service.
     static bool SettingsLoaded() { return settingsLoaded; }
-    static bool RemoteResponse() { return remoteResponse; }
     // Raised at the end of every fetch notification.
     static inline Event<> OnFetchComplete;
 
@@ -47,7 +46,6 @@ private:
     static void ApplyWeaponData();
 
     static inline bool settingsLoaded = false;
-    static inline bool remoteResponse = false;
 };
 
 }  // namespace ff
