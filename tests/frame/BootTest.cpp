@@ -237,6 +237,7 @@ TEST_F(BootTest, FirstStartInAConsentRegionWaitsForTheFormBeforeTheConsentScene)
         << "the localisation chose its language after the first scene";
     Localizations::SetLanguageCode("en_US");
     Localizations::SetCurrentLanguage(Language::en_US);
+    Localizations::LoadTables(Language::en_US);
 }
 
 TEST_F(BootTest, ConsentRefusedOnceIsHonouredOnLaterStarts) {
