@@ -9,6 +9,7 @@
 #include "engine/physics/Physics2D.h"
 #include "src/frame/RoutineHost.h"
 #include "src/frame/SoundManager.h"
+#include "src/world/ExplodableAddon.h"
 #include "src/world/FragmentPieces.h"
 #include "src/world/MetalBarricade.h"
 #include "src/world/StoneBarricade.h"
@@ -80,8 +81,11 @@ void Explodable::GenerateFragments(std::mt19937& rng) {
     look.sortingOrder = orderInLayer;
     look.layer = std::max(0, LayerMask::NameToLayer(fragmentLayer));
     look.tag = gameObject()->tag;
-    for (GameObject* piece : FragmentPieces::Build(shards, *gameObject(), transform(), look, true))
-        fragments.push_back(piece);
+    std::vector<GameObject*> pieces = FragmentPieces::Build(shards, *gameObject(), transform(), look, true);
+    for (GameObject* piece : pieces) fragments.push_back(piece);
+    for (ExplodableAddon* addon : GetComponents<ExplodableAddon>()) {
+        if (addon->enabled()) addon->OnFragmentsGenerated(pieces, rng);
+    }
 }
 
 bool Explodable::Begin() {

@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer2D.h"
 #include "src/frame/RoutineHost.h"
 #include "src/projectiles/ParticleEmitterSetup.h"
+#include "src/world/ExplodableAddon.h"
 #include "src/world/WoodBarricade.h"
 #include "tests/world/StructureTestScene.h"
 
@@ -173,6 +174,34 @@ TEST_F(ExplodableTest, RuntimeFragmentationCutsLooseWoodPiecesAtTheBreakWhenTher
         EXPECT_EQ(piece->tag, "Wood");
     }
     EXPECT_TRUE(crate->IsDestroyed());
+}
+
+TEST_F(ExplodableTest, WithExplodableFragmentsEveryPieceCarriesPiecesOfItsOwnAndBreaksAgain) {
+    GameObject* crate = GameObject::Create("Crate");
+    crate->SetActive(false);
+    crate->tag = "Wood";
+    crate->layer = 4;
+    crate->AddComponent<PolygonCollider2D>()->SetPoints({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}});
+    crate->AddComponent<Rigidbody2D>();
+    auto* explodable = crate->AddComponent<Explodable>();
+    explodable->shatterType = ShatterType::Voronoi;
+    explodable->extraPoints = 4;
+    crate->AddComponent<ExplodableFragments>();
+    explodable->PrepareFragments(5);
+    crate->SetActive(true);
+    Frames(1);  // the pieces stand in for the crate from its start
+    ASSERT_GT(explodable->pieceMapSize(), 1);
+    for (const Ref<GameObject>& piece : explodable->fragments) {
+        auto* nested = piece->GetComponent<Explodable>();
+        ASSERT_NE(nested, nullptr);
+        EXPECT_EQ(nested->shatterType, ShatterType::Voronoi);
+        EXPECT_EQ(piece->layer, 4);
+        EXPECT_GE(nested->pieceMapSize(), 2);
+    }
+    explodable->Explode(false, ScorchType::Fire);
+    GameObject* piece = LoosePieces("Crate piece").at(0);
+    piece->GetComponent<Explodable>()->Explode(false, ScorchType::Fire);
+    EXPECT_GE(LoosePieces("Crate piece piece").size(), 2u);
 }
 
 }  // namespace
