@@ -4,16 +4,76 @@
 
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
+#include "src/enemies/EnemyLinks.h"
+#include "src/frame/AssetLoader.h"
+#include "src/player/PlayerDynamicHolder.h"
+#include "src/projectiles/ParticleEmitter.h"
 
 namespace ff {
+
+EnemyController::EnemyController() {
+    BindMethod("SubscribeToPlayerEvents", &EnemyController::SubscribeToPlayerEvents);
+    BindMethod("SpawnSoul", &EnemyController::SpawnSoul);
+}
 
 void EnemyController::Die(Vec2, Vec2, bool, bool) {}
 void EnemyController::BodyContactChild(const Collision2D&) {}
 void EnemyController::BodyTriggerChild(Collider2D*) {}
 void EnemyController::BodyParticleHitChild(GameObject*) {}
+void EnemyController::Alert() {}
 
 Vec2 EnemyController::CenterPoint() const {
     return CenterOfBody ? CenterOfBody->position() : transform()->position();
+}
+
+void EnemyController::SubscribeToPlayerEvents() {
+    Ref<EnemyController> self(this);
+    auto alert = [self] {
+        if (self) self->Alert();
+    };
+    if (PlayerController* player = EnemyLinks::ActivePlayer()) attackedListener = player->attackedCastleEvent.Subscribe(alert);
+    if (PlayerDynamicHolder* holder = EnemyLinks::PlayerHolder()) respawnListener = holder->respawnPlayer.Subscribe(alert);
+}
+
+void EnemyController::SpawnSoul() {
+    Vec2 position = bloodSpawnPosition ? bloodSpawnPosition->position() : transform()->position();
+    AssetLoader::GetPooledObject(PooledObjectType::Soul).ContinueWith([position](GameObject* const& soul) {
+        if (!soul) return;
+        Instantiate(soul, position, 0.0f)->SetActive(true);
+    });
+}
+
+Routine EnemyController::SkeletonFlash() {
+    std::vector<Ref<SpriteRenderer>> parts = skeletonBodyParts;
+    for (int toggle = 0; toggle < kFlashToggles; ++toggle) {
+        for (const Ref<SpriteRenderer>& part : parts) {
+            if (part) part->SetEnabled(toggle % 2 == 0);
+        }
+        co_await WaitForSeconds(kFlashInterval);
+    }
+}
+
+Routine EnemyController::GetBurningParticles(std::vector<Ref<SpriteRenderer>> sprites) {
+    for (int emission = 0; emission < kBurnEmissions; ++emission) {
+        co_await WaitForSeconds(kBurnInterval);
+        ParticleEmitter* effects = ParticleEmitter::Instance();
+        if (!effects) continue;
+        for (const Ref<SpriteRenderer>& sprite : sprites) {
+            if (sprite) effects->BurnEnemy(sprite->transform()->position());
+        }
+    }
+}
+
+void EnemyController::WriteState(Animator* animator, int state) {
+    if (animator) animator->SetInteger(kStateParameter, state);
+}
+
+bool EnemyController::MarkDead() {
+    if (deathReported) return false;
+    deathReported = true;
+    isDead = true;
+    enemyDied.Raise();
+    return true;
 }
 
 Vec2 EnemyController::Bezier(Vec2 a, Vec2 b, float t) { return Vec2::Lerp(a, b, Mathf::Clamp01(t)); }
@@ -56,11 +116,7 @@ void FakeEnemyController::DamageEnemy(Vec2 hitPosition, Vec2 sourcePosition, boo
     Die(hitPosition, sourcePosition, false, false);
 }
 
-void FakeEnemyController::Die(Vec2, Vec2, bool, bool) {
-    if (isDead) return;
-    isDead = true;
-    enemyDied.Raise();
-}
+void FakeEnemyController::Die(Vec2, Vec2, bool, bool) { MarkDead(); }
 
 float AimMath::SignedAngle(bool clockwise, Vec2 vector, Vec2 reference) {
     // With the axis out of the screen: P is the reference turned a quarter clockwise (or counter-

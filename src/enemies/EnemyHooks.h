@@ -1,0 +1,27 @@
+#pragma once
+// Where the foot enemies reach the vehicles of the heavy-enemy subsystem that have no header yet:
+// the battering ram a swordsman pushes and the siege tower whose probe clears obstacles. The owner
+// of each part sets its hook while it lives; an empty hook reads as "that part is absent".
+#include <functional>
+
+namespace ff {
+
+class EnemyController;
+class GameObject;
+
+struct EnemyHooks {
+    // BatteringRam.StartMoving / StopMoving on the ram's object.
+    std::function<void(GameObject* ram)> ramStartMoving;
+    std::function<void(GameObject* ram)> ramStopMoving;
+    // SiegeTower.DestroyObstacle when the enemy is a siege tower; false when it is not one.
+    std::function<bool(EnemyController* enemy)> siegeTowerDestroyObstacle;
+
+    static EnemyHooks& Get() {
+        static EnemyHooks hooks;
+        return hooks;
+    }
+    // Empties every hook (tests, scene loads).
+    static void Reset() { Get() = {}; }
+};
+
+}  // namespace ff

@@ -1,0 +1,57 @@
+#include "src/enemies/EnemyLinks.h"
+
+#include "src/frame/SoundManager.h"
+#include "src/player/CameraController.h"
+#include "src/player/PlayerDynamicHolder.h"
+
+namespace ff {
+
+PlayerDynamicHolder* EnemyLinks::PlayerHolder() { return PlayerDynamicHolder::Instance(); }
+
+PlayerController* EnemyLinks::ActivePlayer() {
+    PlayerDynamicHolder* holder = PlayerHolder();
+    return holder ? holder->ActivePlayer.Get() : nullptr;
+}
+
+PlayerController* EnemyLinks::LivingPlayer() {
+    PlayerController* player = ActivePlayer();
+    return player && !player->isDead ? player : nullptr;
+}
+
+bool EnemyLinks::ActivePlayerIsDead() {
+    PlayerController* player = ActivePlayer();
+    return player && player->isDead;
+}
+
+bool EnemyLinks::PlayerTarget(Vec2& target) {
+    if (PlayerController* player = ActivePlayer()) {
+        target = player->bloodSpawnPosition ? player->bloodSpawnPosition->position() : player->transform()->position();
+        return true;
+    }
+    if (PlayerDynamicHolder* holder = PlayerHolder()) {
+        target = holder->transform()->position();
+        return true;
+    }
+    return false;
+}
+
+void EnemyLinks::RaiseAttackedCastle() {
+    PlayerController* player = LivingPlayer();
+    CameraController* camera = CameraController::Instance();
+    if (!player || (camera && camera->isCameraMoving)) return;
+    player->attackedCastleEvent.Raise();
+}
+
+void EnemyLinks::Play(AudioEventType type) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEvent(type);
+}
+
+void EnemyLinks::PlayDistant(Vec2 position, AudioEventType type) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayDistantAudio(position, type);
+}
+
+void EnemyLinks::PlayScared() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayScaredSound();
+}
+
+}  // namespace ff
