@@ -155,5 +155,27 @@ TEST_F(BarricadeDamageTest, AStoneRemainderBreaksAfterMoreThan490FurtherDamage) 
     EXPECT_EQ(remainder->transform()->childCount(), 0) << "every piece fell off on its own";
 }
 
+TEST_F(BarricadeDamageTest, ARocketFlyingIntoStonePushesIt) {
+    GameObject* stone = Structure(StructureMaterial::Stone, StructureShape::Block, {0, 0});
+    GameObject* rocket = GameObject::Create("Rocket");
+    rocket->tag = "Rocket";
+    rocket->transform()->SetPosition({-0.5f, 0.2f});
+    auto* rocketBody = rocket->AddComponent<Rigidbody2D>();
+    auto* trigger = rocket->AddComponent<BoxCollider2D>();
+    trigger->SetIsTrigger(true);
+    rocketBody->SetVelocity({10, 0});
+    Frames(1);
+    auto* stoneBody = stone->GetComponent<Rigidbody2D>();
+    Vec2 before = stoneBody->velocity();
+    stone->GetComponent<StoneBarricade>()->OnTriggerEnter2D(trigger);
+    // 4 x the rocket's velocity as an impulse on a 6 kg block.
+    EXPECT_NEAR(stoneBody->velocity().x - before.x, 40.0f / stoneBody->mass(), 0.5f);
+
+    trigger->gameObject()->tag = "Untagged";
+    before = stoneBody->velocity();
+    stone->GetComponent<StoneBarricade>()->OnTriggerEnter2D(trigger);
+    EXPECT_EQ(stoneBody->velocity(), before) << "only rockets push";
+}
+
 }  // namespace
 }  // namespace ff
