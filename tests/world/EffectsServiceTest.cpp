@@ -221,5 +221,35 @@ TEST_F(ScorchPoolTest, ScorchTypesPickTheirTrails) {
     }
 }
 
+TEST_F(EffectsServiceTest, AStoneBreakScorchesItsReleasedPiecesBySize) {
+    service->quantityToPool = 40;
+    Frames(1);
+    for (float size : {0.2f, 2.3f, 4.0f}) {
+        SCOPED_TRACE(size);
+        GameObject* stone = Structure(StructureMaterial::Stone, StructureShape::Slab, {0, 0});
+        Frames(1);
+        auto* barricade = stone->GetComponent<StoneBarricade>();
+        barricade->SetDamage(2000);
+        barricade->CheckDamage({0, 0}, size);
+        int fire = 0, smoke = 0;
+        for (const auto& trail : service->firePoolTrails()) fire += trail->isExtinguished ? 0 : 1;
+        for (const auto& trail : service->smokePoolTrails()) smoke += trail->isExtinguished ? 0 : 1;
+        if (size < 2.3f) {
+            EXPECT_EQ(fire + smoke, 0);
+        } else if (size < 4.0f) {
+            EXPECT_GT(smoke, 0);
+            EXPECT_EQ(fire, 0);
+        } else {
+            EXPECT_GT(fire, 0);
+            EXPECT_EQ(smoke, 0);
+        }
+        for (auto* piece : GameObject::FindObjectsOfType<Rigidbody2D>()) {
+            if (piece->gameObject()->name == "Stone Slab piece" || piece->gameObject()->name == "Parent")
+                Destroy(piece->gameObject());
+        }
+        Frames(2);  // the trails free themselves
+    }
+}
+
 }  // namespace
 }  // namespace ff
