@@ -3,6 +3,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/frame/DelayedActions.h"
+#include "src/frame/LanguagesController.h"
 #include "src/frame/LocalizationText.h"
 #include "src/frame/UiBuilder.h"
 #include "src/frame/RoutineHost.h"
@@ -43,6 +44,15 @@ void RunLater(float seconds, std::function<void()> callback) {
 void FadeManager::Awake() {
     instance = this;
     ShowCurtain(false);
+}
+
+void FadeManager::Start() {
+    Ref<FadeManager> self = this;
+    LanguagesController::GetNewFont().ContinueWith([self](const std::optional<std::string>& font) {
+        if (!self) return;
+        self->TranslateLoadingText(font);
+        self->isInited = true;
+    });
 }
 
 void FadeManager::OnDestroy() {

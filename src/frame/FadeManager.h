@@ -42,6 +42,8 @@ public:
     static FadeManager* CreateForScene();
 
     void Awake() override;
+    // Waits for the current language's font, then translates the caption and sets isInited.
+    void Start() override;
     void OnDestroy() override;
 
 private:

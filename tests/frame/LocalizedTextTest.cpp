@@ -23,6 +23,7 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
+        Localizations::LoadTables(Language::en_US);
         canvas = UiBuilder::CreateScreenCanvas("Canvas");
     }
     void TearDown() override {
