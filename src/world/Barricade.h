@@ -28,8 +28,8 @@ public:
     void SetDamage(float value);
     virtual float RemainingLifePoints() const { return 0.0f; }
 
-    // The player's platform body: contacts with it show no hit effect. Set by the level's player
-    // side once it exists; empty means every body counts as a foreign hit.
+    // The player's platform body, looked up when the material starts: contacts with it show no
+    // hit effect. Empty outside a level, when every body counts as a foreign hit.
     Ref<Rigidbody2D> playerBody;
     // Filled by the island split: every polygon collider the structure held.
     std::vector<Ref<PolygonCollider2D>> childColliders;

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "src/enemies/EnemyController.h"
+#include "src/projectiles/Projectile.h"
 
 namespace ff {
 
@@ -19,6 +20,8 @@ void MaterialDestroyer::OnTriggerEnter2D(Collider2D* other) {
         Vec2 at = other->transform()->position();
         enemy->Die(at, transform()->position(), false, false);
     }
+    // The shot is over: the player may fire again.
+    if (auto* projectile = other->GetComponentInParent<Projectile>()) projectile->projectileDisabled.Raise();
     GameObject* carrier = body->gameObject();
     carrier->SetActive(false);
     carrier->transform()->SetPosition(kParking);

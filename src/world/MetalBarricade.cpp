@@ -1,6 +1,7 @@
 #include "src/world/MetalBarricade.h"
 
 #include "src/world/Explodable.h"
+#include "src/world/WorldLinks.h"
 
 namespace ff {
 
@@ -17,6 +18,7 @@ void MetalBarricade::Awake() {
 }
 
 void MetalBarricade::Start() {
+    playerBody = WorldLinks::PlatformBody();
     if (hasSubshatterStep) PrepareHalves();
 }
 

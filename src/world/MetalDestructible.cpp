@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "src/frame/SoundManager.h"
 #include "src/projectiles/ParticleEmitter.h"
+#include "src/world/WorldLinks.h"
 
 namespace ff {
 
@@ -13,6 +14,10 @@ constexpr float kLockMin = 0.4f, kLockMax = 0.6f;  // s
 void MetalDestructible::Awake() {
     BindMethod("ResetHitEffect", &MetalDestructible::ResetHitEffect);
     BindMethod("ResetCollisionSound", &MetalDestructible::ResetCollisionSound);
+}
+
+void MetalDestructible::Start() {
+    playerBody = WorldLinks::PlatformBody();
 }
 
 void MetalDestructible::OnCollisionEnter2D(const Collision2D& collision) {

@@ -11,10 +11,11 @@ class MetalDestructible : public Component {
 public:
     static constexpr float kSparkSpeed = 3.0f;  // units/s a contact must exceed
 
-    // The player's platform body: no sparks from it. Set by the player side once it exists.
+    // The player's platform body, looked up at start: no sparks from it.
     Ref<Rigidbody2D> playerBody;
 
     void Awake() override;
+    void Start() override;
     void OnCollisionEnter2D(const Collision2D& collision) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "src/world/StoneBarricade.h"
 
 #include "src/world/Explodable.h"
+#include "src/world/WorldLinks.h"
 
 namespace ff {
 
@@ -14,6 +15,10 @@ void StoneBarricade::Awake() {
     body = GetComponent<Rigidbody2D>();
     spriteRenderer = GetComponent<SpriteRenderer>();
     explodable = GetComponent<Explodable>();
+}
+
+void StoneBarricade::Start() {
+    playerBody = WorldLinks::PlatformBody();
 }
 
 void StoneBarricade::FindIslands() {

@@ -37,6 +37,7 @@ public:
     void FindIslands();
 
     void Awake() override;
+    void Start() override;
     void OnCollisionEnter2D(const Collision2D& collision) override;
     void OnTriggerEnter2D(Collider2D* other) override;
 
@@ -51,7 +52,10 @@ class StoneCannonBall : public StoneBarricade {
 public:
     int durability = 1000;
 
-    void Start() override { lifePoints = durability; }
+    void Start() override {
+        StoneBarricade::Start();
+        lifePoints = durability;
+    }
 };
 
 }  // namespace ff

@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/time/Tween.h"
 #include "src/world/Explodable.h"
+#include "src/world/WorldLinks.h"
 
 namespace ff {
 
@@ -18,6 +19,10 @@ void WoodBarricade::Awake() {
     explodable = GetComponent<Explodable>();
     spriteRenderer = GetComponent<SpriteRenderer>();
     polygonCollider = GetComponent<PolygonCollider2D>();
+}
+
+void WoodBarricade::Start() {
+    playerBody = WorldLinks::PlatformBody();
 }
 
 void WoodBarricade::FindIslands() {
@@ -52,6 +57,7 @@ void WoodBarricade::OnParticleCollision(GameObject*) {
 void WoodBarricade::Burn() {
     if (burning) return;
     burning = true;
+    WorldLinks::RaiseAttackedCastle();
     SpriteRenderer* renderer = spriteRenderer.Get();
     if (!renderer) return;
     std::vector<Transform*> pieces = transform()->children();

@@ -26,6 +26,7 @@ public:
     bool isBurning() const { return burning; }
 
     void Awake() override;
+    void Start() override;
     void OnCollisionEnter2D(const Collision2D& collision) override;
     void OnParticleCollision(GameObject* particles) override;
 

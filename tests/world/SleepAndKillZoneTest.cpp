@@ -2,6 +2,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "src/enemies/EnemyController.h"
+#include "src/projectiles/Projectile.h"
 #include "src/world/MaterialDestroyer.h"
 #include "src/world/SleepRigidbody2D.h"
 #include "tests/world/StructureTestScene.h"
@@ -110,6 +111,16 @@ TEST_F(KillZoneTest, DebrisIsParkedAndThePlayerGroundAndSkillRocketsAreLeftAlone
         EXPECT_TRUE(spared->activeSelf()) << spared->name;
         EXPECT_LT(spared->transform()->position().y, -12.0f) << spared->name << " fell through";
     }
+}
+
+TEST_F(KillZoneTest, AShotThatFallsInEnds) {
+    GameObject* shot = Falling("rocket", "Rocket");
+    auto* projectile = shot->AddComponent<Projectile>();
+    int ended = 0;
+    Subscription counted = projectile->projectileDisabled.Subscribe([&] { ++ended; });
+    Run(1.5);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(shot->activeSelf());
 }
 
 TEST_F(KillZoneTest, AnEnemyThatFallsInDiesOnceAndIsParked) {

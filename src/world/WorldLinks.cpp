@@ -1,0 +1,22 @@
+#include "src/world/WorldLinks.h"
+
+#include "engine/physics/Rigidbody2D.h"
+#include "src/player/CameraController.h"
+#include "src/player/PlayerDynamicHolder.h"
+
+namespace ff {
+
+Rigidbody2D* WorldLinks::PlatformBody() {
+    PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
+    return holder ? holder->GetComponent<Rigidbody2D>() : nullptr;
+}
+
+void WorldLinks::RaiseAttackedCastle() {
+    PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
+    PlayerController* player = holder ? holder->ActivePlayer.Get() : nullptr;
+    CameraController* camera = CameraController::Instance();
+    if (!player || player->isDead || !camera || camera->isCameraMoving) return;
+    player->attackedCastleEvent.Raise();
+}
+
+}  // namespace ff
