@@ -10,6 +10,9 @@
 #include "src/frame/InitScene.h"
 #include "src/frame/StartScene.h"
 #include "src/frame/UiBuilder.h"
+#include "src/level/LevelList.h"
+#include "src/level/LevelScene.h"
+#include "src/progress/GameSession.h"
 #include "src/services/AdsManager.h"
 
 namespace ff {
@@ -45,7 +48,10 @@ void SceneTable::RegisterAll() {
     };
     registerBuilt(SceneIndex::GDPRScene, GDPR::BuildScene);
     registerBuilt(SceneIndex::InitScene, InitScene::BuildScene);
+    registerBuilt(SceneIndex::Level, LevelScene::BuildScene);
     registerBuilt(SceneIndex::AdsScene, AdsManager::BuildAdsScene);
+    // Remote level lists may name only the levels built into the game.
+    GameSession::SetBuiltInLevelCheck(LevelList::IsBuiltInLevel);
     // The boot scene is opened first and is not one of the table's indices.
     SceneManager::RegisterScene(StartScene::kSceneIndex, StartScene::kSceneName, StartScene::BuildScene);
 }

@@ -1,0 +1,40 @@
+#pragma once
+// Reads a level data file. The format, one JSON object:
+//
+//   { "level": 1, "name": "Test1",
+//     "stars": [[x, y], [x, y], [x, y]],
+//     "stages": [ { "name": "Gate", "cameraX": 0, "cameraSize": 18, "boss": false, "stand": [x, y],
+//                   "ground": [ { "kind": "destructible" | "concrete" | "indestructible",
+//                                 "rect": [left, bottom, width, height] } ],
+//                   "structures": [ { "id": "roof", "material": "Wood", "shape": "Beam", "size": [w, h],
+//                                     "position": [x, y], "rotation": 0, "static": false } ],
+//                   "joints": [ { "kind": "fixed" | "hinge", "a": "roof", "b": "post", "anchor": [x, y] } ],
+//                   "enemies": [ { "kind": "Dummy", "position": [x, y], "facing": "left",
+//                                  "tuning": { "height": 2.4 } } ],
+//                   "barrels": [...], "shields": [...], "props": [...]  (placed like enemies) } ] }
+//
+// "cameraSize", "boss", "rotation", "static", "facing", "tuning", "id" and every list but "ground"
+// may be left out; materials and shapes are spelled as the structure art spells them. Problems go to the
+// issue list: a Schema issue means the file does not read; an UnknownKind issue means an object (or a tuning
+// value) was left out.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "src/level/LevelDef.h"
+#include "src/level/LevelIssue.h"
+
+namespace ff {
+
+class LevelFileReader {
+public:
+    static constexpr const char* kGroundKinds[] = {"destructible", "concrete", "indestructible"};
+    static constexpr const char* kJointKinds[] = {"fixed", "hinge"};
+
+    // The level, or nothing when a Schema issue was found.
+    static std::optional<LevelDef> Parse(std::string_view json, LevelIssues& issues);
+    // A missing file is a Schema issue too.
+    static std::optional<LevelDef> ReadFile(const std::string& path, LevelIssues& issues);
+};
+
+}  // namespace ff

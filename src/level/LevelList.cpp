@@ -1,0 +1,90 @@
+#include "src/level/LevelList.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+namespace ff {
+
+std::string LevelList::AssetKey(std::string_view levelName) {
+    return std::string(kAssetKeyPrefix) + std::string(levelName) + kAssetKeySuffix;
+}
+
+std::string LevelList::FileName(std::string_view levelName) {
+    return "Level_" + std::string(levelName) + ".json";
+}
+
+std::optional<std::string> LevelList::FileOfAssetKey(std::string_view key) {
+    const std::string_view prefix = kAssetKeyPrefix;
+    const std::string_view suffix = kAssetKeySuffix;
+    if (key.size() <= prefix.size() + suffix.size() || !key.starts_with(prefix) || !key.ends_with(suffix)) {
+        return std::nullopt;
+    }
+    std::string_view name = key.substr(prefix.size(), key.size() - prefix.size() - suffix.size());
+    return std::string(kFolder) + "/" + FileName(name);
+}
+
+std::optional<std::string> LevelList::LevelNameOfFile(std::string_view fileName) {
+    constexpr std::string_view prefix = "Level_";
+    constexpr std::string_view suffix = ".json";
+    if (fileName.size() <= prefix.size() + suffix.size() || !fileName.starts_with(prefix) ||
+        !fileName.ends_with(suffix)) {
+        return std::nullopt;
+    }
+    return std::string(fileName.substr(prefix.size(), fileName.size() - prefix.size() - suffix.size()));
+}
+
+std::vector<LevelData> LevelList::ReadEntries(const std::string& path, LevelIssues& issues) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        issues.Add(LevelIssueKind::Schema, -1, "", "", "cannot be read");
+        return {};
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
+    auto levels = root.is_object() ? root.find("Levels") : root.end();
+    if (root.is_discarded() || !root.is_object() || levels == root.end() || !levels->is_array()) {
+        issues.Add(LevelIssueKind::Schema, -1, "", "Levels", "expected an object with a list \"Levels\"");
+        return {};
+    }
+    std::vector<LevelData> entries;
+    for (size_t i = 0; i < levels->size(); ++i) {
+        const nlohmann::json& entry = (*levels)[i];
+        const std::string field = "Levels[" + std::to_string(i) + "]";
+        const bool reads = entry.is_object() && entry.contains("name") && entry["name"].is_string() &&
+                           entry.contains("Id") && entry["Id"].is_number_integer() &&
+                           entry.contains("LevelName") && entry["LevelName"].is_string() &&
+                           !entry["LevelName"].get<std::string>().empty();
+        if (!reads) {
+            issues.Add(LevelIssueKind::Schema, -1, "", field,
+                       "expected {\"name\": text, \"Id\": whole number, \"LevelName\": non-empty text}");
+            continue;
+        }
+        entries.push_back({entry["name"].get<std::string>(), entry["Id"].get<int>(),
+                           entry["LevelName"].get<std::string>()});
+    }
+    return entries;
+}
+
+const RemoteLevelData& LevelList::BuiltIn() {
+    static const RemoteLevelData list = [] {
+        LevelIssues issues(kListFile);
+        RemoteLevelData read{ReadEntries(std::string(kFolder) + "/" + kListFile, issues)};
+        for (const LevelIssue& issue : issues.All()) Log::Error("Built-in level list: ", issue.Describe());
+        return read;
+    }();
+    return list;
+}
+
+bool LevelList::IsBuiltInLevel(std::string_view levelName) {
+    const std::vector<LevelData>& levels = BuiltIn().Levels;
+    return std::any_of(levels.begin(), levels.end(),
+                       [&](const LevelData& entry) { return entry.LevelName == levelName; });
+}
+
+}  // namespace ff

@@ -1,0 +1,370 @@
+#include "src/level/LevelProgression.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "src/frame/AssetLoader.h"
+#include "src/frame/RoutineHost.h"
+#include "src/frame/SoundManager.h"
+#include "src/level/LevelHooks.h"
+#include "src/level/LevelRating.h"
+#include "src/level/LevelUI.h"
+#include "src/level/ObjectDestroyer.h"
+#include "src/level/WeaponsUI.h"
+#include "src/menus/UIEffects.h"
+#include "src/progress/GameSession.h"
+#include "src/progress/PlayerProgress.h"
+#include "src/progress/Storage.h"
+#include "src/services/AnalyticsManager.h"
+
+namespace ff {
+
+namespace {
+constexpr int kShopKeeperLevel = 3;
+constexpr int kMageLevel = 16;
+constexpr int kOffScreenRightDestroyerOffset = 90;
+
+int NumberPassedLevels() {
+    PlayerProgress* progress = PlayerProgress::Instance();
+    return progress ? progress->NumberPassedLevels() : 0;
+}
+
+// The once-per-install stage events: levels 6, 8, 9 and 12 report their first three stages.
+void ReportStageComplete(int level, int stage) {
+    using Report = void (*)();
+    static constexpr Report kReports[] = {
+        AnalyticsManager::Stage1Complete,  AnalyticsManager::Stage2Complete,
+        AnalyticsManager::Stage3Complete,  AnalyticsManager::Stage4Complete,
+        AnalyticsManager::Stage5Complete,  AnalyticsManager::Stage6Complete,
+        AnalyticsManager::Stage7Complete,  AnalyticsManager::Stage8Complete,
+        AnalyticsManager::Stage9Complete,  AnalyticsManager::Stage10Complete,
+        AnalyticsManager::Stage11Complete, AnalyticsManager::Stage12Complete};
+    int first = level == 6 ? 0 : level == 8 ? 3 : level == 9 ? 6 : level == 12 ? 9 : -1;
+    if (first < 0 || stage < 1 || stage > 3) return;
+    kReports[first + stage - 1]();
+}
+
+Button* FindButtonNamed(const char* name) {
+    for (Button* button : GameObject::FindObjectsOfType<Button>(true)) {
+        if (button->gameObject()->name == name) return button;
+    }
+    return nullptr;
+}
+
+Routine MoveLeftDestroyer(Ref<LevelProgression> progression, float x) {
+    co_await WaitForSeconds(LevelProgression::kLeftDestroyerDelay);
+    if (progression) {
+        Transform* destroyer = progression->leftDestroyer ? progression->leftDestroyer->transform() : nullptr;
+        if (destroyer) destroyer->SetPosition({x, destroyer->position().y});
+    }
+}
+}  // namespace
+
+LevelProgression* LevelProgression::Instance() {
+    if (!cached) cached = GameObject::FindObjectOfType<LevelProgression>();
+    return cached.Get();
+}
+
+std::string LevelProgression::StarKey(int level) {
+    return "Star" + std::to_string(level);
+}
+
+void LevelProgression::Awake() {
+    BindMethod("ShowNextStageButton", &LevelProgression::ShowNextStageButton);
+    BindMethod("ShowEndLevelButton", &LevelProgression::ShowEndLevelButton);
+    BindMethod("EnableNextStageButton", &LevelProgression::EnableNextStageButton);
+    BindMethod("FreeShopKeeper", &LevelProgression::FreeShopKeeper);
+    starsTaken = {};
+    allStarsEarned = Storage::GetBool(StarKey(GameSession::CurrentLevel));
+    deathListeners.assign(_stages.size(), {});
+    for (int i = 0; i < StageCount(); ++i) CollectStage(i);
+}
+
+void LevelProgression::CollectStage(int index) {
+    Stage& stage = _stages[static_cast<size_t>(index)];
+    stage.stageEnemies = {};
+    if (stage.stageParent) {
+        for (EnemyController* enemy : stage.stageParent->GetComponentsInChildren<EnemyController>(true)) {
+            stage.stageEnemies.enemies.emplace_back(enemy);
+        }
+    }
+    stage.stageEnemies.initialCount = static_cast<int>(stage.stageEnemies.enemies.size());
+    deathListeners[static_cast<size_t>(index)].resize(stage.stageEnemies.enemies.size());
+    for (int slot = 0; slot < stage.stageEnemies.initialCount; ++slot) ListenTo(index, slot);
+    if (stage.cameraSize == 0.0f) stage.cameraSize = kDefaultCameraSize;
+    if (index > 0) {
+        if (stage.stageParent) stage.stageParent->SetActive(false);
+        if (stage.ground) stage.ground->SetActive(false);
+    }
+}
+
+void LevelProgression::ListenTo(int stage, int slot) {
+    EnemyController* enemy =
+        _stages[static_cast<size_t>(stage)].stageEnemies.enemies[static_cast<size_t>(slot)].Get();
+    Subscription& listener = deathListeners[static_cast<size_t>(stage)][static_cast<size_t>(slot)];
+    listener = enemy ? enemy->enemyDied.Subscribe([this, slot, stage] { OnEnemyDied(slot, stage); })
+                     : Subscription();
+}
+
+void LevelProgression::Start() {
+    TakeButtons();
+    if (nextStageBtn) nextClicked = nextStageBtn->onClick.Subscribe([this] { PassStage(currentStage); });
+    if (endLevelBtn) endClicked = endLevelBtn->onClick.Subscribe([this] { ShowWinScreen(); });
+    RemoveRescuedActors();
+    for (const Stage& stage : _stages) {
+        for (const Ref<EnemyController>& enemy : stage.stageEnemies.enemies) {
+            if (!enemyOffScreen && enemy && enemy->isOutOfScreen) {
+                enemyOffScreen = true;
+                rightDestroyerOffset = kOffScreenRightDestroyerOffset;
+            }
+        }
+    }
+    if (!_stages.empty()) SpawnDestroyers();
+    const LevelHooks& hooks = LevelHooks::Get();
+    initialHealth =
+        LevelHooks::Ask(hooks.playerExists) && hooks.playerHealthPoints ? hooks.playerHealthPoints() : 0;
+    AnalyticsManager::StageStart(GameSession::CurrentLevel, 1);
+    ClearIfEmpty();
+}
+
+void LevelProgression::TakeButtons() {
+    if (LevelUI* hud = LevelUI::Instance()) {
+        nextStageBtn = hud->nextStageBtn;
+        endLevelBtn = hud->endLevelBtn;
+        if (allStarsEarned) hud->UpdateStars(3);
+        return;
+    }
+    nextStageBtn = FindButtonNamed("NextStageBtn");
+    endLevelBtn = FindButtonNamed("EndLevelBtn");
+}
+
+void LevelProgression::RemoveRescuedActors() {
+    const LevelHooks& hooks = LevelHooks::Get();
+    if (GameSession::CurrentLevel == kShopKeeperLevel && NumberPassedLevels() > kShopKeeperLevel - 1) {
+        LevelHooks::Call(hooks.removeShopKeeper);
+    }
+    if (GameSession::CurrentLevel == kMageLevel && NumberPassedLevels() > kMageLevel - 1) {
+        LevelHooks::Call(hooks.removeMageObjects);
+    }
+}
+
+void LevelProgression::SpawnDestroyers() {
+    ObjectDestroyer::RegisterTemplate();
+    Ref<LevelProgression> self(this);
+    AssetLoader::GetPooledObject(PooledObjectType::ObjectDestroyer)
+        .ContinueWith([self](GameObject* const& asset) {
+            if (!self || !asset || self->_stages.empty()) return;
+            const float x = self->_stages[0].cameraXPosition;
+            const float y = asset->transform()->position().y;
+            self->rightDestroyer =
+                Instantiate(asset, {x + static_cast<float>(self->rightDestroyerOffset), y}, 0.0f);
+            self->leftDestroyer =
+                Instantiate(asset, {x + static_cast<float>(self->leftDestroyerOffset), y}, 0.0f);
+        });
+}
+
+void LevelProgression::ClearIfEmpty() {
+    const Stage* stage = CurrentStage();
+    if (stage && stage->stageEnemies.initialCount == 0) StageCleared(stageIndex + 1);
+}
+
+void LevelProgression::OnEnemyDied(int slot, int stage) {
+    std::vector<Ref<EnemyController>>& slots = _stages[static_cast<size_t>(stage)].stageEnemies.enemies;
+    slots[static_cast<size_t>(slot)].Reset();
+    if (std::any_of(slots.begin(), slots.end(), [](const Ref<EnemyController>& enemy) { return enemy; }))
+        return;
+    const LevelHooks& hooks = LevelHooks::Get();
+    if (LevelHooks::Ask(hooks.shopKeeperActive)) Invoke("FreeShopKeeper", kShopKeeperFreeDelay);
+    StageCleared(stage + 1);
+}
+
+void LevelProgression::FreeShopKeeper() {
+    LevelHooks::Call(LevelHooks::Get().freeShopKeeper);
+}
+
+void LevelProgression::StageCleared(int next) {
+    const LevelHooks& hooks = LevelHooks::Get();
+    const bool playerExists = LevelHooks::Ask(hooks.playerExists);
+    if (playerExists && hooks.activateVictoryAnim) hooks.activateVictoryAnim(true);
+    stageEnded = true;
+    currentStage = next;
+    if (next < StageCount()) {
+        if (next >= 1) Invoke("ShowNextStageButton", kButtonDelay);
+        return;
+    }
+    levelEnded = true;
+    if (playerExists && hooks.setPlayerGodMode) hooks.setPlayerGodMode(true);
+    float delay = kButtonDelay;
+    if (GameSession::CurrentLevel == kShopKeeperLevel && LevelHooks::Ask(hooks.shopKeeperExists)) {
+        delay = kShopKeeperButtonDelay;
+    } else if (GameSession::CurrentLevel == kMageLevel && LevelHooks::Ask(hooks.mageExists) &&
+               LevelHooks::Ask(hooks.mageAnimationSet)) {
+        delay = kMageButtonDelay;
+    }
+    Invoke("ShowEndLevelButton", delay);
+}
+
+void LevelProgression::ShowNextStageButton() {
+    ShowFlowButton(nextStageBtn);
+}
+
+void LevelProgression::ShowEndLevelButton() {
+    ShowFlowButton(endLevelBtn);
+}
+
+void LevelProgression::ShowFlowButton(const Ref<Button>& button) {
+    const LevelHooks& hooks = LevelHooks::Get();
+    if (LevelHooks::Ask(hooks.endPanelShown)) return;
+    if (LevelHooks::Ask(hooks.playerExists) && LevelHooks::Ask(hooks.playerIsDead)) return;
+    if (button && !button->gameObject()->activeSelf())
+        UIEffects::PanelOpenTransition(button->gameObject(), 1, 0.0f);
+    ReportStageEnd();
+}
+
+void LevelProgression::ReportStageEnd() const {
+    AnalyticsManager::StageEnd(GameSession::CurrentLevel, currentStage);
+    ReportStageComplete(GameSession::CurrentLevel, currentStage);
+}
+
+void LevelProgression::EnableNextStageButton() {
+    if (nextStageBtn) nextStageBtn->interactable = true;
+}
+
+void LevelProgression::PassStage(int stage) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->Play("ButtonClick");
+    if (nextStageBtn) nextStageBtn->interactable = false;
+    Invoke("EnableNextStageButton", kNextButtonLock);
+    const LevelHooks& hooks = LevelHooks::Get();
+    if (stage >= 1 && stage < StageCount()) {
+        const Stage& next = _stages[static_cast<size_t>(stage)];
+        MoveX(rightDestroyer, next.cameraXPosition + static_cast<float>(rightDestroyerOffset));
+        Ref<GameObject> previousGround = _stages[static_cast<size_t>(stage - 1)].ground;
+        auto hidePreviousGround = [previousGround] {
+            if (previousGround) previousGround->SetActive(false);
+        };
+        // Without a level camera the move is instant.
+        if (hooks.moveCamera) {
+            hooks.moveCamera(next.cameraXPosition, next.cameraSize, stage, hidePreviousGround);
+        } else {
+            hidePreviousGround();
+        }
+        if (next.ground) next.ground->SetActive(true);
+        if (next.stageParent) next.stageParent->SetActive(true);
+    }
+    if (LevelHooks::Ask(hooks.playerExists)) {
+        LevelHooks::Call(hooks.resetShooting);
+        if (LevelHooks::Ask(hooks.playerIsDead) && hooks.callContinueOptions &&
+            hooks.callContinueOptions(true))
+            return;
+    }
+    if (WeaponsUI* weapons = WeaponsUI::Instance()) weapons->DisableWeaponBtns();
+    if (nextStageBtn) nextStageBtn->gameObject()->SetActive(false);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEvent(AudioEventType::Stage_Change);
+    LevelHooks::Call(hooks.jumpToNextIsland);
+    if (stage >= 0 && stage < StageCount()) {
+        const float x =
+            _stages[static_cast<size_t>(stage)].cameraXPosition + static_cast<float>(leftDestroyerOffset);
+        RoutineHost::CreateIfMissing()->StartCoroutine(MoveLeftDestroyer(Ref<LevelProgression>(this), x));
+    }
+    stageEnded = false;
+    stagePassed.Raise();
+    stageIndex += 1;
+    AnalyticsManager::StageStart(GameSession::CurrentLevel, stageIndex + 1);
+    ClearIfEmpty();
+}
+
+void LevelProgression::MoveX(const Ref<GameObject>& object, float x) {
+    if (object) object->transform()->SetPosition({x, object->transform()->position().y});
+}
+
+bool LevelProgression::AreCurrentStageEnemiesDead() {
+    const Stage* stage = CurrentStage();
+    if (!stage) return false;
+    for (const Ref<EnemyController>& enemy : stage->stageEnemies.enemies) {
+        if (enemy && !enemy->isDead) return false;
+    }
+    if (stageIndex < StageCount() - 1) {
+        Invoke("ShowNextStageButton", kButtonDelay);
+    } else {
+        Invoke("ShowEndLevelButton", kButtonDelay);
+    }
+    return true;
+}
+
+void LevelProgression::NextBtnEnabled(bool enabled) {
+    if (nextStageBtn) nextStageBtn->SetEnabled(enabled);
+}
+
+const Stage* LevelProgression::CurrentStage() const {
+    if (stageIndex < 0 || stageIndex >= StageCount()) return nullptr;
+    return &_stages[static_cast<size_t>(stageIndex)];
+}
+
+bool LevelProgression::IsBossStage() const {
+    const Stage* stage = CurrentStage();
+    return stage && stage->isBossStage;
+}
+
+std::vector<EnemyController*> LevelProgression::GetCurrentStageEnemies() const {
+    std::vector<EnemyController*> enemies;
+    if (const Stage* stage = CurrentStage()) {
+        for (const Ref<EnemyController>& enemy : stage->stageEnemies.enemies) enemies.push_back(enemy.Get());
+    }
+    return enemies;
+}
+
+void LevelProgression::RespawnEnemy(EnemyController* oldEnemy, EnemyController* newEnemy) {
+    if (!oldEnemy || !CurrentStage()) return;
+    std::vector<Ref<EnemyController>>& slots = _stages[static_cast<size_t>(stageIndex)].stageEnemies.enemies;
+    for (size_t slot = 0; slot < slots.size(); ++slot) {
+        if (slots[slot].Get() != oldEnemy) continue;
+        slots[slot] = newEnemy;
+        ListenTo(stageIndex, static_cast<int>(slot));
+        return;
+    }
+}
+
+bool LevelProgression::CanFollowProjectile() const {
+    if (!levelEnded) return true;
+    const int level = GameSession::CurrentLevel;
+    const int passed = NumberPassedLevels();
+    return !((level == kShopKeeperLevel && passed == kShopKeeperLevel - 1) ||
+             (level == kMageLevel && passed == kMageLevel - 1));
+}
+
+void LevelProgression::TakeStar() {
+    for (size_t i = 0; i < starsTaken.size(); ++i) {
+        if (starsTaken[i]) continue;
+        starsTaken[i] = true;
+        if (LevelUI* hud = LevelUI::Instance()) hud->UpdateStars(static_cast<int>(i) + 1);
+        return;
+    }
+}
+
+void LevelProgression::ShowWinScreen() {
+    gameEnded = true;
+    const LevelHooks& hooks = LevelHooks::Get();
+    if (!LevelHooks::Ask(hooks.playerExists)) return;
+    if (LevelHooks::Ask(hooks.playerIsDead) && !LevelHooks::Ask(hooks.respawnInitiated)) return;
+    stagePassed.Raise();
+    if (!allStarsEarned && starsTaken[2]) Storage::SetBool(StarKey(GameSession::CurrentLevel), true);
+    LevelRatingInput rating;
+    rating.allStarsEarned = allStarsEarned;
+    rating.starsTaken = starsTaken;
+    rating.hasRespawned = LevelHooks::Ask(hooks.hasRespawned);
+    rating.healthPoints = hooks.playerHealthPoints ? hooks.playerHealthPoints() : 0;
+    rating.initialHealth = initialHealth;
+    const float rate = LevelRating::Rate(rating);
+    if (hooks.showLevelCompletedPanel) {
+        hooks.showLevelCompletedPanel(true, rate);
+    } else {
+        Log::Warning("LevelProgression: no end panel to show the win (rate ", rate, ")");
+    }
+    if (endLevelBtn) endLevelBtn->gameObject()->SetActive(false);
+}
+
+void LevelProgression::OnDestroy() {
+    if (cached.Get() == this) cached.Reset();
+}
+
+}  // namespace ff

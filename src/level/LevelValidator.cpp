@@ -1,0 +1,202 @@
+#include "src/level/LevelValidator.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <map>
+
+#include "src/level/LevelFileReader.h"
+#include "src/level/LevelList.h"
+#include "src/level/LevelStructures.h"
+
+namespace ff {
+
+namespace {
+std::string StageField(size_t stage, const char* list, size_t index) {
+    return "stages[" + std::to_string(stage) + "]." + list + "[" + std::to_string(index) + "]";
+}
+
+std::vector<Vec2> RectOutline(const Rect& rect) {
+    return {{rect.x, rect.y},
+            {rect.x + rect.width, rect.y},
+            {rect.x + rect.width, rect.y + rect.height},
+            {rect.x, rect.y + rect.height}};
+}
+
+std::string Units(float value) {
+    char text[32];
+    auto written = std::to_chars(text, text + sizeof(text), value, std::chars_format::fixed, 2);
+    return std::string(text, written.ptr);
+}
+
+// Depth of overlap of the two outlines projected on the axis (negative when apart).
+float OverlapOnAxis(const std::vector<Vec2>& a, const std::vector<Vec2>& b, Vec2 axis) {
+    auto project = [&](const std::vector<Vec2>& points, float& low, float& high) {
+        low = std::numeric_limits<float>::max();
+        high = std::numeric_limits<float>::lowest();
+        for (Vec2 p : points) {
+            float d = Vec2::Dot(p, axis);
+            low = std::min(low, d);
+            high = std::max(high, d);
+        }
+    };
+    float aLow, aHigh, bLow, bHigh;
+    project(a, aLow, aHigh);
+    project(b, bLow, bHigh);
+    return std::min(aHigh, bHigh) - std::max(aLow, bLow);
+}
+
+struct PlacedStructure {
+    size_t stage;
+    size_t index;
+    std::vector<Vec2> outline;
+};
+
+void CheckEnemies(const LevelDef& level, LevelIssues& issues) {
+    for (size_t s = 0; s < level.stages.size(); ++s) {
+        const StageDef& stage = level.stages[s];
+        if (stage.enemies.empty()) {
+            issues.Add(LevelIssueKind::Layout, static_cast<int>(s), stage.name,
+                       "stages[" + std::to_string(s) + "].enemies",
+                       "no enemy: every stage needs at least one");
+        }
+    }
+}
+
+void CheckOverlaps(const LevelDef& level, LevelIssues& issues) {
+    std::vector<PlacedStructure> structures;
+    for (size_t s = 0; s < level.stages.size(); ++s) {
+        for (size_t i = 0; i < level.stages[s].structures.size(); ++i) {
+            structures.push_back({s, i, LevelStructures::Outline(level.stages[s].structures[i])});
+        }
+    }
+    for (size_t i = 0; i < structures.size(); ++i) {
+        const PlacedStructure& a = structures[i];
+        const StageDef& stage = level.stages[a.stage];
+        const std::string field = StageField(a.stage, "structures", a.index);
+        for (size_t j = i + 1; j < structures.size(); ++j) {
+            const PlacedStructure& b = structures[j];
+            float depth = LevelValidator::PenetrationDepth(a.outline, b.outline);
+            if (depth > LevelValidator::kRestTolerance) {
+                issues.Add(LevelIssueKind::Layout, static_cast<int>(a.stage), stage.name, field,
+                           "intersects " + StageField(b.stage, "structures", b.index) + " by " +
+                               Units(depth) + " units at rest");
+            }
+        }
+        for (size_t g = 0; g < level.stages.size(); ++g) {
+            const std::vector<GroundDef>& ground = level.stages[g].ground;
+            for (size_t k = 0; k < ground.size(); ++k) {
+                float depth = LevelValidator::PenetrationDepth(a.outline, RectOutline(ground[k].rect));
+                if (depth > LevelValidator::kRestTolerance) {
+                    issues.Add(
+                        LevelIssueKind::Layout, static_cast<int>(a.stage), stage.name, field,
+                        "sinks " + Units(depth) + " units into the ground " + StageField(g, "ground", k));
+                }
+            }
+        }
+    }
+}
+
+void CheckStars(const LevelDef& level, LevelIssues& issues) {
+    for (size_t i = 0; i < level.stars.size(); ++i) {
+        const Vec2 star = level.stars[i];
+        const std::string field = "stars[" + std::to_string(i) + "]";
+        bool inView = false;
+        std::string buriedIn;
+        for (size_t s = 0; s < level.stages.size(); ++s) {
+            if (!LevelValidator::StageView(level.stages[s]).Contains(star)) continue;
+            inView = true;
+            const std::vector<GroundDef>& ground = level.stages[s].ground;
+            for (size_t k = 0; k < ground.size() && buriedIn.empty(); ++k) {
+                if (ground[k].rect.Contains(star)) buriedIn = StageField(s, "ground", k);
+            }
+        }
+        if (!inView) {
+            issues.Add(LevelIssueKind::Layout, -1, "", field,
+                       "lies outside the play area: no stage's view shows (" + Units(star.x) + ", " +
+                           Units(star.y) + ")");
+        } else if (!buriedIn.empty()) {
+            issues.Add(LevelIssueKind::Layout, -1, "", field,
+                       "cannot be reached: it lies inside " + buriedIn);
+        }
+    }
+}
+}  // namespace
+
+Rect LevelValidator::StageView(const StageDef& stage) {
+    const float size = stage.cameraSize > 0.0f ? stage.cameraSize : kDefaultCameraSize;
+    const float halfWidth = 2.0f * size;
+    const float halfHeight = halfWidth / kViewRatio;
+    return {stage.cameraX - halfWidth, -halfHeight, 2.0f * halfWidth, 2.0f * halfHeight};
+}
+
+float LevelValidator::PenetrationDepth(const std::vector<Vec2>& a, const std::vector<Vec2>& b) {
+    float depth = std::numeric_limits<float>::max();
+    for (const std::vector<Vec2>* outline : {&a, &b}) {
+        const std::vector<Vec2>& points = *outline;
+        for (size_t i = 0; i < points.size(); ++i) {
+            Vec2 edge = points[(i + 1) % points.size()] - points[i];
+            Vec2 axis = Vec2{-edge.y, edge.x}.Normalized();
+            if (axis == Vec2{}) continue;
+            depth = std::min(depth, OverlapOnAxis(a, b, axis));
+            if (depth <= 0.0f) return 0.0f;
+        }
+    }
+    return depth == std::numeric_limits<float>::max() ? 0.0f : depth;
+}
+
+void LevelValidator::CheckLayout(const LevelDef& level, LevelIssues& issues) {
+    CheckEnemies(level, issues);
+    CheckOverlaps(level, issues);
+    CheckStars(level, issues);
+}
+
+LevelIssues LevelValidator::CheckFile(const std::string& path, const std::string& expectedName) {
+    LevelIssues issues(std::filesystem::path(path).filename().string());
+    std::optional<LevelDef> level = LevelFileReader::ReadFile(path, issues);
+    if (!level) return issues;
+    if (level->name != expectedName) {
+        issues.Add(LevelIssueKind::Schema, -1, "", "name",
+                   "\"" + level->name + "\" differs from the file's level name \"" + expectedName + "\"");
+    }
+    CheckLayout(*level, issues);
+    return issues;
+}
+
+std::vector<LevelIssue> LevelValidator::CheckFolder(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::vector<LevelIssue> all;
+    LevelIssues listIssues(LevelList::kListFile);
+    std::vector<LevelData> entries = LevelList::ReadEntries(folder + "/" + LevelList::kListFile, listIssues);
+    std::map<std::string, size_t> seen;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const std::string field = "Levels[" + std::to_string(i) + "].LevelName";
+        const std::string& name = entries[i].LevelName;
+        if (!fs::is_regular_file(folder + "/" + LevelList::FileName(name))) {
+            listIssues.Add(LevelIssueKind::Schema, -1, "", field,
+                           "level \"" + name + "\" has no file " + LevelList::FileName(name));
+        }
+        auto [first, added] = seen.emplace(name, i);
+        if (!added) {
+            listIssues.Add(LevelIssueKind::Schema, -1, "", field,
+                           "level \"" + name + "\" is already entry " + std::to_string(first->second));
+        }
+    }
+    all.insert(all.end(), listIssues.All().begin(), listIssues.All().end());
+
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        if (LevelList::LevelNameOfFile(entry.path().filename().string())) files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        LevelIssues issues = CheckFile(file.string(), *LevelList::LevelNameOfFile(file.filename().string()));
+        all.insert(all.end(), issues.All().begin(), issues.All().end());
+    }
+    return all;
+}
+
+}  // namespace ff

@@ -1,0 +1,69 @@
+// A screenshot of the HUD in a running level: a two-stage level with its first stage cleared, so
+// the stage bar, the star count, the weapon bar, the currency display and the next-stage button
+// with its hand are on screen. The picture is written beside the test executable.
+#include <filesystem>
+
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
+#include "tests/engine/render/RenderFixture.h"
+#include "tests/level/LevelFixture.h"
+
+namespace ff {
+namespace {
+
+std::string BuildOutputPath(const std::string& name) {
+    std::error_code error;
+    auto dir = std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "screenshots";
+    if (error) dir = std::filesystem::temp_directory_path() / "fortfall-screenshots";
+    std::filesystem::create_directories(dir, error);
+    return (dir / name).string();
+}
+
+class LevelHudScreenshotTest : public test::LevelFixture {
+protected:
+    void SetUp() override {
+        LevelFixture::SetUp();
+        ASSERT_TRUE(RenderSystem::Install());
+        UiSystem::Install();
+    }
+    void TearDown() override {
+        LevelFixture::TearDown();
+        Graphics::Shutdown();
+        TextureCache::Clear();
+    }
+};
+
+TEST_F(LevelHudScreenshotTest, TheHudOfAClearedStage) {
+    for (const WeaponRef& weapon : progress->WeaponsManager().items) {
+        if (weapon->id == 1) {
+            progress->AddWeapon(weapon->id, 2, PlayerProgress::kOwned);
+            progress->EquipWeapon(weapon);
+        }
+    }
+    progress->SetGold(12500);
+    progress->SetGems(48);
+    LevelProgression* progression = LoadLevel(2);
+    ASSERT_NE(progression, nullptr);
+    progression->TakeStar();
+    KillStage(*progression, 0);
+    Run(4.5);  // the button after 3 s, its hand 1 s later for a new player
+
+    const std::string path = BuildOutputPath("level_hud.png");
+    RenderSystem::RequestScreenshot(path);
+    Engine::RunFrames(2);
+    ASSERT_TRUE(RenderSystem::LastScreenshotSaved()) << path;
+    Bitmap shot = Bitmap::Load(path);
+    ASSERT_EQ(shot.width(), 1280);
+    auto pixel = [&](Vec2 at) {
+        return UnpackColor(shot.At(Mathf::FloorToInt(at.x), shot.height() - 1 - Mathf::FloorToInt(at.y)));
+    };
+    auto near = [](Color a, Color b) {
+        return std::fabs(a.r - b.r) < 0.06f && std::fabs(a.g - b.g) < 0.06f && std::fabs(a.b - b.b) < 0.06f;
+    };
+    EXPECT_TRUE(near(pixel({1030, 410}), Color::FromHex("#f0a830")));          // the next-stage button
+    EXPECT_TRUE(near(pixel({24 + 60, 24 + 100}), Color::FromHex("#f0a830")));  // the selected slot
+    EXPECT_EQ(LevelUI::Instance()->starCounter->text, "x1");
+}
+
+}  // namespace
+}  // namespace ff
