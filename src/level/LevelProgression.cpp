@@ -89,6 +89,16 @@ void LevelProgression::CollectStage(int index) {
         }
     }
     stage.stageEnemies.initialCount = static_cast<int>(stage.stageEnemies.enemies.size());
+    stage.explodables.clear();
+    stage.sleepRBs.clear();
+    if (stage.stageParent) {
+        for (Explodable* explodable : stage.stageParent->GetComponentsInChildren<Explodable>(true)) {
+            stage.explodables.emplace_back(explodable);
+        }
+        for (SleepRigidbody2D* sleeper : stage.stageParent->GetComponentsInChildren<SleepRigidbody2D>(true)) {
+            stage.sleepRBs.emplace_back(sleeper);
+        }
+    }
     deathListeners[static_cast<size_t>(index)].resize(stage.stageEnemies.enemies.size());
     for (int slot = 0; slot < stage.stageEnemies.initialCount; ++slot) ListenTo(index, slot);
     if (stage.cameraSize == 0.0f) stage.cameraSize = kDefaultCameraSize;
@@ -311,6 +321,27 @@ std::vector<EnemyController*> LevelProgression::GetCurrentStageEnemies() const {
         for (const Ref<EnemyController>& enemy : stage->stageEnemies.enemies) enemies.push_back(enemy.Get());
     }
     return enemies;
+}
+
+namespace {
+template <class T>
+std::vector<T*> Live(const std::vector<Ref<T>>& handles) {
+    std::vector<T*> live;
+    for (const Ref<T>& handle : handles) {
+        if (handle) live.push_back(handle.Get());
+    }
+    return live;
+}
+}  // namespace
+
+std::vector<Explodable*> LevelProgression::GetCurrentStageExplodables() const {
+    const Stage* stage = CurrentStage();
+    return stage ? Live(stage->explodables) : std::vector<Explodable*>{};
+}
+
+std::vector<SleepRigidbody2D*> LevelProgression::GetCurrentStageSleepRBs() const {
+    const Stage* stage = CurrentStage();
+    return stage ? Live(stage->sleepRBs) : std::vector<SleepRigidbody2D*>{};
 }
 
 void LevelProgression::RespawnEnemy(EnemyController* oldEnemy, EnemyController* newEnemy) {

@@ -57,8 +57,11 @@ public:
     bool AreCurrentStageEnemiesDead();
     void NextBtnEnabled(bool enabled);
     bool IsBossStage() const;
-    // The current stage's enemy slots; empty when there is no such stage.
+    // The current stage's enemy slots (dead ones null), explodables and forced sleepers; empty when
+    // there is no such stage.
     std::vector<EnemyController*> GetCurrentStageEnemies() const;
+    std::vector<Explodable*> GetCurrentStageExplodables() const;
+    std::vector<SleepRigidbody2D*> GetCurrentStageSleepRBs() const;
     // Puts newEnemy into the current stage's first slot holding oldEnemy and counts its death
     // instead; the old enemy's death no longer counts.
     void RespawnEnemy(EnemyController* oldEnemy, EnemyController* newEnemy);

@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "src/enemies/EnemyController.h"
+#include "src/world/Explodable.h"
+#include "src/world/SleepRigidbody2D.h"
 
 namespace ff {
 
@@ -18,14 +20,16 @@ struct StageEnemies {
 };
 
 struct Stage {
-    std::string name;              // label only
-    Ref<GameObject> stageParent;   // root of the stage's enemies, structures and objects
-    Ref<GameObject> ground;        // the stage's ground pieces
-    float cameraXPosition = 0.0f;  // camera x; also the anchor of the object destroyers
-    float cameraSize = 0.0f;       // 0 becomes 18 when the level is created
-    bool isBossStage = false;      // no revive offer
-    Vec2 standPosition;            // where the player stands for this stage
-    StageEnemies stageEnemies;     // filled when the level is created
+    std::string name;                             // label only
+    Ref<GameObject> stageParent;                  // root of the stage's enemies, structures and objects
+    Ref<GameObject> ground;                       // the stage's ground pieces
+    float cameraXPosition = 0.0f;                 // camera x; also the anchor of the object destroyers
+    float cameraSize = 0.0f;                      // 0 becomes 18 when the level is created
+    bool isBossStage = false;                     // no revive offer
+    Vec2 standPosition;                           // where the player stands for this stage
+    StageEnemies stageEnemies;                    // filled when the level is created
+    std::vector<Ref<Explodable>> explodables;     // under stageParent, filled when the level is created
+    std::vector<Ref<SleepRigidbody2D>> sleepRBs;  // the same
 };
 
 }  // namespace ff

@@ -65,5 +65,26 @@ TEST_F(LevelHudScreenshotTest, TheHudOfAClearedStage) {
     EXPECT_EQ(LevelUI::Instance()->starCounter->text, "x1");
 }
 
+TEST_F(LevelHudScreenshotTest, TheStageBarHalfWayThroughFourStages) {
+    LevelHooks::Get().moveCamera = [](float x, float, int, LevelHooks::Action done) {
+        Camera* camera = Camera::main();
+        if (camera) camera->transform()->SetPosition({x, camera->transform()->position().y});
+        done();
+    };
+    LevelProgression* progression = LoadLevel(3);
+    ASSERT_NE(progression, nullptr);
+    for (int stage = 0; stage < 2; ++stage) {
+        KillStage(*progression, stage);
+        Run(3.1);
+        progression->PassStage(progression->currentStage);
+        Run(2.5);
+    }
+    const std::string path = BuildOutputPath("level_hud_stage_bar.png");
+    RenderSystem::RequestScreenshot(path);
+    Engine::RunFrames(2);
+    ASSERT_TRUE(RenderSystem::LastScreenshotSaved()) << path;
+    EXPECT_NEAR(LevelUI::Instance()->stageFills[2]->fillAmount, 0.702f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace ff

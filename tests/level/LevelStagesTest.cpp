@@ -89,7 +89,9 @@ TEST_P(EachTestLevel, LoadsIntoItsStagesWithOnlyTheFirstActive) {
                           child->gameObject()->CompareTag("Metal");
         }
         EXPECT_GE(structures, 3);
+        EXPECT_GE(stage.explodables.size(), static_cast<size_t>(structures));  // every structure breaks
     }
+    EXPECT_EQ(progression->GetCurrentStageExplodables().size(), progression->_stages[0].explodables.size());
     EXPECT_EQ(GameObject::FindObjectsOfType<StarCollectible>().size(), 3u);
     EXPECT_EQ(progression->_stages.back().isBossStage, expected.stages == 4);
     EXPECT_EQ(LevelUI::Instance()->StagesCount(), expected.stages);
