@@ -5,6 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ObjectRegistry.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/RectTransform.h"
 #include "src/level/LevelList.h"
 #include "src/level/ObjectDestroyer.h"
@@ -294,6 +296,44 @@ TEST_F(LevelStagesTest, AMissingLevelEntryShowsTheLevelMapAgain) {
     EXPECT_TRUE(levelMapBuilt);
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, ScenesLoader::Level_Map_Index);
     EXPECT_EQ(aimHandOvers, 0);
+}
+
+TEST_F(LevelStagesTest, ALevelFileThatCannotBeLoadedStillHandsOverTheAimAndShowsTheLevelMap) {
+    int aimHandOvers = 0;
+    LevelHooks::Get().setAimData = [&](const RemoteAimingData&) { ++aimHandOvers; };
+    LevelProgression* progression = LoadLevel(1);
+    LevelLoader* loader = LevelLoader::Instance();
+    ASSERT_TRUE(progression && loader && !loader->IsReturningToLevelMap());
+    Log::Capture log;
+    loader->LoadLevelByName("Nowhere");
+    EXPECT_TRUE(log.Contains("Level file assets/levels/Level_Nowhere.json: cannot be read"));
+    EXPECT_TRUE(loader->IsReturningToLevelMap());
+    EXPECT_EQ(aimHandOvers, 2);
+    EXPECT_EQ(loader->loadedLevelAsset->key, LevelList::AssetKey("Test1"));  // the loaded level is kept
+}
+
+TEST_F(LevelStagesTest, TheObjectDestroyerRemovesDebrisKillsEnemiesAndLetsThePlayerPass) {
+    ObjectDestroyer::RegisterTemplate();
+    GameObject* destroyer = ff::Instantiate(Templates::Acquire("ObjectDestroyer"), Vec2{0, 0}, 0.0f);
+    EXPECT_TRUE(destroyer->CompareTag(ObjectDestroyer::kTag));
+    auto thrown = [](const char* name, const char* tag, float x) {
+        GameObject* object = GameObject::Create(name);
+        object->tag = tag;
+        object->transform()->SetPosition({x, 0});
+        object->AddComponent<Rigidbody2D>()->SetGravityScale(0.0f);
+        object->GetComponent<Rigidbody2D>()->SetVelocity({20, 0});
+        object->AddComponent<BoxCollider2D>();
+        return object;
+    };
+    GameObject* debris = thrown("Debris", "Wood", -6);
+    GameObject* player = thrown("Player", "Player1", -6);
+    GameObject* enemy = thrown("Enemy", "Enemy", -6);
+    auto* controller = enemy->AddComponent<FakeEnemyController>();
+    Run(0.5);
+    EXPECT_TRUE(debris->IsDestroyed());
+    EXPECT_FALSE(player->IsDestroyed());
+    EXPECT_TRUE(controller->isDead);
+    EXPECT_FALSE(enemy->IsDestroyed());  // its own death takes care of its body
 }
 
 TEST_F(LevelStagesTest, TheEntryComesFromTheRemoteListOnlyWhenItNamesABuiltInLevel) {
