@@ -334,7 +334,12 @@ void WorldState::AddCollider(Collider2D* collider) {
 void WorldState::RemoveCollider(Collider2D* collider) {
     ColliderProxy* proxy = collider->link.get();
     if (!proxy) return;
-    WithImmediateExits([&] { DestroyFixtures(proxy, false); });
+    WithImmediateExits([&] {
+        DestroyFixtures(proxy, false);
+        // Pairs held over from a rebuild have no fixture left to end them.
+        std::vector<PairRecord*> remaining = proxy->pairs;
+        for (PairRecord* pair : remaining) EndPair(pair);
+    });
     if (proxy->ownBody) world->DestroyBody(proxy->ownBody);
     if (proxy->body) EraseValue(proxy->body->colliders, proxy);
     if (proxy->needsBuild) EraseValue(toBuild, proxy);

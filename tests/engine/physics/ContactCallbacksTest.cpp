@@ -272,3 +272,30 @@ TEST_F(ContactCallbacksTest, ResizingATouchingColliderKeepsTheContact) {
 
 }  // namespace
 }  // namespace ff::test
+
+namespace ff::test {
+namespace {
+
+class ColliderMovesBodyTest : public PhysicsTest {};
+
+// A collider that changes body while touching holds its pairs over the rebuild; destroying it
+// before the next step must end those pairs, not leave them behind.
+TEST_F(ColliderMovesBodyTest, DestroyingAColliderRightAfterItChangedBodyIsSafe) {
+    Ground();
+    Rigidbody2D* carrier = Box("Carrier", {0, 0.5f});
+    Steps(10);
+    GameObject* child = GameObject::Create("Piece", carrier->transform());
+    child->AddComponent<BoxCollider2D>()->SetSize({1, 1});
+    Steps(2);
+    auto* own = child->AddComponent<Rigidbody2D>();
+    (void)own->mass();
+    Destroy(child);
+    Time::SetTimeScale(0.0f);  // the destroy completes before any further step, as from an Update
+    Engine::RunFrame();
+    Time::SetTimeScale(1.0f);
+    Steps(3);
+    EXPECT_TRUE(carrier);
+}
+
+}  // namespace
+}  // namespace ff::test
