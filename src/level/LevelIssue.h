@@ -35,7 +35,6 @@ public:
     const std::vector<LevelIssue>& All() const { return issues; }
     bool Any(LevelIssueKind kind) const;
     bool empty() const { return issues.empty(); }
-    const std::string& fileName() const { return file; }
 
 private:
     std::string file;

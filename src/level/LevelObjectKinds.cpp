@@ -10,27 +10,22 @@ namespace ff {
 namespace {
 using KindTable = std::map<std::string, LevelObjectKind, std::less<>>;
 
-void RegisterBuiltIns(std::array<KindTable, 4>& tables) {
+void AddKinds(std::array<KindTable, 4>& tables) {
     auto add = [&](LevelObjectCategory category, LevelObjectKind kind) {
         tables[static_cast<size_t>(category)][kind.name] = std::move(kind);
     };
     add(LevelObjectCategory::Enemy, {TrainingDummy::kKind, {"width", "height"}, TrainingDummy::Build});
 }
 
-std::array<KindTable, 4>& Tables() {
-    static std::array<KindTable, 4> tables = [] {
+const std::array<KindTable, 4>& Tables() {
+    static const std::array<KindTable, 4> tables = [] {
         std::array<KindTable, 4> built;
-        RegisterBuiltIns(built);
+        AddKinds(built);
         return built;
     }();
     return tables;
 }
 }  // namespace
-
-void LevelObjectKinds::Register(LevelObjectCategory category, LevelObjectKind kind) {
-    std::string name = kind.name;
-    Tables()[static_cast<size_t>(category)][name] = std::move(kind);
-}
 
 const LevelObjectKind* LevelObjectKinds::Find(LevelObjectCategory category, std::string_view name) {
     const KindTable& table = Tables()[static_cast<size_t>(category)];

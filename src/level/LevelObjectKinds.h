@@ -1,8 +1,8 @@
 #pragma once
 // The kinds of objects a level file may place in a stage, by category: how each is built and
-// which tuning values it reads. The game's own kinds are registered on first use; a subsystem
-// that adds a kind (an infantry type, the explosive barrel, the shield bubble) adds it to the
-// built-in list in LevelObjectKinds.cpp, so the loader and the level validator both know it.
+// which tuning values it reads. The kinds are listed in LevelObjectKinds.cpp: a subsystem that
+// adds one (an infantry type, the explosive barrel, the shield bubble) adds it to that list, so
+// the loader and the level validator both know it.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,8 +24,6 @@ struct LevelObjectKind {
 
 class LevelObjectKinds {
 public:
-    // Adds or replaces a kind.
-    static void Register(LevelObjectCategory category, LevelObjectKind kind);
     static const LevelObjectKind* Find(LevelObjectCategory category, std::string_view name);
     static std::vector<std::string> Names(LevelObjectCategory category);
     // "enemy", "barrel", "shield", "prop"

@@ -51,6 +51,15 @@ Button* FindButtonNamed(const char* name) {
     return nullptr;
 }
 
+// Every component of the type under the object, inactive ones included, in hierarchy order.
+template <class T>
+std::vector<Ref<T>> Under(const Ref<GameObject>& parent) {
+    std::vector<Ref<T>> found;
+    if (!parent) return found;
+    for (T* component : parent->GetComponentsInChildren<T>(true)) found.emplace_back(component);
+    return found;
+}
+
 Routine MoveLeftDestroyer(Ref<LevelProgression> progression, float x) {
     co_await WaitForSeconds(LevelProgression::kLeftDestroyerDelay);
     if (progression) {
@@ -82,23 +91,10 @@ void LevelProgression::Awake() {
 
 void LevelProgression::CollectStage(int index) {
     Stage& stage = _stages[static_cast<size_t>(index)];
-    stage.stageEnemies = {};
-    if (stage.stageParent) {
-        for (EnemyController* enemy : stage.stageParent->GetComponentsInChildren<EnemyController>(true)) {
-            stage.stageEnemies.enemies.emplace_back(enemy);
-        }
-    }
+    stage.stageEnemies.enemies = Under<EnemyController>(stage.stageParent);
     stage.stageEnemies.initialCount = static_cast<int>(stage.stageEnemies.enemies.size());
-    stage.explodables.clear();
-    stage.sleepRBs.clear();
-    if (stage.stageParent) {
-        for (Explodable* explodable : stage.stageParent->GetComponentsInChildren<Explodable>(true)) {
-            stage.explodables.emplace_back(explodable);
-        }
-        for (SleepRigidbody2D* sleeper : stage.stageParent->GetComponentsInChildren<SleepRigidbody2D>(true)) {
-            stage.sleepRBs.emplace_back(sleeper);
-        }
-    }
+    stage.explodables = Under<Explodable>(stage.stageParent);
+    stage.sleepRBs = Under<SleepRigidbody2D>(stage.stageParent);
     deathListeners[static_cast<size_t>(index)].resize(stage.stageEnemies.enemies.size());
     for (int slot = 0; slot < stage.stageEnemies.initialCount; ++slot) ListenTo(index, slot);
     if (stage.cameraSize == 0.0f) stage.cameraSize = kDefaultCameraSize;

@@ -80,7 +80,6 @@ public:
     void OnApplicationPause(bool paused);
 
     float AdTimeLeft() const { return adTimeLeft; }
-    int CurrentStageOfBar() const { return currentStage; }
     int StagesCount() const { return stagesCount; }
 
     void Awake() override;
