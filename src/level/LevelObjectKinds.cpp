@@ -10,30 +10,36 @@ namespace ff {
 namespace {
 using KindTable = std::map<std::string, LevelObjectKind, std::less<>>;
 
-void AddKinds(std::array<KindTable, 4>& tables) {
-    auto add = [&](LevelObjectCategory category, LevelObjectKind kind) {
-        tables[static_cast<size_t>(category)][kind.name] = std::move(kind);
-    };
-    add(LevelObjectCategory::Enemy, {TrainingDummy::kKind, {"width", "height"}, TrainingDummy::Build});
+std::array<KindTable, 4>& Tables() {
+    static std::array<KindTable, 4> tables;
+    return tables;
 }
 
-const std::array<KindTable, 4>& Tables() {
-    static const std::array<KindTable, 4> tables = [] {
-        std::array<KindTable, 4> built;
-        AddKinds(built);
-        return built;
-    }();
-    return tables;
+// The game's kinds, registered before the first look-up. A subsystem with kinds of its own adds
+// its registration here.
+void RegisterGameKinds() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    LevelObjectKinds::Register(LevelObjectCategory::Enemy,
+                               {TrainingDummy::kKind, {"width", "height"}, TrainingDummy::Build});
 }
 }  // namespace
 
+void LevelObjectKinds::Register(LevelObjectCategory category, LevelObjectKind kind) {
+    std::string name = kind.name;
+    Tables()[static_cast<size_t>(category)][name] = std::move(kind);
+}
+
 const LevelObjectKind* LevelObjectKinds::Find(LevelObjectCategory category, std::string_view name) {
+    RegisterGameKinds();
     const KindTable& table = Tables()[static_cast<size_t>(category)];
     auto found = table.find(name);
     return found == table.end() ? nullptr : &found->second;
 }
 
 std::vector<std::string> LevelObjectKinds::Names(LevelObjectCategory category) {
+    RegisterGameKinds();
     std::vector<std::string> names;
     for (const auto& [name, kind] : Tables()[static_cast<size_t>(category)]) names.push_back(name);
     return names;

@@ -1,8 +1,9 @@
 #pragma once
 // The kinds of objects a level file may place in a stage, by category: how each is built and
-// which tuning values it reads. The kinds are listed in LevelObjectKinds.cpp: a subsystem that
-// adds one (an infantry type, the explosive barrel, the shield bubble) adds it to that list, so
-// the loader and the level validator both know it.
+// which tuning values it reads. The game's kinds are registered before the first look-up by the
+// list in LevelObjectKinds.cpp: a subsystem with kinds (the infantry, the explosive barrel, the
+// shield bubble) adds its registration call there, so the loader and the level validator both
+// know them.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,8 @@ struct LevelObjectKind {
 
 class LevelObjectKinds {
 public:
+    // Adds or replaces a kind.
+    static void Register(LevelObjectCategory category, LevelObjectKind kind);
     static const LevelObjectKind* Find(LevelObjectCategory category, std::string_view name);
     static std::vector<std::string> Names(LevelObjectCategory category);
     // "enemy", "barrel", "shield", "prop"
