@@ -1,0 +1,158 @@
+// The foot enemies as level object kinds: the templates placed by level files, with the tuning
+// keys each kind reads (numbers; flags are 0 or 1, enumerations their value).
+#include <algorithm>
+
+#include "engine/core/Templates.h"
+#include "src/enemies/CrossbowmanController.h"
+#include "src/enemies/EnemyTemplates.h"
+#include "src/enemies/GretchinArcher.h"
+#include "src/enemies/GretchinSwordsman.h"
+#include "src/enemies/HoleCheckerTrigger.h"
+#include "src/level/LevelObjectKinds.h"
+
+namespace ff {
+
+namespace {
+// Reads a placement's tuning values into fields; a key the placement leaves out keeps the field.
+class Tuning {
+public:
+    explicit Tuning(const PlacedObjectDef& placement_) : placement(placement_) {}
+
+    void Read(const char* key, float& field) const {
+        if (const float* value = Find(key)) field = *value;
+    }
+    void Read(const char* key, int& field) const {
+        if (const float* value = Find(key)) field = Mathf::RoundToInt(*value);
+    }
+    void Read(const char* key, bool& field) const {
+        if (const float* value = Find(key)) field = *value != 0.0f;
+    }
+    template <class Enum>
+    void ReadEnum(const char* key, Enum& field, int last) const {
+        if (const float* value = Find(key)) field = static_cast<Enum>(std::clamp(Mathf::RoundToInt(*value), 0, last));
+    }
+
+private:
+    const float* Find(const char* key) const {
+        auto found = placement.tuning.find(key);
+        return found == placement.tuning.end() ? nullptr : &found->second;
+    }
+    const PlacedObjectDef& placement;
+};
+
+const std::vector<std::string> kCommonKeys = {"playerDamageMain", "playerDamageSecondary", "isEnclosed",
+                                              "hasProtection"};
+const std::vector<std::string> kBowKeys = {"idleType",     "minMissShots", "maxMissShots", "minMissAngle",
+                                           "maxMissAngle", "minAimAngle",  "maxAimAngle",  "force"};
+const std::vector<std::string> kCrossbowKeys = {"deviationSize", "arrowsToShoot", "waitAfterShot", "waitAfterAim"};
+const std::vector<std::string> kSwordsmanKeys = {"idleType",    "levelState",  "speed",    "minMissShots",
+                                                 "maxMissShots", "minMissForce", "maxMissForce", "minForce",
+                                                 "maxForce",    "disableScaredAnimation", "startWithSpears"};
+
+std::vector<std::string> Keys(std::initializer_list<const std::vector<std::string>*> lists) {
+    std::vector<std::string> keys;
+    for (const auto* list : lists) keys.insert(keys.end(), list->begin(), list->end());
+    return keys;
+}
+
+void TuneCommon(const Tuning& tuning, EnemyController& enemy) {
+    tuning.Read("playerDamageMain", enemy.playerDamageMain);
+    tuning.Read("playerDamageSecondary", enemy.playerDamageSecondary);
+    if (auto* holder = enemy.GetComponentInParent<EnemyDynamicHolder>()) tuning.Read("isEnclosed", holder->isEnclosed);
+}
+
+void TuneBowTroop(const Tuning& tuning, BowTroop& troop) {
+    TuneCommon(tuning, troop);
+    tuning.Read("hasProtection", troop.hasProtection);
+    tuning.ReadEnum("idleType", troop.idleType, static_cast<int>(BowIdleType::Standing));
+    tuning.Read("minMissShots", troop.minMissShots);
+    tuning.Read("maxMissShots", troop.maxMissShots);
+    tuning.Read("minMissAngle", troop.minMissAngle);
+    tuning.Read("maxMissAngle", troop.maxMissAngle);
+    tuning.Read("minAimAngle", troop.minAimAngle);
+    tuning.Read("maxAimAngle", troop.maxAimAngle);
+    tuning.Read("force", troop.force);
+    troop.force = std::max(0.0f, troop.force);
+}
+
+void TuneCrossbowman(const Tuning& tuning, CrossbowmanController& crossbowman) {
+    TuneBowTroop(tuning, crossbowman);
+    tuning.Read("deviationSize", crossbowman.deviationSize);
+    tuning.Read("arrowsToShoot", crossbowman.arrowsToShoot);
+    tuning.Read("waitAfterShot", crossbowman.waitAfterShot);
+    tuning.Read("waitAfterAim", crossbowman.waitAfterAim);
+}
+
+void TuneSwordsman(const Tuning& tuning, GretchinSwordsman& swordsman) {
+    TuneCommon(tuning, swordsman);
+    tuning.Read("hasProtection", swordsman.hasProtection);
+    tuning.ReadEnum("idleType", swordsman.idleType, static_cast<int>(SwordsmanIdleType::Talking));
+    tuning.ReadEnum("levelState", swordsman.levelState, static_cast<int>(SwordsmanLevelState::RunToPosition));
+    tuning.Read("speed", swordsman.speed);
+    tuning.Read("minMissShots", swordsman.minMissShots);
+    tuning.Read("maxMissShots", swordsman.maxMissShots);
+    tuning.Read("minMissForce", swordsman.minMissForce);
+    tuning.Read("maxMissForce", swordsman.maxMissForce);
+    tuning.Read("minForce", swordsman.minForce);
+    tuning.Read("maxForce", swordsman.maxForce);
+    tuning.Read("disableScaredAnimation", swordsman.disableScaredAnimation);
+    if (swordsman.triggers) {
+        if (auto* probe = swordsman.triggers->GetComponentInChildren<HoleCheckerTrigger>(true)) {
+            tuning.Read("startWithSpears", probe->startWithSpears);
+        }
+    }
+}
+
+struct KindEntry {
+    const char* name;
+    std::vector<std::string> keys;
+    void (*build)(GameObject&);
+};
+
+const std::vector<KindEntry>& Kinds() {
+    static const std::vector<KindEntry> kinds = {
+        {EnemyTemplates::kSwordsman, Keys({&kCommonKeys, &kSwordsmanKeys}), EnemyTemplates::BuildSwordsman},
+        {EnemyTemplates::kArcher, Keys({&kCommonKeys, &kBowKeys}), EnemyTemplates::BuildArcher},
+        {EnemyTemplates::kCrossbowman, Keys({&kCommonKeys, &kBowKeys, &kCrossbowKeys}),
+         EnemyTemplates::BuildCrossbowman},
+    };
+    return kinds;
+}
+}  // namespace
+
+void EnemyTemplates::RegisterAll() {
+    for (const KindEntry& kind : Kinds()) Templates::Register(kind.name, kind.build);
+    Templates::Register(kSword, BuildSword);
+}
+
+void EnemyTemplates::RegisterLevelKinds() {
+    for (const KindEntry& kind : Kinds()) {
+        std::string name = kind.name;
+        LevelObjectKinds::Register(LevelObjectCategory::Enemy,
+                                   {name, kind.keys, [name](const PlacedObjectDef& placement, Transform* parent) {
+                                        return BuildPlaced(name, placement, parent);
+                                    }});
+    }
+}
+
+GameObject* EnemyTemplates::BuildPlaced(const std::string& kind, const PlacedObjectDef& placement, Transform* parent) {
+    auto entry = std::find_if(Kinds().begin(), Kinds().end(), [&](const KindEntry& k) { return kind == k.name; });
+    if (entry == Kinds().end()) return nullptr;
+    GameObject* root = GameObject::Create(kind, parent);
+    entry->build(*root);
+    root->transform()->SetPosition(placement.position);
+    root->transform()->SetRotation(placement.rotation);
+    GameObject* figure = root->transform()->Find("Figure")->gameObject();
+    figure->transform()->SetLocalScale({placement.facingLeft ? -1.0f : 1.0f, 1.0f});
+    const Tuning tuning(placement);
+    if (auto* crossbowman = figure->GetComponent<CrossbowmanController>()) {
+        TuneCrossbowman(tuning, *crossbowman);
+    } else if (auto* archer = figure->GetComponent<GretchinArcher>()) {
+        TuneBowTroop(tuning, *archer);
+    } else if (auto* swordsman = figure->GetComponent<GretchinSwordsman>()) {
+        TuneSwordsman(tuning, *swordsman);
+    }
+    return root;
+}
+
+}  // namespace ff
