@@ -1,0 +1,14 @@
+#include "src/player/ItemSprites.h"
+
+#include <filesystem>
+
+namespace ff {
+
+std::shared_ptr<Sprite> ItemSprites::Load(const std::string& key) {
+    if (key.empty()) return nullptr;
+    std::string path = "assets/art/" + key + ".svg";
+    std::error_code error;
+    return std::filesystem::exists(path, error) ? Sprite::Load(path) : nullptr;
+}
+
+}  // namespace ff

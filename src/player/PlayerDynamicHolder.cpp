@@ -1,0 +1,338 @@
+#include "src/player/PlayerDynamicHolder.h"
+
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "engine/core/Templates.h"
+#include "engine/terrain/DestructibleTerrain.h"
+#include "engine/time/Time.h"
+#include "engine/time/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "src/frame/ScenesLoader.h"
+#include "src/frame/SoundManager.h"
+#include "src/menus/UIEffects.h"
+#include "src/player/CameraController.h"
+#include "src/player/LevelLinks.h"
+#include "src/player/ShootingManager.h"
+
+namespace ff {
+
+namespace {
+AudioSource* PlaySound(AudioEventType type) {
+    SoundManager* sound = SoundManager::Instance();
+    return sound ? sound->PlayEvent(type) : nullptr;
+}
+
+GameObject* CreateEffect(const std::string& key, Vec2 position) {
+    if (key.empty()) return nullptr;
+    GameObject* copy = Templates::Create(key);
+    if (copy) copy->transform()->SetPosition(position);
+    return copy;
+}
+}  // namespace
+
+PlayerDynamicHolder* PlayerDynamicHolder::Instance() {
+    if (!cached) cached = GameObject::FindObjectOfType<PlayerDynamicHolder>();
+    return cached.Get();
+}
+
+PlayerDynamicHolder::PlayerDynamicHolder() {
+    BindMethod("ChangePosition", &PlayerDynamicHolder::ChangePosition);
+    BindMethod("EndDestroyer", &PlayerDynamicHolder::EndDestroyer);
+    BindMethod("CreateRevivedPlayer", &PlayerDynamicHolder::CreateRevivedPlayer);
+    BindMethod("PlayRevive2", &PlayerDynamicHolder::PlayRevive2);
+    BindMethod("ResetDeath", &PlayerDynamicHolder::ResetDeath);
+    BindMethod("OpenSpeech", &PlayerDynamicHolder::OpenSpeech);
+    BindMethod("CloseSpeech", &PlayerDynamicHolder::CloseSpeech);
+}
+
+void PlayerDynamicHolder::Awake() {
+    LevelLinks::ConnectPlatform();
+}
+
+void PlayerDynamicHolder::Start() {
+    standBody = GetComponent<Rigidbody2D>();
+    standCollider = GetComponent<BoxCollider2D>();
+    // The platform falls and tips; it never slides.
+    if (standBody) standBody->SetConstraints(standBody->constraints() | kFreezePositionX);
+    Camera* camera = Camera::main();
+    if (canvas) canvas->worldCamera = camera;
+    if (!ActivePlayer) ActivePlayer = GetComponentInChildren<PlayerController>();
+    if (ScenesLoader::CurrentScene() == ScenesLoader::Shop_Scene_Index && camera) {
+        transform()->SetPosition({20.0f / camera->aspect() - 38.2f, -15.39f});
+    }
+}
+
+void PlayerDynamicHolder::OnDestroy() {
+    if (cached.Get() == this) cached.Reset();
+    LevelLinks::DisconnectPlatform();
+}
+
+void PlayerDynamicHolder::Update() {
+    if (!deathTriggered) KillRule();
+    KeepReviveSoundsWithPause();
+}
+
+void PlayerDynamicHolder::KillRule() {
+    if (!standBody) return;
+    const float angle = std::fmod(std::fmod(transform()->rotation(), 360.0f) + 360.0f, 360.0f);
+    if (std::fabs(standBody->velocity().y) > velocityLimit ||
+        (angle > minLevelLimit && angle < maxLevelLimit)) {
+        HitPlayer();
+        deathTriggered = true;
+    }
+}
+
+void PlayerDynamicHolder::KeepReviveSoundsWithPause() {
+    auto follow = [](Ref<AudioSource>& source, bool& paused) {
+        if (!source) return;
+        if (Time::timeScale() == 0.0f && source->isPlaying()) {
+            source->Pause();
+            paused = true;
+        } else if (paused && Time::timeScale() == 1.0f) {
+            source->UnPause();
+            paused = false;
+        }
+    };
+    follow(reviveSound, reviveSoundPaused);
+    follow(reviveSound2, reviveSound2Paused);
+}
+
+// ---- stands ----
+
+void PlayerDynamicHolder::JumpToNextIsland() {
+    if (!deathTriggered) {
+        if (ActivePlayer) ActivePlayer->canShoot = false;
+        Invoke("ChangePosition", 1.5f);
+    }
+    if (PlayerController* player = ActivePlayer.Get()) {
+        if (player->trajectoryParent) player->trajectoryParent->SetActive(false);
+        if (player->aimAssistTrajectoryParent) player->aimAssistTrajectoryParent->SetActive(false);
+        if (player->lr) player->lr->SetEnabled(false);
+    }
+    UnfreezeRotation();
+}
+
+void PlayerDynamicHolder::ChangePosition() {
+    if (PlayerController* player = ActivePlayer.Get()) {
+        player->JumpIn();
+        player->GOD_MODE = true;
+    }
+    standIndex += 1;
+    SetStandPosition(standIndex);
+    if (destroyer) {
+        destroyer->SetActive(true);
+        Invoke("EndDestroyer", 0.3f);
+    }
+    UnfreezeRotation();
+}
+
+void PlayerDynamicHolder::EndDestroyer() {
+    if (destroyer) destroyer->SetActive(false);
+}
+
+void PlayerDynamicHolder::SetStandPosition(int index) {
+    currentPosition = index;
+    if (index < 0 || index >= static_cast<int>(positions.size())) return;
+    transform()->SetRotation(0.0f);
+    transform()->SetPosition(positions[static_cast<size_t>(index)]);
+    // A platform put on a new stand starts there at rest.
+    if (standBody) {
+        standBody->SetVelocity({});
+        standBody->SetAngularVelocity(0.0f);
+    }
+}
+
+void PlayerDynamicHolder::ResetDeath() {
+    deathTriggered = false;
+}
+
+void PlayerDynamicHolder::FreezeRotation() {
+    if (standBody) standBody->SetFreezeRotation(true);
+}
+
+void PlayerDynamicHolder::UnfreezeRotation() {
+    if (standBody) standBody->SetFreezeRotation(false);
+}
+
+void PlayerDynamicHolder::SaveLastWeaponUsed(int slot) {
+    lastWeaponUsed = slot;
+}
+
+void PlayerDynamicHolder::DisableCollider() {
+    if (standCollider) standCollider->SetEnabled(false);
+    if (ActivePlayer && standBody) ActivePlayer->TransferVelocity(standBody->velocity() * 5.0f);
+    if (standBody) standBody->SetBodyType(RigidbodyType2D::Static);
+}
+
+void PlayerDynamicHolder::HitPlayer() {
+    if (PlayerController* player = ActivePlayer.Get()) {
+        player->ReceiveDamage(player->healthPoints, transform()->position(), false);
+    }
+}
+
+// ---- revival ----
+
+void PlayerDynamicHolder::RespawnPlayer() {
+    respawnInitiated = true;
+    PlayerController* dead = ActivePlayer.Get();
+    if (dead) dead->SetEnabled(false);
+
+    if (standBody) standBody->SetBodyType(RigidbodyType2D::Dynamic);
+    SetStandPosition(standIndex);
+    transform()->SetRotation(0.0f);
+    FreezeRotation();
+    if (standCollider) standCollider->SetEnabled(true);
+    HealGroundUnderStand();
+    LevelLinks::ResetWeapons();
+
+    if (dead) {
+        saved.weapons = dead->Weapons;
+        saved.activeWeapon = dead->activeWeapon;
+        saved.activeWeaponIndex = dead->activeWeaponIndex;
+        saved.ammo = dead->Ammo;
+        saved.trajectoryPoints = dead->trajectoryPoints;
+        saved.aimAssistPoints = dead->aimAssistTrajectoryPoints;
+        saved.aimAssistGlows = dead->aimAssistTrajectoryGlows;
+        saved.previousTrajectory = dead->previousTrajectory;
+        saved.previousTrajectoryPoints = dead->previousTrajectoryPoints;
+        Destroy(dead->gameObject());
+    }
+    reviveSound = PlaySound(AudioEventType::Revive);
+    Invoke("CreateRevivedPlayer", 0.1f);
+}
+
+void PlayerDynamicHolder::HealGroundUnderStand() {
+    StampDef heal;
+    heal.shape = shape;
+    heal.centre = transform()->position();
+    heal.width = heal.height = size;
+    heal.angle = Random::Range(0.0f, 90.0f);
+    heal.mode = StampMode::Heal;
+    heal.layerMask = kGroundLayerMask;
+    DestructibleTerrain::Stamp(heal);
+}
+
+void PlayerDynamicHolder::CreateRevivedPlayer() {
+    Invoke("PlayRevive2", 0.4f);
+    Invoke("ResetDeath", 2.0f);
+    GameObject* figure = Templates::Create(playerTemplate);
+    auto* player = figure ? figure->GetComponent<PlayerController>() : nullptr;
+    if (!player) {
+        if (figure) Destroy(figure);
+        return;
+    }
+    figure->transform()->SetParent(transform(), false);
+    figure->transform()->SetLocalPosition({});
+    Vec2 here = transform()->position();
+    if (Camera* camera = Camera::main()) {
+        CreateEffect(skyRays, {here.x, camera->transform()->position().y + camera->orthographicSize + 2.0f});
+    }
+    CreateEffect(dissolver, here);
+    ActivePlayer = player;
+
+    const bool minigun = saved.activeWeapon && ShootingManager::IsMinigun(*saved.activeWeapon);
+    player->entryState = minigun ? PlayerEntryState::reviveMinigun : PlayerEntryState::revive;
+    player->state = minigun ? PlayerAnimState::minigunIdle : PlayerAnimState::idle;
+    if (player->anim) {
+        player->anim->SetInteger("entryState", static_cast<int>(player->entryState));
+        player->anim->SetInteger("state", static_cast<int>(player->state));
+    }
+    player->lr = dragToShoot;
+    player->cancelCircle = cancelCircle;
+    player->trajectoryParent = trajectoryParent;
+    player->aimAssistTrajectoryParent = aimAssistTrajectoryParent;
+    player->trajectoryPoints = saved.trajectoryPoints;
+    player->aimAssistTrajectoryPoints = saved.aimAssistPoints;
+    player->aimAssistTrajectoryGlows = saved.aimAssistGlows;
+    player->previousTrajectory = saved.previousTrajectory;
+    player->previousTrajectoryPoints = saved.previousTrajectoryPoints;
+    if (saved.previousTrajectory) saved.previousTrajectory->SetActive(true);
+
+    LevelLinks::LoadAimData();
+    player->GOD_MODE = true;
+    for (int slot = 0; slot < PlayerController::kSlotCount; ++slot) {
+        if (const WeaponRef& weapon = saved.weapons[static_cast<size_t>(slot)])
+            player->SetWeapon(slot, weapon, -1);
+    }
+    player->activeWeapon = saved.activeWeapon;
+    player->activeWeaponIndex = saved.activeWeaponIndex;
+    player->Ammo = saved.ammo;
+    if (LevelLinks::IsAimAssistOn()) player->ShowScope();
+    if (lastWeaponUsed == 2 || lastWeaponUsed == 3) {
+        for (int slot = 0; slot < PlayerController::kSlotCount; ++slot) {
+            if (Animator* launcher = player->weaponAnimators[static_cast<size_t>(slot)].Get()) {
+                launcher->gameObject()->SetActive(slot == lastWeaponUsed - 1);
+            }
+        }
+    }
+    respawnPlayer.Raise();
+    hasRespawned = true;
+}
+
+void PlayerDynamicHolder::PlayRevive2() {
+    reviveSound2 = PlaySound(AudioEventType::Revive2);
+}
+
+// ---- popups over the player ----
+
+void PlayerDynamicHolder::AnimateHpLost(int damage) {
+    if (!canvas) return;
+    GameObject* popup = Templates::Create(heartLost);
+    if (!popup) return;
+    popup->transform()->SetParent(canvas->transform(), false);
+    popup->SetActive(true);
+    if (auto* text = popup->GetComponentInChildren<Text>()) text->text = "-" + std::to_string(damage);
+    auto* group = popup->GetComponent<CanvasGroup>();
+    if (!group) group = popup->AddComponent<CanvasGroup>();
+    group->alpha = 1.0f;
+    Ref<CanvasGroup> fading = group;
+    const Vec2 target = popup->transform()->position() + Vec2{Random::Range(-2.0f, 2.0f), 4.0f};
+    Tweens::Move(popup->transform(), target, 2.0f).OnComplete([popup = Ref<GameObject>(popup)] {
+        if (popup) Destroy(popup.Get());
+    });
+    Tweens::To(
+        popup, [fading] { return fading ? fading->alpha : 0.0f; },
+        [fading](float alpha) {
+            if (fading) fading->alpha = alpha;
+        },
+        0.0f, 2.0f);
+}
+
+void PlayerDynamicHolder::ShowNoAmmoSpeech(std::shared_ptr<Sprite> sprite) {
+    CameraController* camera = CameraController::Instance();
+    if (!ActivePlayer || !camera || camera->isCameraMoving) return;
+    if (projectileImage) projectileImage->sprite = std::move(sprite);
+    if (speechShowing || Time::timeScale() <= 0.1f) return;
+    Invoke("OpenSpeech", 0.1f);
+    Invoke("CloseSpeech", 1.1f);
+    speechShowing = true;
+}
+
+void PlayerDynamicHolder::OpenSpeech() {
+    if (!noAmmoSpeechBox || (ActivePlayer && ActivePlayer->HasAmmo())) return;
+    UIEffects::PanelOpenTransition(noAmmoSpeechBox.Get(), 1, 0.0f);
+}
+
+void PlayerDynamicHolder::CloseSpeech() {
+    // A bubble that never opened, or was hidden at once, leaves nothing to close: the next
+    // empty press may show it again.
+    if (!noAmmoSpeechBox || !noAmmoSpeechBox->activeSelf()) {
+        speechShowing = false;
+        return;
+    }
+    Ref<PlayerDynamicHolder> self = this;
+    UIEffects::PanelCloseTransition(
+        noAmmoSpeechBox.Get(), 1, 0.0f,
+        [self] {
+            if (self) self->speechShowing = false;
+        },
+        std::nullopt, true);
+}
+
+void PlayerDynamicHolder::HideSpeechInstantly() {
+    if (noAmmoSpeechBox && noAmmoSpeechBox->activeSelf()) noAmmoSpeechBox->SetActive(false);
+}
+
+}  // namespace ff

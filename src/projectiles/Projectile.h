@@ -1,0 +1,42 @@
+#pragma once
+// The component on every projectile template. The shot spawner and the strike choosers make a
+// copy, activate it and launch it once with Shoot; from then on the shot flies under physics and
+// ends on its own. Every end raises projectileDisabled (the tutorial shot gate waits for it).
+// The base ends a shot only when it leaves the vertical play area; kinds add their impacts.
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace ff {
+
+class Projectile : public Component {
+public:
+    static constexpr float kLowestY = -50.0f;   // units; a shot below this has left the play area
+    static constexpr float kHighestY = 180.0f;  // units; and above this
+
+    bool penetrateConcrete = false;  // concrete craters are cut at full size instead of 0.55 of it
+    Event<> projectileDisabled;
+
+    // Sets the body's velocity to direction x speed (units/s), component by component; the
+    // direction is not normalised here.
+    virtual void Shoot(Vec2 direction, float speed);
+
+    void Awake() override;
+    void Update() override;
+
+protected:
+    // The cached body, looked up again when it is missing.
+    Rigidbody2D* Body();
+    // Deactivates the object and raises projectileDisabled.
+    void EndShot();
+    // Raises projectileDisabled (a kind that ends its shot in its own way).
+    void NotifyEnded();
+    // Turns the object to point along its body's velocity (rockets point where they fly).
+    void PointAlongFlight();
+
+private:
+    Ref<Rigidbody2D> body;
+};
+
+}  // namespace ff

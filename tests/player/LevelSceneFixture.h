@@ -1,0 +1,70 @@
+#pragma once
+// The Level scene as the game builds it (the level flow's scene with the player's part in it) for
+// the built-in test levels 1 (one stage), 2 (two stages) and 3 (four stages), with the player's
+// progress past the tutorial and the stand-in projectile templates.
+#include "engine/core/Templates.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/UiSystem.h"
+#include "src/frame/RoutineHost.h"
+#include "src/frame/ScenesLoader.h"
+#include "src/level/LevelHooks.h"
+#include "src/level/LevelProgression.h"
+#include "src/level/LevelScene.h"
+#include "src/player/CameraController.h"
+#include "src/player/PlayerDynamicHolder.h"
+#include "src/player/PlayerRig.h"
+#include "src/player/ProjectileTemplates.h"
+#include "src/player/ShootingManager.h"
+#include "tests/progress/ProgressFixture.h"
+
+namespace ff::test {
+
+class LevelSceneFixture : public ProgressFixture {
+protected:
+    void SetUp() override {
+        ProgressFixture::SetUp();
+        Templates::Clear();
+        ScenesLoader::Reset();
+        ScenesLoader::SetCurrentScene(ScenesLoader::Level_Scene_Index);
+        LevelHooks::Reset();
+        ShootingManager::Reset();
+        Input::Reset();
+        UiSystem::Install();
+        RoutineHost::CreateIfMissing();
+        progress = Launch();
+        progress->SetNumberPassedLevels(5);
+        PlayerRig::RegisterTemplates();
+        RegisterProjectileTemplates();
+    }
+    void TearDown() override {
+        Engine::Shutdown();
+        Templates::Clear();
+        LevelHooks::Reset();
+        ShootingManager::Reset();
+        ScenesLoader::Reset();
+        Input::Reset();
+        ProgressFixture::TearDown();
+    }
+
+    // Builds the Level scene for the level number and lets the curtain rise.
+    LevelProgression* LoadLevel(int level) {
+        GameSession::CurrentLevel = level;
+        LevelScene::BuildScene();
+        Engine::RunFrames(3);
+        Engine::RunForSeconds(0.2);
+        return LevelProgression::Instance();
+    }
+    static PlayerController* Player() {
+        PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
+        return holder ? holder->ActivePlayer.Get() : nullptr;
+    }
+    static void WaitUntilReady() {
+        for (int frame = 0; frame < 600 && !(Player() && Player()->canShoot); ++frame) Engine::RunFrame();
+        ASSERT_TRUE(Player() && Player()->canShoot) << "the entry animation never landed";
+        Engine::RunForSeconds(0.3);
+    }
+
+    PlayerProgress* progress = nullptr;
+};
+
+}  // namespace ff::test
