@@ -77,7 +77,6 @@ public:
     void HideSpeechInstantly();
 
     bool DeathTriggered() const { return deathTriggered; }
-    int StandIndex() const { return standIndex; }
     Rigidbody2D* StandBody() const { return standBody.Get(); }
 
 private:
