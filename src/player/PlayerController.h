@@ -129,143 +129,141 @@ public:
     void UpdateTrajectoryDots();
     void ShowAimAssistTrajectory();
     void PlacePreviousTrajectory(GameObject* projectile);
-    return {pathBuffer.data(), static_cast<size_t>(pathPointCount)};
-}
 
     // ---- weapons ----
     void SetWeapons(const std::vector<WeaponRef>& weapons);
-void SetWeapon(int slot, WeaponRef weapon, int weaponId);
-void AddAmmo(const WeaponRef& weapon, int amount);
-void ChangeWeapon(const WeaponRef& weapon, bool preview);
-void SetWeaponForPreview(const WeaponRef& weapon);
+    void SetWeapon(int slot, WeaponRef weapon, int weaponId);
+    void AddAmmo(const WeaponRef& weapon, int amount);
+    void ChangeWeapon(const WeaponRef& weapon, bool preview);
+    void SetWeaponForPreview(const WeaponRef& weapon);
 
-// ---- health, death, victory, entries ----
-void ReceiveDamage(int damage, Vec2 hitPosition, bool flag);
-void ReceiveDamageFromCollider(const Collider2D* hit, Vec2 hitPosition, int damage);
-void Die(bool flag, Vec2 hitPosition);
-void AddArmorHealth(int bonus);
-void ActivateVictoryAnim(bool restoreShooting);
-void FinishVictory();
-void JumpIn();
-void JumpFromMainMenu();
-void ExitAnimation();
-void IgnoreCollisionWith(Collider2D* other, bool ignore);
-void TransferVelocity(Vec2 velocity);
-// A body part touched something (PlayerBodyPart).
-void OnBodyPartHit(const Collision2D& collision);
+    // ---- health, death, victory, entries ----
+    void ReceiveDamage(int damage, Vec2 hitPosition, bool flag);
+    void ReceiveDamageFromCollider(const Collider2D* hit, Vec2 hitPosition, int damage);
+    void Die(bool flag, Vec2 hitPosition);
+    void AddArmorHealth(int bonus);
+    void ActivateVictoryAnim(bool restoreShooting);
+    void FinishVictory();
+    void JumpIn();
+    void JumpFromMainMenu();
+    void ExitAnimation();
+    void IgnoreCollisionWith(Collider2D* other, bool ignore);
+    void TransferVelocity(Vec2 velocity);
+    // A body part touched something (PlayerBodyPart).
+    void OnBodyPartHit(const Collision2D& collision);
 
-// ---- animation events ----
-void SwitchWeapons();
-void EnableShoot();
-void CanShoot();
-void StopPlayer();
-void SpawnBlast();
-void StartRunningSound();
-void StopRunning();
-void JumpLandingSound();
-void ActivateDust();
-void ExitSound();
+    // ---- animation events ----
+    void SwitchWeapons();
+    void EnableShoot();
+    void CanShoot();
+    void StopPlayer();
+    void SpawnBlast();
+    void StartRunningSound();
+    void StopRunning();
+    void JumpLandingSound();
+    void ActivateDust();
+    void ExitSound();
 
 private:
-// Aim settings.
-float minForce = 20.0f;
-float maxForce = 39.9f;
-float dragFactor = 6.5838f;
-int dotCount = 12;
-bool showPreviousTrajectory = false;
+    // Aim settings.
+    float minForce = 20.0f;
+    float maxForce = 39.9f;
+    float dragFactor = 6.5838f;
+    int dotCount = 12;
+    bool showPreviousTrajectory = false;
 
-// Aiming state.
-Ref<Camera> mainCamera;
-Vec2 dragStart;
-Vec2 shotDirection{1, 1};
-float aimValue = 0.5f;
-bool dragStarted = false;
-bool trajectoryShown = false;
-bool aimConfirmed = false;
-bool aimAllowed = false;
-bool tutorialAiming = false;
-bool isAimOff = false;
-bool previewHidden = false;
-bool recoilActive = false;
-float recoilPhase = 0.0f;
-bool minigunFiring = false;
-bool isSwitchingWeapon = false;
-WeaponSwapState swapState = WeaponSwapState::none;
-bool firedThisRelease = false;
-int cachedSceneIndex = -1;
-Ref<GameObject> crosshair;
+    // Aiming state.
+    Ref<Camera> mainCamera;
+    Vec2 dragStart;
+    Vec2 shotDirection{1, 1};
+    float aimValue = 0.5f;
+    bool dragStarted = false;
+    bool trajectoryShown = false;
+    bool aimConfirmed = false;
+    bool aimAllowed = false;
+    bool tutorialAiming = false;
+    bool isAimOff = false;
+    bool previewHidden = false;
+    bool recoilActive = false;
+    float recoilPhase = 0.0f;
+    bool minigunFiring = false;
+    bool isSwitchingWeapon = false;
+    WeaponSwapState swapState = WeaponSwapState::none;
+    bool firedThisRelease = false;
+    int cachedSceneIndex = -1;
+    Ref<GameObject> crosshair;
 
-// Preview state.
-std::vector<Vec2> pathBuffer = std::vector<Vec2>(kPathBufferSize);
-int pathPointCount = 0;
-float aimAssistPhase = 0.0f;
-int previousTrajectoryPointCount = 80;
-RoutineHandle previousTrajectoryRoutine;
-Color lastTrajectoryColor{1, 1, 1, 0.6f};
+    // Preview state.
+    std::vector<Vec2> pathBuffer = std::vector<Vec2>(kPathBufferSize);
+    int pathPointCount = 0;
+    float aimAssistPhase = 0.0f;
+    int previousTrajectoryPointCount = 80;
+    RoutineHandle previousTrajectoryRoutine;
+    Color lastTrajectoryColor{1, 1, 1, 0.6f};
 
-// Tutorial shot gate: every shot waits for its projectile to end.
-Subscription tutorialShotGate;
-Subscription tutorialProjectileEnd;
-Ref<Projectile> gatedProjectile;
-bool waitingForShotEnd = false;
+    // Tutorial shot gate: every shot waits for its projectile to end.
+    Subscription tutorialShotGate;
+    Subscription tutorialProjectileEnd;
+    Ref<Projectile> gatedProjectile;
+    bool waitingForShotEnd = false;
 
-// Weapons and health state.
-std::array<Ref<PolygonCollider2D>, kSlotCount> weaponColliders;
-std::array<Ref<PolygonCollider2D>, kSlotCount> secondaryWeaponColliders;
-std::vector<Ref<Collider2D>> allColliders;
-bool previewSwap = false;
-bool restoreShootingAfterVictory = false;
-bool launcherDropped = false;
+    // Weapons and health state.
+    std::array<Ref<PolygonCollider2D>, kSlotCount> weaponColliders;
+    std::array<Ref<PolygonCollider2D>, kSlotCount> secondaryWeaponColliders;
+    std::vector<Ref<Collider2D>> allColliders;
+    bool previewSwap = false;
+    bool restoreShootingAfterVictory = false;
+    bool launcherDropped = false;
 
-// Aiming (PlayerController.cpp, PlayerAiming.cpp).
-Vec2 PointerWorld() const;
-Vec2 DragLinePoint(int index) const;
-void SetDragLinePoint(int index, Vec2 point);
-void ShowDragLine(bool shown);
-void SetContainersShown(bool shown);
-void OutOfAmmoPress();
-void AimingStep();
-void AimUpdate();
-void ReleaseShot();
-void CancelAim();
-void StoreShotDirection();
-void KeepLastTrajectory();
-void ShootActiveWeapon(bool singleTapShooting);
-void ArmTutorialShotGate();
-void EndMinigunBurst();
-void HideEmptyDummyNukes();
-void RecoilStep();
-void RecacheCamera();
+    // Aiming (PlayerController.cpp, PlayerAiming.cpp).
+    Vec2 PointerWorld() const;
+    Vec2 DragLinePoint(int index) const;
+    void SetDragLinePoint(int index, Vec2 point);
+    void ShowDragLine(bool shown);
+    void SetContainersShown(bool shown);
+    void OutOfAmmoPress();
+    void AimingStep();
+    void AimUpdate();
+    void ReleaseShot();
+    void CancelAim();
+    void StoreShotDirection();
+    void KeepLastTrajectory();
+    void ShootActiveWeapon(bool singleTapShooting);
+    void ArmTutorialShotGate();
+    void EndMinigunBurst();
+    void HideEmptyDummyNukes();
+    void RecoilStep();
+    void RecacheCamera();
 
-// Preview (PlayerAimPreview.cpp).
-bool PreviewAllowed() const;
-void DestroyCrosshair();
-static bool InsideTutorialWindow(float force, float maxForce, Vec2 dragDirection);
-// Runs on the persistent routine host, so it holds handles only.
-static Routine ShowPreviousTrajectory(Ref<GameObject> projectile, std::vector<Ref<GameObject>> markers,
-                                      int lastPointShown);
+    // Preview (PlayerAimPreview.cpp).
+    bool PreviewAllowed() const;
+    void DestroyCrosshair();
+    static bool InsideTutorialWindow(float force, float maxForce, Vec2 dragDirection);
+    // Runs on the persistent routine host, so it holds handles only.
+    static Routine ShowPreviousTrajectory(Ref<GameObject> projectile, std::vector<Ref<GameObject>> markers,
+                                          int lastPointShown);
 
-// Weapons (PlayerWeapons.cpp).
-void ApplyWeaponLook(int slot, const Weapon& weapon);
-void ShowLauncher(int slot);
-void AddWeaponColliders(int slot);
-void PutPreviewWeaponInSlot0();
+    // Weapons (PlayerWeapons.cpp).
+    void ApplyWeaponLook(int slot, const Weapon& weapon);
+    void ShowLauncher(int slot);
+    void AddWeaponColliders(int slot);
+    void PutPreviewWeaponInSlot0();
 
-// Health (PlayerHealth.cpp).
-void RagDoll(Vec2 hitPosition);
-void DropLauncher();
-void SpawnSoul();
-void SetBodyPartsTrigger(bool trigger);
-void ClearProtectionIfStageRuns();
+    // Health (PlayerHealth.cpp).
+    void RagDoll(Vec2 hitPosition);
+    void DropLauncher();
+    void SpawnSoul();
+    void SetBodyPartsTrigger(bool trigger);
+    void ClearProtectionIfStageRuns();
 
-// Animator parameters; every call is skipped without an animator.
-void AnimBool(const char* name, bool value);
-void AnimInt(const char* name, int value);
-void AnimFloat(const char* name, float value);
-void AnimTrigger(const char* name);
-void SetState(PlayerAnimState value);
-bool ActiveIsMinigun() const;
-PlayerAnimState IdleState() const;
+    // Animator parameters; every call is skipped without an animator.
+    void AnimBool(const char* name, bool value);
+    void AnimInt(const char* name, int value);
+    void AnimFloat(const char* name, float value);
+    void AnimTrigger(const char* name);
+    void SetState(PlayerAnimState value);
+    bool ActiveIsMinigun() const;
+    PlayerAnimState IdleState() const;
 };
 
 }  // namespace ff
