@@ -18,6 +18,22 @@ namespace {
 
 class Screen : public Component {};
 
+// Every scene of these tests is a stage with its curtain, lifted when the scene is up.
+class LiftCurtainWhenReady : public Component {
+public:
+    void Start() override { FadeManager::FadeOutDelayed(this, 0.075f); }
+};
+
+void RegisterStages() {
+    for (int index = 0; index < static_cast<int>(kSceneNames.size()); ++index) {
+        SceneManager::RegisterScene(index, std::string(kSceneNames[static_cast<size_t>(index)]), [] {
+            FadeManager::CreateForScene();
+            GameObject::Create("Controller")->AddComponent<LiftCurtainWhenReady>();
+        });
+    }
+    SceneManager::RegisterScene(ScenesLoader::Ads_Scene_Index, "AdsScene", AdsManager::BuildAdsScene);
+}
+
 class AdsManagerTest : public test::ServicesFixture {
 protected:
     std::vector<std::string> scenes;
@@ -33,7 +49,7 @@ protected:
         PreferenceStore::SetInt(PreferenceKeys::gdpr, 1);
         ConsentSettings::Instance().Load();
         Saved([] { Storage::SetInt(SaveKeys::PassedLevels, 10); });
-        SceneTable::RegisterAll();
+        RegisterStages();
         RoutineHost::CreateIfMissing();
         auto* progress = GameObject::Create("PlayerProgress")->AddComponent<PlayerProgress>();
         progress->StartInitialize();
