@@ -1,7 +1,8 @@
 #pragma once
 // The Level scene as the game builds it (the level flow's scene with the player's part in it) for
-// the built-in test levels 1 (one stage), 2 (two stages) and 3 (four stages), with the player's
-// progress past the tutorial and the stand-in projectile templates.
+// the test levels, numbered 1 (Test1, one stage), 2 (Test2, two stages) and 3 (Test4, four
+// stages) through a level list like the remote one, with the player's progress past the tutorial
+// and the stand-in projectile templates.
 #include "engine/core/Templates.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/UiSystem.h"
@@ -48,6 +49,8 @@ protected:
 
     // Builds the Level scene for the level number and lets the curtain rise.
     LevelProgression* LoadLevel(int level) {
+        GameSession::RemoteLevels =
+            RemoteLevelData{{{"Test1", 1, "Test1"}, {"Test2", 2, "Test2"}, {"Test4", 3, "Test4"}}};
         GameSession::CurrentLevel = level;
         LevelScene::BuildScene();
         Engine::RunFrames(3);
