@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 
+#include "src/enemies/EnemyTemplates.h"
 #include "src/level/TrainingDummy.h"
 
 namespace ff {
@@ -23,6 +24,7 @@ void RegisterGameKinds() {
     registered = true;
     LevelObjectKinds::Register(LevelObjectCategory::Enemy,
                                {TrainingDummy::kKind, {"width", "height"}, TrainingDummy::Build});
+    EnemyTemplates::RegisterLevelKinds();
 }
 }  // namespace
 

@@ -5,12 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "src/level/LevelObjectKinds.h"
 #include "src/level/LevelValidator.h"
 
 namespace ff {
 namespace {
 
 const std::string kFixtures = "tests/level/fixtures/";
+
+// The enemy kinds the game knows today, as the validator lists them.
+std::string KnownEnemies() {
+    std::string known;
+    for (const std::string& name : LevelObjectKinds::Names(LevelObjectCategory::Enemy)) {
+        known += (known.empty() ? "" : ", ") + name;
+    }
+    return known;
+}
 
 std::vector<std::string> Described(const std::vector<LevelIssue>& issues) {
     std::vector<std::string> lines;
@@ -49,7 +59,8 @@ TEST(LevelValidatorTest, BrokenFilesReportEachProblemOnceWithFileStageAndField) 
           "hinge)",
           "Level_Kinds.json: stage 1 \"Gate\": stages[0].joints[1].b: joins \"roof\", which was left out",
           "Level_Kinds.json: stage 1 \"Gate\": stages[0].enemies[0].kind: unknown enemy kind \"Ogre\" "
-          "(known: Dummy)",
+          "(known: " +
+              KnownEnemies() + ")",
           "Level_Kinds.json: stage 1 \"Gate\": stages[0].enemies[1].tuning.speed: \"Dummy\" reads no tuning "
           "value "
           "\"speed\" (it reads: width, height)",
