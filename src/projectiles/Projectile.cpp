@@ -6,6 +6,7 @@ namespace ff {
 
 void Projectile::Awake() {
     body = GetComponent<Rigidbody2D>();
+    trail = GetComponentInChildren<TrailEffect>(true);
 }
 
 Rigidbody2D* Projectile::Body() {
@@ -15,6 +16,14 @@ Rigidbody2D* Projectile::Body() {
 
 void Projectile::Shoot(Vec2 direction, float speed) {
     if (Rigidbody2D* rigidbody = Body()) rigidbody->SetVelocity({direction.x * speed, direction.y * speed});
+}
+
+void Projectile::OnEnable() {
+    ended = false;
+}
+
+void Projectile::OnDisable() {
+    if (trail) trail->Clear();
 }
 
 void Projectile::Update() {
@@ -28,6 +37,8 @@ void Projectile::EndShot() {
 }
 
 void Projectile::NotifyEnded() {
+    if (ended) return;
+    ended = true;
     projectileDisabled.Raise();
 }
 

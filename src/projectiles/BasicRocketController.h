@@ -1,0 +1,85 @@
+#pragma once
+// A rocket or bomb that explodes where it first touches something: the impact spawns the damage
+// kit (destruction radius, killer radius, blast) and the explosion effect, cuts craters into the
+// ground and concrete and a hole into metal, plays the explosion, wakes the enemies and ends the
+// shot. Stars, shield generators, cables, fans, trigger volumes and loose root objects (all but
+// one named "Destroyable") never set it off. A fast rocket can pass a thin surface (a ground
+// chain has no inside) between two physics steps, so every step also looks along the path it has
+// just travelled and explodes at the first valid surface on it. The rocket stops where it hit
+// while the parts of its explosion load.
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/terrain/StampShape.h"
+#include "engine/time/Task.h"
+#include "src/frame/PooledObjectType.h"
+#include "src/projectiles/DestructionType.h"
+#include "src/projectiles/Projectile.h"
+#include "src/projectiles/ScorchType.h"
+
+namespace ff {
+
+class BasicRocketController : public Projectile {
+public:
+    static constexpr int kPlayerProjectileLayer = 10;
+    static constexpr int kConcreteMask = 8;
+    static constexpr int kGroundMask = 4096;
+    static constexpr int kMetalMask = 1;
+    static constexpr float kConcreteShare = 0.55f;  // of groundHoleSize without penetrateConcrete
+    static constexpr float kMaxCraterTurn = 90.0f;  // degrees
+    static constexpr int kMetalDamage = 300;
+
+    int playerDamage = 60;
+    DestructionType destructionType = DestructionType::Regular;
+    float destructionRadius = 2.3f;  // units
+    ScorchType scorchType = ScorchType::Fire;
+    float killerRadius = 3.8f;                              // units
+    float blastRadius = 7.0f;                               // units
+    int blastForce = 600;                                   // N
+    float blastLifetime = 0.14f;                            // s
+    float animationSize = 0.7f;                             // scale of the explosion effect
+    const StampShape* groundStamp = &StampShape::Crater();  // shared shapes live for the whole run
+    int groundHoleSize = 13;                                // units, crater width and height
+    const StampShape* metalStamp = &StampShape::Hole();
+    float metalHoleSize = 1.3f;          // units
+    Ref<Transform> impactSpawnPosition;  // its position is the impact position
+    Ref<GameObject> colliderObj;         // carries the rocket's trigger collider
+
+    // What may set a rocket off: a solid collider not tagged "Star", "ShieldGen", "Cable" or "Fan",
+    // under a parent or on a root object named "Destroyable".
+    static bool IsValidImpact(const Collider2D* other);
+
+    // Starts the impact sequence for the collider that was hit; the sequence goes on over the
+    // frames its loads take. Only the first call per enable does anything.
+    virtual void ExplodeOnHit(Collider2D* other);
+    bool hasExplodedFlag() const { return hasExploded; }
+
+    void Update() override;
+    void OnEnable() override;
+    void FixedUpdate() override;
+    void OnTriggerEnter2D(Collider2D* other) override;
+
+protected:
+    // A contact that passed the filter.
+    virtual void OnValidImpact(Collider2D* other);
+    virtual PooledObjectType ExplosionEffect() const { return PooledObjectType::RegularExplosion; }
+    virtual bool CutsMetalHole() const { return true; }
+    // The end of the impact: the rocket's object is destroyed.
+    virtual void FinishImpact();
+    // Reset and hole of every rocket kind.
+    void ResetRocket();
+    void CutMetalHole(const Collider2D* other);
+    // The first valid surface on the path travelled since the last physics step, if any.
+    Collider2D* FirstSurfaceOnPath();
+
+private:
+    Task<> ImpactSequence(Ref<BasicRocketController> rocket, Ref<Collider2D> other, Vec2 impactPosition);
+    void CutCraters();
+    int OwnCollisionMask() const;
+
+    bool hasExploded = false;
+    Vec2 lastStepPosition;
+    bool hasLastStep = false;
+};
+
+}  // namespace ff

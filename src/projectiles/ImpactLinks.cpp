@@ -1,0 +1,42 @@
+#include "src/projectiles/ImpactLinks.h"
+
+#include "src/frame/SoundManager.h"
+#include "src/player/CameraController.h"
+#include "src/player/PlayerDynamicHolder.h"
+
+namespace ff {
+
+std::vector<ImpactHooks::ShieldTest> ImpactLinks::ActiveShields() {
+    const auto& activeShields = ImpactHooks::Get().activeShields;
+    return activeShields ? activeShields() : std::vector<ImpactHooks::ShieldTest>{};
+}
+
+bool ImpactLinks::IsShielded(Vec2 point, float margin) {
+    for (const ImpactHooks::ShieldTest& inside : ActiveShields()) {
+        if (inside && inside(point, margin)) return true;
+    }
+    return false;
+}
+
+PlayerController* ImpactLinks::LivingPlayer() {
+    PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
+    PlayerController* player = holder ? holder->ActivePlayer.Get() : nullptr;
+    return player && !player->isDead ? player : nullptr;
+}
+
+void ImpactLinks::RaiseAttackedCastle() {
+    PlayerController* player = LivingPlayer();
+    CameraController* camera = CameraController::Instance();
+    if (!player || !camera || camera->isCameraMoving) return;
+    player->attackedCastleEvent.Raise();
+}
+
+void ImpactLinks::PlaySound(AudioEventType type) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEvent(type);
+}
+
+void ImpactLinks::PlayDistantSound(Vec2 position, AudioEventType type) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayDistantAudio(position, type);
+}
+
+}  // namespace ff
