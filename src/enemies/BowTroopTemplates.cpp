@@ -85,7 +85,7 @@ void EnemyTemplates::BuildArcher(GameObject& root) {
     nockedBox->SetEnabled(false);
     nocked->SetActive(false);
 
-    rig.figure->AddComponent<Animator>(EnemyRig::Controller("archer"));
+    EnemyRig::AddAnimator(rig, "archer");
     auto* archer = rig.figure->AddComponent<GretchinArcher>();
     AttachTroop(rig, *archer);
     AimTuning(*archer);
@@ -115,7 +115,7 @@ void EnemyTemplates::BuildCrossbowman(GameObject& root) {
     outline->SetEnabled(false);
     Part("armFront", aim, {0.02f, -0.03f}, "common/arm_straight", kStraightArmPivot, 530, -5.0f);
 
-    rig.figure->AddComponent<Animator>(EnemyRig::Controller("crossbowman"));
+    EnemyRig::AddAnimator(rig, "crossbowman");
     auto* crossbowman = rig.figure->AddComponent<CrossbowmanController>();
     AttachTroop(rig, *crossbowman);
     AimTuning(*crossbowman);

@@ -128,11 +128,14 @@ Collider2D* EnemyRig::WoodBlock(Figure& rig) {
     return box;
 }
 
-std::shared_ptr<const AnimatorController> EnemyRig::Controller(const std::string& kind) {
+Animator* EnemyRig::AddAnimator(Figure& rig, const std::string& kind) {
     static std::map<std::string, std::shared_ptr<const AnimatorController>> loaded;
     auto& controller = loaded[kind];
     if (!controller) controller = AnimatorController::LoadFile(std::string(kAnimFolder) + kind + "/controller.json");
-    return controller;
+    auto* animator = rig.figure->AddComponent<Animator>(controller);
+    animator->sprites["head"] = Art("common/head", kHeadPivot);
+    animator->sprites["head_sleeping"] = Art("common/head_sleeping", kHeadPivot);
+    return animator;
 }
 
 }  // namespace ff

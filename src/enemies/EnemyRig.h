@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -58,9 +59,9 @@ Figure BuildGoblin(GameObject& root, const Look& look);
 void Attach(Figure& figure, EnemyController& enemy);
 // The log a sleeper leans on, beside the holder.
 Collider2D* WoodBlock(Figure& figure);
-// The animator controller of a kind ("archer" reads assets/anim/enemies/archer/controller.json),
-// loaded once.
-std::shared_ptr<const AnimatorController> Controller(const std::string& kind);
+// The figure's animator with the kind's controller (assets/anim/enemies/<kind>/controller.json,
+// loaded once) and the head pictures its clips swap ("head", "head_sleeping").
+Animator* AddAnimator(Figure& figure, const std::string& kind);
 }  // namespace EnemyRig
 
 }  // namespace ff

@@ -67,7 +67,7 @@ void EnemyTemplates::BuildSwordsman(GameObject& root) {
         root, {"swordsman", {0.5f, 0.048f}, "helmet", {0.478f, 0.143f}, {0.05f, 0.42f}});
     EnemyRig::HangingArm("armB", rig.torso, {-0.06f, 0.44f}, 150);
     Transform* hand = EnemyRig::HangingArm("armF", rig.torso, {0.07f, 0.42f}, 500);
-    GameObject* sword = Part("sword", hand, {}, "swordsman/sword", {0.283f, 0.109f}, 520, -10.0f);
+    GameObject* sword = Part("sword", hand, {}, "swordsman/sword", {0.283f, 0.109f}, 520, -80.0f);
     DroppableWeapon(*sword, {{-0.08f, -0.05f}, {0.2f, 0.5f}, {0.3f, 0.62f}, {0.05f, 0.1f}}, {0.3f, 0.1f},
                     {0.0f, 0.02f});
     GameObject* spear = Part("spear", hand, {}, "swordsman/spear", {0.406f, 0.5f}, 515, 90.0f);
@@ -76,7 +76,7 @@ void EnemyTemplates::BuildSwordsman(GameObject& root) {
     spear->GetComponent<EnemyStaticWeapon>()->arrowHead = Part("tip", spear->transform(), {1.17f, 0.0f}, "", {}, 0)->transform();
     spear->SetActive(false);
 
-    rig.figure->AddComponent<Animator>(EnemyRig::Controller("swordsman"));
+    EnemyRig::AddAnimator(rig, "swordsman");
     auto* swordsman = rig.figure->AddComponent<GretchinSwordsman>();
     EnemyRig::Attach(rig, *swordsman);
     swordsman->alertMark = rig.alertMark;

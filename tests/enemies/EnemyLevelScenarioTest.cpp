@@ -32,8 +32,9 @@ protected:
         std::optional<LevelDef> level = LevelFileReader::ReadFile("tests/enemies/fixtures/Level_EnemyAmbush.json", issues);
         ASSERT_TRUE(level.has_value());
         ASSERT_TRUE(issues.empty());
-        GameObject* root = GameObject::Create("Level");
-        LevelBuilder::Build(*level, *root);
+        // Built as the level loader builds it: a template whose copy wakes up whole.
+        Templates::Register("Level_EnemyAmbush", [def = *level](GameObject& root) { LevelBuilder::Build(def, root); });
+        GameObject* root = Templates::Create("Level_EnemyAmbush");
         progression = root->GetComponent<LevelProgression>();
         ASSERT_NE(progression, nullptr);
         enemies = progression->GetCurrentStageEnemies();
