@@ -9,6 +9,7 @@
 #include "src/projectiles/ExplosionForce.h"
 #include "src/projectiles/KillerRadius.h"
 #include "src/world/Explodable.h"
+#include "src/world/MetalBarricade.h"
 #include "src/world/StoneBarricade.h"
 #include "src/world/StructureFactory.h"
 #include "tests/projectiles/ProjectileTestScene.h"
@@ -144,6 +145,16 @@ TEST_F(DamageKitTest, StoneTakesTheShareOfItsPivotDistance) {
             << c.distance << " type " << static_cast<int>(c.type);
         x += 20.0f;
     }
+}
+
+TEST_F(DamageKitTest, MetalTakesTheMetalDamageOfEachRadius) {
+    GameObject* metal = Structure(StructureMaterial::Metal, {1.0f, 0.0f});
+    Destruction({0.0f, 0.0f}, DestructionType::Regular);
+    Steps(3);
+    EXPECT_FLOAT_EQ(metal->GetComponent<MetalBarricade>()->damageReceived, 300.0f);
+    Destruction({0.0f, 0.0f}, DestructionType::Regular);
+    Steps(3);
+    EXPECT_FLOAT_EQ(metal->GetComponent<MetalBarricade>()->damageReceived, 600.0f);
 }
 
 TEST_F(DamageKitTest, WoodBreaksAroundTheCentreAndLooseRootsFallApartOnce) {

@@ -160,6 +160,46 @@ TEST_F(EnemyShotsTest, TurretBulletAboveThePlayAreaIsSwitchedOffNotDestroyed) {
     EXPECT_FALSE(copy->GetComponent<BulletController>()->hasHit());
 }
 
+TEST_F(EnemyShotsTest, TurretBulletEndsOnGroundBarrelsThePlayerAndHisShield) {
+    SoundEventProbe sounds;
+    PlayerController* player = MakePlayer({0.0f, 40.0f});
+    Engine::RunFrame();
+    const int health = player->healthPoints;
+    struct Case {
+        const char* tag;
+        bool ends;
+        AudioEventType sound;
+        int sounds;
+    };
+    const Case cases[] = {{"Ground", true, AudioEventType::Ground_Impact, 1},
+                          {"Barrel", true, AudioEventType::Ground_Impact, 2},
+                          {"EnergyShield", true, AudioEventType::Ground_Impact, 2},
+                          {"Wood", false, AudioEventType::Ground_Impact, 2}};
+    float y = 0.0f;
+    for (const Case& c : cases) {
+        GameObject* target = GameObject::Create("Target", stage);
+        target->tag = c.tag;
+        target->transform()->SetPosition({3.0f, y});
+        target->AddComponent<BoxCollider2D>()->SetSize({0.5f, 2.0f});
+        GameObject* bullet =
+            Instantiate(Templates::Acquire(ToString(PooledObjectType::TurretBullet)), {0.0f, y}, 0.0f);
+        bullet->GetComponent<Rigidbody2D>()->SetVelocity({30.0f, 0.0f});
+        Ref<GameObject> alive = bullet;
+        Steps(10);
+        EXPECT_EQ(!alive, c.ends) << c.tag;
+        EXPECT_EQ(sounds.Plays(c.sound), c.sounds) << c.tag;
+        y += 5.0f;
+    }
+    GameObject* bullet =
+        Instantiate(Templates::Acquire(ToString(PooledObjectType::TurretBullet)), {-3.0f, 40.3f}, 0.0f);
+    bullet->GetComponent<Rigidbody2D>()->SetVelocity({30.0f, 0.0f});
+    Ref<GameObject> alive = bullet;
+    Steps(10);
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(health - player->healthPoints, 1);
+    EXPECT_EQ(sounds.Plays(AudioEventType::Player_Impact), 1);
+}
+
 TEST_F(EnemyShotsTest, GroundDustIsChosenByTheStruckGround) {
     struct Case {
         const char* name;
