@@ -1,0 +1,428 @@
+#include "src/level/EndPanelLayout.h"
+
+#include <string>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/ObjectRegistry.h"
+#include "engine/ui/CanvasGroup.h"
+#include "src/frame/UiBuilder.h"
+#include "src/level/LevelHud.h"
+#include "src/player/PlayerRig.h"
+
+namespace ff {
+
+namespace {
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kBoxSize{620, 600};
+constexpr Vec2 kBoxPlace{0, -20};
+constexpr Vec2 kBarSize{440, 36};
+constexpr float kBarY = 30.0f;
+constexpr float kStarsY = 110.0f;
+constexpr float kRewardTextY = -40.0f;
+constexpr Vec2 kRewardsPlace{-70, -100};  // base y -100: the row rises from there
+constexpr float kDoubleY = -175.0f;
+constexpr float kChoiceY = -250.0f;
+constexpr float kOffersY = 40.0f;
+constexpr float kExitY = -225.0f;
+constexpr Vec2 kFigurePlace{-370, -250};  // the figure's feet, from the screen's centre
+constexpr Color kTitleColour{1.0f, 0.969f, 0.902f, 1.0f};
+constexpr Color kDim{0.08f, 0.06f, 0.04f, 0.62f};
+
+RectTransform* Anchored(const std::string& name, Transform* parent, Vec2 size, Vec2 offset = {}) {
+    return UiBuilder::CreateAnchored(name, parent, kCentre, size, offset);
+}
+
+Image* AddArt(RectTransform* rect, const std::string& file) {
+    Image* image = UiBuilder::AddImage(rect, Color::White());
+    image->sprite = EndPanelLayout::Art(file);
+    return image;
+}
+
+// A picture that shows but never takes a touch.
+Image* Decoration(const std::string& name, Transform* parent, Vec2 size, Vec2 offset,
+                  std::shared_ptr<Sprite> sprite) {
+    Image* image = UiBuilder::AddImage(Anchored(name, parent, size, offset), Color::White());
+    image->sprite = std::move(sprite);
+    image->raycastTarget = false;
+    return image;
+}
+
+Text* Label(const std::string& name, Transform* parent, Vec2 size, Vec2 offset, const std::string& text,
+            int fontSize, TextAnchor alignment = TextAnchor::MiddleCenter) {
+    Text* label = UiBuilder::AddText(Anchored(name, parent, size, offset), text, fontSize, alignment);
+    label->raycastTarget = false;
+    label->color = kTitleColour;
+    return label;
+}
+
+// An element in a place of its own: it fills a holder rectangle, so setting both its offsets
+// displaces it from that place.
+RectTransform* Placed(const std::string& name, Transform* parent, Vec2 size, Vec2 offset) {
+    RectTransform* holder = Anchored(name + "Place", parent, size, offset);
+    return UiBuilder::CreateStretched(name, holder->transform());
+}
+
+Button* ArtButton(RectTransform* rect, const std::string& file) {
+    AddArt(rect, file);
+    rect->gameObject()->AddComponent<CanvasGroup>();
+    return rect->gameObject()->AddComponent<Button>();
+}
+
+// A wide button with a caption and, for the advertisement offers, the advertisement mark.
+Button* CaptionButton(RectTransform* rect, const std::string& file, const std::string& caption, int fontSize,
+                      bool advertisement) {
+    Button* button = ArtButton(rect, file);
+    RectTransform* area = UiBuilder::CreateStretched("Caption", rect->transform());
+    area->SetOffsetMin({12, 6});
+    area->SetOffsetMax({advertisement ? -56.0f : -12.0f, -4});
+    UiBuilder::AddText(area, caption, fontSize)->raycastTarget = false;
+    if (advertisement) {
+        Decoration("AdMark", rect->transform(), {44, 32}, {rect->sizeDelta().x * 0.5f - 34.0f, 0},
+                   LevelHud::Art("ad_mark.svg"));
+    }
+    return button;
+}
+
+// An icon on a round button.
+Button* IconButton(RectTransform* rect, const std::string& icon) {
+    Button* button = ArtButton(rect, "button_blue.svg");
+    Decoration("Icon", rect->transform(), {58, 58}, {0, 4}, EndPanelLayout::Art(icon));
+    return button;
+}
+
+void Hide(Component* component) {
+    component->gameObject()->SetActive(false);
+}
+
+CanvasGroup* Group(RectTransform* rect) {
+    return rect->gameObject()->AddComponent<CanvasGroup>();
+}
+
+// ---- the panel box ----
+
+void BuildTitle(EndGamePanel& panel, Transform* box) {
+    RectTransform* header = UiBuilder::CreateStretched("Header", box);
+    panel.header = header->gameObject();
+    RectTransform* title = UiBuilder::CreateStretched("LevelComplete", header->transform());
+    Group(title);
+    panel.levelCompleteCG = title->gameObject();
+    for (bool win : {true, false}) {
+        RectTransform* banner =
+            Anchored(win ? "WinBanner" : "LoseBanner", title->transform(), {520, 120}, {0, 290});
+        AddArt(banner, win ? "ribbon_win.svg" : "ribbon_lose.svg")->raycastTarget = false;
+        Label("Caption", banner->transform(), {400, 80}, {0, 12}, win ? "VICTORY!" : "DEFEATED", 52);
+        Label("Subtitle", banner->transform(), {460, 50}, {0, -82}, win ? "Level complete" : "Level failed",
+              32);
+        Hide(banner);
+        (win ? panel.winBanner : panel.loseBanner) = banner->gameObject();
+    }
+}
+
+void BuildStars(EndGamePanel& panel, Transform* box) {
+    RectTransform* row = Placed("StarsRow", box, {400, 130}, {0, kStarsY});
+    std::shared_ptr<Sprite> empty = EndPanelLayout::Art("star_empty.svg");
+    for (size_t i = 0; i < panel.stars.size(); ++i) {
+        const bool middle = i == 1;
+        const float size = middle ? 120.0f : 96.0f;
+        const float x = (static_cast<float>(i) - 1.0f) * 124.0f;
+        panel.stars[i] =
+            Decoration("Star", row->transform(), {size, size}, {x, middle ? 14.0f : 0.0f}, empty);
+    }
+    panel.star = EndPanelLayout::Art("star_lit.svg");
+}
+
+void BuildBar(EndGamePanel& panel, Transform* box) {
+    RectTransform* bar = Anchored("ProgressBar", box, kBarSize, {0, kBarY});
+    Group(bar);
+    panel.progressBarCG = bar->gameObject();
+    Decoration("Track", bar->transform(), kBarSize, {}, EndPanelLayout::Art("bar_track.svg"));
+    Image* fill = Decoration("Fill", bar->transform(), kBarSize, {}, EndPanelLayout::Art("bar_fill.svg"));
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = Image::FillMethod::Horizontal;
+    fill->fillAmount = 0.0f;
+    panel.progressBar = fill;
+
+    RectTransform* markers = Anchored("ProgressRewards", box, {kBarSize.x, 60}, {0, kBarY + 46});
+    Group(markers);
+    panel.progressRewardsCG = markers->gameObject();
+    const float marks[] = {0.33f, 0.66f, 0.99f};
+    for (size_t i = 0; i < panel.progressRewards.size(); ++i) {
+        const float x = (marks[i] - 0.5f) * kBarSize.x;
+        RectTransform* marker = Anchored("Reward", markers->transform(), {92, 52}, {x, 0});
+        AddArt(marker, "marker.svg")->raycastTarget = false;
+        const bool gems = i == 2;
+        Decoration("Icon", marker->transform(), {26, 26}, {-24, 4},
+                   LevelHud::Art(gems ? "gem.svg" : "coin.svg"));
+        panel.progressRewardAmounts[i] = Label("Amount", marker->transform(), {58, 36}, {14, 4}, "+0", 24);
+        panel.progressRewards[i] = marker->gameObject();
+    }
+}
+
+// The gold (and, with the third star, gems) won; the flying coins start on their icons.
+void BuildRewards(EndGamePanel& panel, Transform* box, Transform* canvas) {
+    RectTransform* text = Placed("YourReward", box, {400, 44}, {0, kRewardTextY});
+    panel.yourRewardTextCG = Group(text);
+    UiBuilder::AddText(text, "Your reward", 32)->raycastTarget = false;
+    Hide(text);
+
+    RectTransform* rewardBox = UiBuilder::CreateStretched("RewardBox", box);
+    panel.rewardBox = rewardBox->gameObject();
+    Hide(rewardBox);
+    RectTransform* row = Anchored("Rewards", rewardBox->transform(), {300, 64}, kRewardsPlace);
+    panel.rewardsParent = row;
+    Decoration("Coin", row->transform(), {56, 56}, {-60, 0}, LevelHud::Art("coin.svg"));
+    panel.goldRewardAmount =
+        Label("Gold", row->transform(), {120, 56}, {30, 0}, "0", 44, TextAnchor::MiddleLeft);
+    RectTransform* gems = Anchored("Gems", row->transform(), {150, 64}, {150, 0});
+    Decoration("Gem", gems->transform(), {52, 52}, {-40, 0}, LevelHud::Art("gem.svg"));
+    panel.gemsRewardAmount =
+        Label("Amount", gems->transform(), {90, 56}, {32, 0}, "0", 44, TextAnchor::MiddleLeft);
+    panel.gemsParent = gems->gameObject();
+    Hide(gems);
+
+    // The coins fly over everything, from the reward row to the wallet.
+    for (int i = 0; i < EndPanelLayout::kFlyingCoins; ++i) {
+        for (bool gold : {true, false}) {
+            Image* coin =
+                Decoration(gold ? "FlyingCoin" : "FlyingGem", canvas, {40, 40},
+                           Vec2{kBoxPlace.x + kRewardsPlace.x - 60.0f, kBoxPlace.y + kRewardsPlace.y},
+                           LevelHud::Art(gold ? "coin.svg" : "gem.svg"));
+            Hide(coin);
+            (gold ? panel.goldAnimationCoins : panel.gemsAnimationCoins).emplace_back(coin->rectTransform());
+        }
+    }
+}
+
+void BuildChoices(EndGamePanel& panel, Transform* box) {
+    RectTransform* doubled = Placed("DoubleRewardsBtn", box, {250, 84}, {0, kDoubleY});
+    panel.doubleRewardsBtn = CaptionButton(doubled, "button_orange.svg", "x2 Reward", 34, true);
+    Hide(doubled);
+    RectTransform* spent = Placed("RewardDoubledBtn", box, {250, 84}, {0, kDoubleY});
+    panel.rewardDoubledBtn = CaptionButton(spent, "button_grey.svg", "Doubled!", 34, false);
+    Hide(spent);
+    RectTransform* noThanks = Anchored("NoThanksBtn", box, {240, 64}, {0, kChoiceY});
+    panel.noThanksBtn = CaptionButton(noThanks, "button_plain.svg", "No, thanks", 30, false);
+    Hide(noThanks);
+    RectTransform* collect = Anchored("GetRewardBtn", box, {240, 84}, {0, kChoiceY});
+    panel.getRewardBtn = CaptionButton(collect, "button_green.svg", "Collect", 36, false);
+    Hide(collect);
+}
+
+// The extra gold and gems offers; each shows "+" and its amount.
+void BuildOffers(EndGamePanel& panel, Transform* box) {
+    for (bool gold : {true, false}) {
+        RectTransform* group = Anchored(gold ? "DoubleCoinsBtnGroup" : "DoubleGemsBtnGroup", box, {230, 84},
+                                        {gold ? -120.0f : 120.0f, kOffersY});
+        Group(group);
+        RectTransform* extra =
+            UiBuilder::CreateStretched(gold ? "ExtraGold" : "ExtraGems", group->transform());
+        RectTransform* rect = UiBuilder::CreateStretched("IncreaseBtn", extra->transform());
+        Button* button = CaptionButton(rect, "button_orange.svg", "", 34, true);
+        Decoration("Icon", rect->transform(), {40, 40}, {-70, 2},
+                   LevelHud::Art(gold ? "coin.svg" : "gem.svg"));
+        Text* amount = Label("Amount", rect->transform(), {110, 56}, {4, 2}, "+0", 36);
+        (gold ? panel.increaseCoinBtn : panel.increaseGemsBtn) = button;
+        (gold ? panel.increaseCoinValue : panel.increaseGemsValue) = amount;
+        (gold ? panel.doubleCoinsBtnGroup : panel.doubleGemsBtnGroup) = group->gameObject();
+        Hide(group);
+    }
+}
+
+void BuildExits(EndGamePanel& panel, Transform* box) {
+    RectTransform* buttons = Placed("Buttons", box, {kBoxSize.x, 100}, {0, kExitY});
+    panel.buttonsParent = buttons->gameObject();
+    RectTransform* shop = Placed("ShopBtn", buttons->transform(), {110, 96}, {-220, 0});
+    panel.shopBtn = IconButton(shop, "icon_shop.svg");
+    RectTransform* restart = Placed("RestartBtn", buttons->transform(), {110, 96}, {-80, 0});
+    panel.restartBtn = IconButton(restart, "icon_restart.svg");
+    for (bool win : {true, false}) {
+        RectTransform* rect =
+            Placed(win ? "ContinueBtn" : "MapBtn", buttons->transform(), {230, 96}, {120, 0});
+        Button* button = CaptionButton(rect, "button_green.svg", win ? "Continue" : "Map", 36, false);
+        Decoration("Icon", rect->transform(), {44, 44}, {80, 4},
+                   EndPanelLayout::Art(win ? "icon_next.svg" : "icon_map.svg"));
+        (win ? panel.continueBtn : panel.mapBtn) = button;
+    }
+    for (const Ref<Button>& button : {panel.shopBtn, panel.restartBtn, panel.continueBtn, panel.mapBtn}) {
+        Hide(button.Get());
+    }
+    RectTransform* hand = Placed("Hand", buttons->transform(), {64, 72}, {250, -40});
+    UiBuilder::AddImage(hand, Color::White())->sprite = LevelHud::Art("hand.svg");
+    hand->GetComponent<Image>()->raycastTarget = false;
+    panel.hand = hand->gameObject();
+    Hide(hand);
+}
+
+void BuildRevive(EndGamePanel& panel, Transform* box) {
+    RectTransform* revive = UiBuilder::CreateStretched("RevivePanel", box);
+    RectTransform* banner = Anchored("Banner", revive->transform(), {520, 120}, {0, 290});
+    AddArt(banner, "ribbon_lose.svg")->raycastTarget = false;
+    Label("Caption", banner->transform(), {400, 80}, {0, 12}, "REVIVE?", 52);
+    Decoration("Heart", revive->transform(), {150, 138}, {0, 110}, EndPanelLayout::Art("heart_big.svg"));
+    Label("Offer", revive->transform(), {520, 90}, {0, -20}, "Watch an advertisement\nand fight on!", 34);
+    RectTransform* yes = Anchored("ReviveBtn", revive->transform(), {260, 84}, {0, -130});
+    panel.reviveBtn = CaptionButton(yes, "button_green.svg", "Revive", 38, true);
+    RectTransform* no = Anchored("DontReviveBtn", revive->transform(), {240, 64}, {0, -225});
+    panel.dontReviveBtn = CaptionButton(no, "button_plain.svg", "No, thanks", 30, false);
+    panel.revivePanel = revive->gameObject();
+    Hide(revive);
+}
+
+// A popup over everything: dimming overlay, box, message, OK and (when asked) close.
+EndPanelPopup* BuildPopup(const std::string& name, Transform* canvas, const std::string& message,
+                          bool withClose) {
+    RectTransform* root = UiBuilder::CreateStretched(name, canvas);
+    auto* popup = root->gameObject()->AddComponent<EndPanelPopup>();
+    RectTransform* overlay = UiBuilder::CreateStretched("Overlay", root->transform());
+    UiBuilder::AddImage(overlay, kDim);
+    popup->overlay = Group(overlay);
+    Hide(overlay);
+    RectTransform* box = Anchored("Box", root->transform(), {480, 300});
+    AddArt(box, "popup_box.svg");
+    Group(box);
+    popup->background = box->gameObject();
+    RectTransform* textRect = Anchored("Text", box->transform(), {420, 130}, {0, 50});
+    Text* text = UiBuilder::AddText(textRect, message, 34);
+    text->raycastTarget = false;
+    text->enableAutoSizing = true;
+    text->fontSizeMax = 34;
+    popup->contentText = text;
+    RectTransform* ok = Anchored("OkBtn", box->transform(), {200, 76}, {0, -95});
+    popup->okBtn = CaptionButton(ok, "button_green.svg", "OK", 36, false);
+    if (withClose) {
+        RectTransform* close = Anchored("CloseBtn", box->transform(), {64, 64}, {222, 132});
+        popup->closeBtn = ArtButton(close, "close_button.svg");
+    }
+    Hide(box);
+    return popup;
+}
+
+void BuildPopups(EndGamePanel& panel, Transform* canvas) {
+    panel.revivePopup = BuildPopup("RevivePopup", canvas, "You are back!\nShow them who is boss.", false);
+    panel.doublePopup = BuildPopup("DoublePopup", canvas, "Your reward\nwas doubled!", true);
+    EndPanelPopup* extra = BuildPopup("RewardIncreasedPopup", canvas, "", true);
+    RectTransform* textRect = extra->contentText->rectTransform();
+    textRect->SetAnchoredPosition({50, 50});
+    textRect->SetSizeDelta({320, 130});
+    extra->itemImage = Decoration("Item", extra->background->transform(), {80, 80}, {-170, 50}, nullptr);
+    extra->itemSprites = {LevelHud::Art("coin.svg"), LevelHud::Art("gem.svg")};
+    panel.rewardIncreasedPopup = extra;
+}
+
+// ---- the figure ----
+
+// A part of the figure's rig: a picture of the gunner's art sized in world units, turning about
+// the picture's pivot.
+Image* RigPart(const std::string& name, Transform* parent, Vec2 position, const std::string& art,
+               Vec2 pivot) {
+    RectTransform* rect = CreateUIObject(name, parent);
+    rect->SetAnchors(kCentre, kCentre);
+    rect->SetPivot(pivot);
+    auto* image = rect->gameObject()->AddComponent<Image>();
+    image->raycastTarget = false;
+    if (!art.empty()) {
+        image->sprite =
+            Sprite::Load(std::string("assets/art/player/") + art + ".svg", Sprite::kAuthoredPixelsPerUnit,
+                         pivot, EndPanelLayout::kFigureUnitScale / Sprite::kAuthoredPixelsPerUnit);
+    }
+    rect->SetSizeDelta(image->sprite ? image->sprite->size() : Vec2{0.8f, 0.8f});
+    rect->SetAnchoredPosition(position);
+    return image;
+}
+
+// An empty joint of the rig.
+Transform* RigJoint(const std::string& name, Transform* parent, Vec2 position) {
+    RectTransform* rect = CreateUIObject(name, parent);
+    rect->SetAnchors(kCentre, kCentre);
+    rect->SetSizeDelta({0, 0});
+    rect->SetAnchoredPosition(position);
+    return rect->transform();
+}
+
+void BuildFigure(EndGamePanel& panel, Transform* canvas) {
+    Image* glow = Decoration("UIPlayerGlow", canvas, {420, 420}, kFigurePlace + Vec2{0, 150},
+                             EndPanelLayout::Art("glow.svg"));
+    Hide(glow);
+    panel.uiPlayerGlow = glow->gameObject();
+
+    RectTransform* root = Anchored("UIPlayer", canvas, {260, 330}, kFigurePlace + Vec2{0, 150});
+    Decoration("Ground", root->transform(), {240, 60}, {0, -150}, EndPanelLayout::Art("figure_base.svg"));
+    auto* figure = root->gameObject()->AddComponent<EndgameUIPlayer>();
+    Transform* rig = RigJoint("Rig", root->transform(), {0, -150});
+    rig->SetLocalScale({EndPanelLayout::kFigureUnitScale, EndPanelLayout::kFigureUnitScale});
+    auto* animator = rig->gameObject()->AddComponent<Animator>(
+        AnimatorController::LoadFile(EndPanelLayout::kPoseController));
+    figure->poseStateMachine = animator;
+
+    Transform* body = RigJoint("Body", rig, {0.0f, 1.45f});
+    RigPart("ArmBack", body, {-0.03f, 0.69f}, "arm_back", {0.16f, 0.5f});
+    Transform* gun = RigJoint("Gun", body, {0.02f, 0.73f});
+    figure->weaponHolder = gun;
+    figure->WeaponMainSprite = RigPart("Launcher", gun, {}, "launcher_bazooka", {0.4f, 0.231f});
+    figure->WeaponMainSprite->preserveProportions = true;
+    figure->secondaryWeaponSR = RigPart("Secondary", gun, {0.35f, 0.36f}, "launcher_sight", {0.5f, 0.1f});
+    figure->dummyMiniNuke = RigPart("DummyNuke", gun, {1.25f, 0.15f}, "nuke_dummy", {0.1f, 0.5f});
+    figure->miniNukeBarometer = RigPart("Barometer", gun, {-0.35f, 0.42f}, "nuke_gauge", {0.5f, 0.2f});
+    for (Image* part :
+         {figure->secondaryWeaponSR.Get(), figure->dummyMiniNuke.Get(), figure->miniNukeBarometer.Get()}) {
+        Hide(part);
+    }
+    RigPart("LegBack", body, {-0.14f, 0.0f}, "leg", {0.46f, 0.94f});
+    RigPart("LegFront", body, {0.14f, 0.0f}, "leg", {0.46f, 0.94f});
+    Image* under = RigPart("Underbody", body, {0.0f, -0.09f}, "", {0.5f, 0.057f});
+    under->sprite = EndPanelLayout::Art("underbody.svg", {0.5f, 0.057f});
+    under->rectTransform()->SetSizeDelta({1.06f, 1.16f});
+    figure->underbody = under;
+    RigPart("Torso", body, {0.0f, -0.05f}, "torso", {0.5f, 0.057f});
+    for (size_t i = 1; i < figure->clothing.size(); ++i) {
+        figure->clothing[i] = RigPart("Armour" + std::to_string(i), body, {0.0f, 0.45f}, "", {0.5f, 0.5f});
+    }
+    Image* head = RigPart("Head", body, {0.04f, 0.88f}, "head", {0.46f, 0.033f});
+    figure->clothing[0] = RigPart("Helmet", head->transform(), {0.0f, 0.55f}, "", {0.5f, 0.3f});
+    RigPart("ArmFront", body, {0.08f, 0.7f}, "arm", {0.16f, 0.5f})->transform()->SetLocalRotation(-12.0f);
+
+    panel.uiPlayer = root->gameObject();
+    Hide(root);
+}
+}  // namespace
+
+std::shared_ptr<Sprite> EndPanelLayout::Art(const std::string& fileName, Vec2 pivot) {
+    return Sprite::Load(kArtFolder + fileName, Sprite::kAuthoredPixelsPerUnit, pivot, 1.0f);
+}
+
+EndGamePanel* EndPanelLayout::Build() {
+    ObjectRegistry::BuildScope scope;  // every reference is set before anything wakes
+    Canvas* canvas = UiBuilder::CreateScreenCanvas("EndPanel", kSortingOrder);
+    auto* panel = UiBuilder::CreateStretched("EndGamePanel", canvas->transform())
+                      ->gameObject()
+                      ->AddComponent<EndGamePanel>();
+    Transform* root = panel->transform();
+    BuildFigure(*panel, root);
+
+    RectTransform* frame = UiBuilder::CreateStretched("Panel", root);
+    Group(frame);
+    RectTransform* dim = UiBuilder::CreateStretched("Dim", frame->transform());
+    dim->SetOffsetMin({-EndGamePanel::kWinPanelShift.x - 40.0f, -40.0f});
+    dim->SetOffsetMax({40.0f, 40.0f});
+    UiBuilder::AddImage(dim, kDim);
+    RectTransform* box = Anchored("Box", frame->transform(), kBoxSize, kBoxPlace);
+    AddArt(box, "panel_box.svg");
+    panel->panel = frame->gameObject();
+
+    // The title, stars and bar show with the result, not with the revive offer.
+    BuildTitle(*panel, box->transform());
+    Transform* header = panel->header->transform();
+    BuildStars(*panel, header);
+    BuildBar(*panel, header);
+    Hide(header);
+    BuildRewards(*panel, box->transform(), root);
+    BuildChoices(*panel, box->transform());
+    BuildOffers(*panel, box->transform());
+    BuildExits(*panel, box->transform());
+    BuildRevive(*panel, box->transform());
+    Hide(frame);
+    BuildPopups(*panel, root);
+    return panel;
+}
+
+}  // namespace ff

@@ -1,0 +1,35 @@
+#include "src/level/EndPanelPopup.h"
+
+#include <string>
+
+#include "src/frame/LocalizationText.h"
+#include "src/frame/SoundManager.h"
+
+namespace ff {
+
+void EndPanelPopup::Awake() {
+    PopUp::Awake();
+    if (!okBtn) return;
+    Ref<EndPanelPopup> self = this;
+    okClicked = okBtn->onClick.Subscribe([self] {
+        if (self) self->ClosePopup(true, nullptr);
+    });
+}
+
+void EndPanelPopup::ClosePopup(bool independentUpdate, Action) {
+    PopUp::ClosePopup(independentUpdate, nullptr);
+    if (SoundManager* sound = SoundManager::Instance()) sound->Play("ButtonClick");
+}
+
+void EndPanelPopup::OpenPopup(bool isGold, int amount, bool independentUpdate, Action onComplete) {
+    PopUp::OpenPopup(independentUpdate, std::move(onComplete));
+    const std::string number = std::to_string(amount);
+    if (Text* text = contentText.Get()) {
+        LocalizationText::SetLocalizedText(isGold ? kExtraGoldTextId : kExtraGemsTextId,
+                                           isGold ? kExtraGoldText : kExtraGemsText, text, true, false,
+                                           number);
+    }
+    if (itemImage) itemImage->sprite = itemSprites[isGold ? 0 : 1];
+}
+
+}  // namespace ff

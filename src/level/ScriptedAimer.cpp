@@ -1,0 +1,298 @@
+#include "src/level/ScriptedAimer.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "src/enemies/EnemyController.h"
+#include "src/level/EndGamePanel.h"
+#include "src/level/LevelProgression.h"
+#include "src/level/LevelUI.h"
+#include "src/player/PlayerDynamicHolder.h"
+#include "src/player/ShootingManager.h"
+#include "src/progress/GameSession.h"
+#include "src/progress/PlayerProgress.h"
+#include "src/projectiles/Projectile.h"
+
+namespace ff {
+
+namespace {
+constexpr float kUnstopped = 1.0e6f;              // the miss of a path that touches nothing
+constexpr Vec2 kDragStartFromCamera{5.0f, 6.0f};  // world units: clear of the HUD's corners
+constexpr float kDragOvershoot = 1.05f;           // a full-force drag pulls a little past the maximum
+constexpr int kPullSteps = 6;
+constexpr int kHoldFrames = 10;
+constexpr float kRefineAngle = 1.5f;  // degrees around the first aim once the arm has turned
+constexpr float kRefineForce = 1.5f;
+
+Vec2 Screen(Vec2 world) {
+    Camera* camera = Camera::main();
+    return camera ? camera->WorldToScreenPoint(world) : world;
+}
+
+void Pointer(TouchPhase phase, Vec2 world) {
+    Input::SimulateTouch(0, phase, Screen(world));
+}
+
+Vec2 Direction(float degrees) {
+    const float radians = degrees * kDeg2Rad;
+    return {std::cos(radians), std::sin(radians)};
+}
+}  // namespace
+
+PlayerController* ScriptedAimer::Player() {
+    PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
+    return holder ? holder->ActivePlayer.Get() : nullptr;
+}
+
+bool ScriptedAimer::PlayerReady() const {
+    PlayerController* player = Player();
+    return player && !player->isDead && player->canShoot && ShootingManager::CanShoot &&
+           player->SwapState() == WeaponSwapState::none && !player->IsMinigunFiring() && player->HasAmmo() &&
+           player->ActiveSlot() >= 0 && Time::timeScale() > 0.5f;
+}
+
+bool ScriptedAimer::WaitUntil(const std::function<bool()>& condition, double seconds) const {
+    const double end = Time::realtimeSinceStartup() + seconds;
+    while (!condition()) {
+        if (Time::realtimeSinceStartup() >= end) return false;
+        Engine::RunFrame();
+    }
+    return true;
+}
+
+// ---- the search ----
+
+AimShot ScriptedAimer::Simulate(PlayerController& player, Vec2 start, Vec2 target, float angle,
+                                float force) const {
+    const int slot = player.ActiveSlot();
+    const Weapon& weapon = *player.Weapons[static_cast<size_t>(slot)];
+    static thread_local std::vector<Vec2> points;
+    points.resize(static_cast<size_t>(def.pathPoints));
+    const Vec2 velocity = Direction(angle) * ShootingManager::LaunchSpeed(weapon, force);
+    const int count =
+        ShootingManager::DrawTrajectory(points, weapon.gravityScale, start, velocity, weapon.projectileRadius,
+                                        def.pathPoints, false, player.transform()->root());
+    AimShot shot{angle, force, start, count > 0 ? points[static_cast<size_t>(count - 1)] : start, kUnstopped};
+    if (count > 0 && count < def.pathPoints) shot.miss = Vec2::Distance(shot.end, target);
+    return shot;
+}
+
+std::optional<AimShot> ScriptedAimer::Search(PlayerController& player, Vec2 start, Vec2 target,
+                                             float minAngle, float maxAngle, float angleStep, float minForce,
+                                             float maxForce, float forceStep) const {
+    std::optional<AimShot> best;
+    for (float angle = minAngle; angle <= maxAngle + 1e-4f; angle += angleStep) {
+        for (float force = maxForce; force >= minForce - 1e-4f; force -= forceStep) {
+            AimShot shot = Simulate(player, start, target, angle, force);
+            if (!best || shot.miss < best->miss) best = shot;
+        }
+    }
+    return best;
+}
+
+std::optional<AimShot> ScriptedAimer::FindShot(PlayerController& player, Vec2 target,
+                                               bool tutorialWindow) const {
+    const int slot = player.ActiveSlot();
+    if (slot < 0) return std::nullopt;
+    const WeaponRef& weapon = player.Weapons[static_cast<size_t>(slot)];
+    Transform* spawnPoint = player.projectileSpawnPsns[static_cast<size_t>(slot)].Get();
+    if (!weapon || !spawnPoint) return std::nullopt;
+    const Vec2 start = ShootingManager::ShotStart(*weapon, *spawnPoint);
+    const float multiplier = weapon->forceMultiplyer > 0.0f ? weapon->forceMultiplyer : 1.0f;
+    const float maxForce = player.MaxForce() * multiplier;
+    if (tutorialWindow) {
+        return Search(player, start, target, def.tutorialMinAngle, def.tutorialMaxAngle, def.fineAngleStep,
+                      maxForce, maxForce, 1.0f);
+    }
+    // The gate lets only forces above the minimum through.
+    const float minForce = std::min(player.MinForce() + 0.5f, maxForce);
+    const float forceStep = std::max((maxForce - minForce) / static_cast<float>(def.coarseForceSteps), 0.1f);
+    std::optional<AimShot> coarse = Search(player, start, target, def.minAngle, def.maxAngle,
+                                           def.coarseAngleStep, minForce, maxForce, forceStep);
+    if (!coarse) return std::nullopt;
+    return Search(player, start, target, std::max(def.minAngle, coarse->angle - def.coarseAngleStep),
+                  std::min(def.maxAngle, coarse->angle + def.coarseAngleStep), def.fineAngleStep,
+                  std::max(minForce, coarse->force - forceStep),
+                  std::min(maxForce, coarse->force + forceStep), def.fineForceStep);
+}
+
+EnemyController* ScriptedAimer::NearestEnemy(Vec2 from) {
+    LevelProgression* progression = LevelProgression::Instance();
+    if (!progression) return nullptr;
+    EnemyController* nearest = nullptr;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (EnemyController* enemy : progression->GetCurrentStageEnemies()) {
+        if (!enemy || enemy->isDead || !enemy->gameObject()->activeInHierarchy()) continue;
+        const float distance = Vec2::Distance(enemy->CenterPoint(), from);
+        if (distance < nearestDistance) {
+            nearestDistance = distance;
+            nearest = enemy;
+        }
+    }
+    return nearest;
+}
+
+// ---- firing through the input ----
+
+bool ScriptedAimer::FireAt(Vec2 target) {
+    PlayerController* player = Player();
+    if (!PlayerReady()) return false;
+    const bool tutorial = player->IsTutorialAiming();
+    std::optional<AimShot> shot = FindShot(*player, target, tutorial);
+    Camera* camera = Camera::main();
+    if (!shot || !camera) return false;
+
+    const WeaponRef weapon = player->Weapons[static_cast<size_t>(player->ActiveSlot())];
+    const float multiplier = weapon->forceMultiplyer > 0.0f ? weapon->forceMultiplyer : 1.0f;
+    // The drag factor, from a pull of one unit (well below the maximum).
+    const float dragFactor = player->ComputeShotForce({1.0f, 0.0f}, {0.0f, 0.0f}) / multiplier;
+    if (!(dragFactor > 0.0f)) return false;
+    auto pointerFor = [&](const AimShot& aim, Vec2 dragStart) {
+        const float pull = aim.force / (multiplier * dragFactor) * (tutorial ? kDragOvershoot : 1.0f);
+        return dragStart - Direction(aim.angle) * pull;
+    };
+
+    const Vec2 dragStart = camera->transform()->position() + kDragStartFromCamera;
+    Pointer(TouchPhase::Began, dragStart);
+    Engine::RunFrame();
+    Vec2 pointer = pointerFor(*shot, dragStart);
+    for (int i = 1; i <= kPullSteps; ++i) {
+        Pointer(TouchPhase::Moved, Vec2::Lerp(dragStart, pointer, static_cast<float>(i) / kPullSteps));
+        Engine::RunFrame();
+    }
+    for (int i = 0; i < kHoldFrames; ++i) Engine::RunFrame();
+    // The arm has turned to the aim, and with it the muzzle: aim again from where it is now.
+    if (!tutorial && player) {
+        const float maxForce = player->MaxForce() * multiplier;
+        const int slot = player->ActiveSlot();
+        Transform* spawnPoint =
+            slot >= 0 ? player->projectileSpawnPsns[static_cast<size_t>(slot)].Get() : nullptr;
+        if (spawnPoint) {
+            const Vec2 start = ShootingManager::ShotStart(*weapon, *spawnPoint);
+            std::optional<AimShot> refined =
+                Search(*player, start, target, shot->angle - kRefineAngle, shot->angle + kRefineAngle,
+                       def.fineAngleStep, std::max(player->MinForce() + 0.5f, shot->force - kRefineForce),
+                       std::min(maxForce, shot->force + kRefineForce), def.fineForceStep);
+            if (refined && refined->miss <= shot->miss + 0.5f) shot = refined;
+        }
+        const Vec2 next = pointerFor(*shot, dragStart);
+        for (int i = 1; i <= kPullSteps; ++i) {
+            Pointer(TouchPhase::Moved, Vec2::Lerp(pointer, next, static_cast<float>(i) / kPullSteps));
+            Engine::RunFrame();
+        }
+        pointer = next;
+        for (int i = 0; i < kHoldFrames; ++i) Engine::RunFrame();
+    }
+
+    Ref<Projectile> fired;
+    bool shotLeft = false;
+    Subscription announced;
+    if (player) {
+        announced = player->shotFired.Subscribe([&](const WeaponRef&, Projectile* projectile) {
+            shotLeft = true;
+            fired = projectile;
+        });
+    }
+    Pointer(TouchPhase::Ended, pointer);
+    Engine::RunFrame();
+    WaitUntil([&] { return shotLeft; }, 2.0);
+    if (!shotLeft) return false;
+    ++shotsFired;
+    WaitForShotToSettle(fired);
+    return true;
+}
+
+void ScriptedAimer::WaitForShotToSettle(const Ref<Projectile>& projectile) const {
+    bool ended = !projectile;
+    Subscription end;
+    if (projectile) end = projectile->projectileDisabled.Subscribe([&] { ended = true; });
+    WaitUntil([&] { return ended || !projectile; }, def.shotTimeoutSeconds);
+    const double settled = Time::time() + def.settleSeconds;
+    WaitUntil([&] { return Time::time() >= settled; }, def.settleSeconds + 1.0);
+}
+
+// ---- the interface ----
+
+bool ScriptedAimer::IsUsable(const Ref<Button>& button) {
+    return button && button->gameObject()->activeInHierarchy() && button->IsInteractable();
+}
+
+void ScriptedAimer::Tap(const Button& button) {
+    auto* rect = button.GetComponent<RectTransform>();
+    auto* graphic = button.GetComponent<Graphic>();
+    Canvas* canvas = graphic ? graphic->canvas() : nullptr;
+    Affine2 toScreen;
+    if (!rect || !canvas || !canvas->WorldToScreen(toScreen)) return;
+    Vec2 corners[4];
+    rect->GetWorldCorners(corners);
+    const Vec2 centre = toScreen.Apply((corners[0] + corners[2]) * 0.5f);
+    Input::SimulateTouch(0, TouchPhase::Began, centre);
+    Engine::RunFrame();
+    Input::SimulateTouch(0, TouchPhase::Ended, centre);
+    Engine::RunFrame();
+    Engine::RunFrame();
+}
+
+bool ScriptedAimer::TapFlowButtons(LevelRun& run) const {
+    LevelUI* hud = LevelUI::Instance();
+    if (!hud) return false;
+    if (IsUsable(hud->nextStageBtn)) {
+        Tap(*hud->nextStageBtn);
+        ++run.stagesPassed;
+        WaitUntil([this] { return PlayerReady(); }, def.readyTimeoutSeconds);
+        return true;
+    }
+    if (IsUsable(hud->endLevelBtn)) {
+        Tap(*hud->endLevelBtn);
+        ++run.stagesPassed;
+        return true;
+    }
+    return false;
+}
+
+LevelRun ScriptedAimer::PlayLevel(int shotBudget, double timeLimitSeconds) {
+    LevelRun run;
+    const double startGame = Time::time();
+    const double end = Time::realtimeSinceStartup() + timeLimitSeconds;
+    WaitUntil([this] { return PlayerReady(); }, def.readyTimeoutSeconds);
+    while (Time::realtimeSinceStartup() < end) {
+        EndGamePanel* panel = EndGamePanel::Instance();
+        if (panel && panel->wasShown) {
+            run.won = panel->isWin;
+            run.lost = !panel->isWin;
+            break;
+        }
+        if (panel && panel->reviveOfferOpen && !panel->wasShown) {
+            const Ref<Button>& choice = def.acceptRevive ? panel->reviveBtn : panel->dontReviveBtn;
+            if (IsUsable(choice)) {
+                Tap(*choice);
+                continue;
+            }
+        }
+        if (TapFlowButtons(run)) continue;
+        LevelProgression* progression = LevelProgression::Instance();
+        PlayerController* player = Player();
+        EnemyController* enemy = player ? NearestEnemy(player->transform()->position()) : nullptr;
+        if (progression && !progression->stageEnded && enemy && PlayerReady()) {
+            if (shotsFired >= shotBudget) break;
+            if (FireAt(enemy->CenterPoint())) continue;
+        }
+        Engine::RunFrame();
+    }
+    run.shots = shotsFired;
+    run.seconds = Time::time() - startGame;
+    PlayerProgress* progress = PlayerProgress::Instance();
+    if (run.won && progress) {
+        auto result = progress->LevelsHistory().find(GameSession::CurrentLevel);
+        if (result != progress->LevelsHistory().end()) run.rate = result->second;
+    }
+    return run;
+}
+
+}  // namespace ff

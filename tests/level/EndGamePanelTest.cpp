@@ -1,0 +1,259 @@
+// The end panel in a running game: a win pays the gold, the star bonuses and the third star's gems
+// the reward table says and books them in a save that survives a restart; the doubling pays once
+// whatever closes its popup; each extra offer pays once; the revive is offered once per level and
+// never on a boss stage; a loss pays its share of the stages played.
+#include <gtest/gtest.h>
+
+#include "src/frame/ScenesLoader.h"
+#include "src/level/EndGamePanel.h"
+#include "src/level/EndPanelLayout.h"
+#include "src/progress/CatalogueAssets.h"
+#include "src/progress/CatalogueLoader.h"
+#include "src/progress/Storage.h"
+#include "tests/level/EndGameFixture.h"
+
+namespace ff::test {
+namespace {
+
+// The rows as the table file has them, read apart from the game.
+const RewardsManager& Table() {
+    static const RewardsManager table = *CatalogueLoader::ReadRewards(CatalogueAssets::kRewardsDefault);
+    return table;
+}
+
+class EndGamePanelTest : public EndGameFixture {
+protected:
+    void TakeStars(int count) {
+        for (int i = 0; i < count; ++i) LevelProgression::Instance()->TakeStar();
+    }
+    // Waits until the win payout has run: the bar has filled and the double offer shows.
+    void WaitForPayout() { ASSERT_TRUE(RunUntil([] { return ScriptedAimer::IsUsable(Panel()->doubleRewardsBtn); }, 10.0)); }
+    // Plays the level to a win with the stars taken and returns the wallet's gain.
+    std::pair<int64_t, int64_t> Win(int level, int stars) {
+        const int64_t gold = progress->Gold();
+        const int64_t gems = progress->Gems();
+        LoadLevel(level);
+        if (HasFatalFailure()) return {};
+        TakeStars(stars);
+        WinLevel();
+        WaitForPayout();
+        return {progress->Gold() - gold, progress->Gems() - gems};
+    }
+    // Dies and waits for the 3 s until the panel decides.
+    void DieAndWait() {
+        KillPlayer();
+        RealSeconds(EndGamePanel::kReviveOfferDelay + 0.5);
+    }
+};
+
+TEST_F(EndGamePanelTest, AWinPaysTheTablesGoldStarsAndGemsAndTheSaveKeepsThemAfterARestart) {
+    // Test levels 1 to 3 in the built-in list; the player keeps full health, so the health part is 0.1.
+    const struct {
+        int level;
+        int stars;
+        float rate;
+    } cases[] = {{1, 0, 0.1f}, {2, 2, 0.76f}, {3, 3, 1.0f}};
+    int64_t goldTotal = 0;
+    int64_t gemsTotal = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        const LevelReward& row = Table().levelRewards[static_cast<size_t>(c.level)];
+        const int gold = row.GoldReward + (c.stars >= 1 ? row.Star_1_reward : 0) + (c.stars >= 2 ? row.Star_2_reward : 0);
+        const int gems = c.stars == 3 ? row.Star_3_reward + row.GemsReward : 0;
+        const auto [paidGold, paidGems] = Win(c.level, c.stars);
+        EXPECT_EQ(paidGold, gold);
+        EXPECT_EQ(paidGems, gems);
+        EXPECT_EQ(Panel()->paidGold, gold);
+        EXPECT_EQ(Panel()->paidGems, gems);
+        EXPECT_EQ(Panel()->goldRewardAmount->text, std::to_string(gold)) << "the count ends on the sum";
+        EXPECT_EQ(Panel()->gemsParent->activeSelf(), c.stars == 3);
+        EXPECT_EQ(progress->GetStarsForLevel(c.level), c.stars);
+        EXPECT_NEAR(progress->LevelsHistory().at(c.level), c.rate, 1e-5);
+        goldTotal += paidGold;
+        gemsTotal += paidGems;
+        TapWhenUsable(Panel()->noThanksBtn);
+        TapWhenUsable(Panel()->continueBtn);
+        ASSERT_TRUE(ArrivedAt(ScenesLoader::Level_Map_Index));
+    }
+    EXPECT_TRUE(Storage::GetBool("ContinueAfterLevel"));
+
+    RestartGame();
+    EXPECT_EQ(progress->Gold(), goldTotal);
+    EXPECT_EQ(progress->Gems(), gemsTotal);
+    EXPECT_EQ(progress->NumberPassedLevels(), 3);
+    for (const auto& c : cases) EXPECT_EQ(progress->GetStarsForLevel(c.level), c.stars) << c.level;
+    EXPECT_TRUE(Storage::GetBool(LevelProgression::StarKey(3))) << "three stars in one run";
+    EXPECT_FALSE(Storage::GetBool(LevelProgression::StarKey(2)));
+    EXPECT_TRUE(Storage::GetBool("ContinueAfterLevel"));
+}
+
+TEST_F(EndGamePanelTest, AReplayPaysOnlyTheStarsNotPaidBefore) {
+    const LevelReward& row = Table().levelRewards[1];
+    EXPECT_EQ(Win(1, 1).first, row.GoldReward + row.Star_1_reward);
+    TapWhenUsable(Panel()->noThanksBtn);
+    TapWhenUsable(Panel()->restartBtn);
+    ASSERT_TRUE(ArrivedAt(ScenesLoader::Level_Scene_Index));
+    const auto [gold, gems] = Win(1, 2);
+    EXPECT_EQ(gold, row.GoldReward + row.Star_2_reward) << "the first star was paid by the first win";
+    EXPECT_EQ(gems, 0);
+    EXPECT_EQ(Panel()->UnlockedRewards(), 1);
+    EXPECT_FALSE(Panel()->progressRewards[0]->activeSelf()) << "the paid marker is hidden";
+    EXPECT_TRUE(Panel()->progressRewards[1]->activeSelf());
+}
+
+TEST_F(EndGamePanelTest, TheDoublingPaysOnceWhateverClosesItsPopup) {
+    const struct {
+        const char* name;
+        bool ok;
+        bool close;
+    } cases[] = {{"OK", true, false}, {"close", false, true}, {"OK, then close at once", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int64_t won = Win(1, 1).first;
+        const int64_t before = progress->Gold();
+        ASSERT_TRUE(RunUntil([] { return ScriptedAimer::IsUsable(Panel()->noThanksBtn); }, 5.0));
+        ScriptedAimer::Tap(*Panel()->doubleRewardsBtn);
+        ASSERT_TRUE(RunUntil([] { return Panel()->doublePopup->isOpen; }, 5.0)) << "the advertisement was watched";
+        EXPECT_EQ(progress->Gold(), before) << "nothing before the popup closes";
+        if (c.ok) Panel()->doublePopup->okBtn->onClick.Raise();
+        if (c.close) Panel()->doublePopup->closeBtn->onClick.Raise();
+        RealSeconds(1.0);
+        EXPECT_EQ(progress->Gold() - before, won);
+        EXPECT_EQ(Panel()->paidGold, 2 * won);
+        EXPECT_FALSE(Panel()->doubleRewardsBtn->gameObject()->activeSelf());
+        EXPECT_TRUE(ScriptedAimer::IsUsable(Panel()->getRewardBtn)) << "collect replaces no-thanks";
+        TapWhenUsable(Panel()->getRewardBtn);
+        TapWhenUsable(Panel()->restartBtn);
+        ASSERT_TRUE(ArrivedAt(ScenesLoader::Level_Scene_Index));
+    }
+}
+
+TEST_F(EndGamePanelTest, AnAdvertisementNotWatchedToTheEndPaysNothing) {
+    adsDef.rewardEarned = false;
+    RestartGame();
+    const int64_t won = Win(1, 0).first;
+    const int64_t before = progress->Gold();
+    ScriptedAimer::Tap(*Panel()->doubleRewardsBtn);
+    RealSeconds(2.0);
+    EXPECT_EQ(progress->Gold(), before);
+    EXPECT_EQ(Panel()->paidGold, won);
+    EXPECT_TRUE(ScriptedAimer::IsUsable(Panel()->doubleRewardsBtn)) << "the offer stays";
+}
+
+TEST_F(EndGamePanelTest, EachExtraOfferPaysTheTablesAmountOnce) {
+    const LevelReward& row = Table().levelRewards[1];
+    const int64_t won = Win(1, 0).first;
+    TapWhenUsable(Panel()->noThanksBtn);
+    const int64_t before = progress->Gold();
+    TapWhenUsable(Panel()->increaseCoinBtn);
+    ASSERT_TRUE(RunUntil([] { return Panel()->rewardIncreasedPopup->isOpen; }, 5.0));
+    Panel()->rewardIncreasedPopup->okBtn->onClick.Raise();
+    Panel()->rewardIncreasedPopup->closeBtn->onClick.Raise();
+    RealSeconds(1.0);
+    EXPECT_EQ(progress->Gold() - before, row.ExtraGold);
+    EXPECT_EQ(Panel()->paidGold, won + row.ExtraGold);
+    EXPECT_FALSE(Panel()->increaseCoinBtn->interactable);
+    EXPECT_EQ(Panel()->rewardIncreasedPopup->contentText->text,
+              "You got <color=yellow>" + std::to_string(row.ExtraGold) + "</color> extra <color=yellow>Gold</color>");
+
+    const int64_t gemsBefore = progress->Gems();
+    Panel()->doubleGemsBtnGroup->SetActive(true);  // offered with the gems of a third star
+    TapWhenUsable(Panel()->increaseGemsBtn);
+    ASSERT_TRUE(RunUntil([] { return Panel()->rewardIncreasedPopup->isOpen; }, 5.0));
+    Panel()->rewardIncreasedPopup->closeBtn->onClick.Raise();
+    RealSeconds(1.0);
+    EXPECT_EQ(progress->Gems() - gemsBefore, row.ExtraGems);
+    EXPECT_EQ(progress->Gold() - before, row.ExtraGold) << "the gold offer did not pay again";
+}
+
+TEST_F(EndGamePanelTest, ReviveIsOfferedOncePerLevelAndNeverOnABossStage) {
+    const struct {
+        const char* name;
+        bool bossStage;
+        bool revive;        // the player takes the offer
+        bool rewarded;      // and watches the advertisement to the end
+        bool offered;       // the offer opened 3 s after the death
+        bool revived;       // the player stands again
+    } cases[] = {
+        {"declined", false, false, true, true, false},
+        {"revived", false, true, true, true, true},
+        {"advertisement not watched", false, true, false, true, false},
+        {"boss stage", true, false, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        adsDef.rewardEarned = c.rewarded;
+        RestartGame();
+        LoadLevel(1);
+        LevelProgression::Instance()->_stages[0].isBossStage = c.bossStage;
+        KillPlayer();
+        RealSeconds(EndGamePanel::kReviveOfferDelay - 0.2);
+        EXPECT_FALSE(Panel()->reviveOfferOpen || Panel()->wasShown) << "nothing before 3 s";
+        RealSeconds(0.5);
+        EXPECT_EQ(Panel()->reviveOfferOpen, c.offered);
+        EXPECT_EQ(Panel()->wasShown, !c.offered) << "the lose panel comes at once without an offer";
+        if (!c.offered) continue;
+        EXPECT_EQ(Time::timeScale(), 0.0f) << "the offer pauses the game";
+        TapWhenUsable(c.revive ? Panel()->reviveBtn : Panel()->dontReviveBtn);
+        if (c.revive && c.rewarded) {
+            ASSERT_TRUE(RunUntil([] { return Panel()->revivePopup->isOpen; }, 5.0));
+            TapWhenUsable(Panel()->revivePopup->okBtn);
+        }
+        RealSeconds(2.0);
+        EXPECT_EQ(Time::timeScale(), 1.0f);
+        EXPECT_EQ(Panel()->wasShown, !c.revived);
+        EXPECT_EQ(Player() && !Player()->isDead, c.revived);
+        if (!c.revived) continue;
+        ASSERT_TRUE(RunUntil([] { return Player() && Player()->canShoot; }, 10.0));
+        DieAndWait();
+        EXPECT_FALSE(Panel()->reviveOfferOpen) << "once per level";
+        EXPECT_TRUE(Panel()->wasShown);
+        EXPECT_FALSE(Panel()->isWin);
+    }
+}
+
+TEST_F(EndGamePanelTest, AReviveBringsBackTheNextStageButtonItHid) {
+    LoadLevel(2);  // two stages
+    KillStage();
+    ASSERT_TRUE(RunUntil([] { return ScriptedAimer::IsUsable(LevelUI::Instance()->nextStageBtn); }, 10.0));
+    Player()->GOD_MODE = false;  // the cheer that follows a clear protects the gunner for a while
+    DieAndWait();
+    ASSERT_TRUE(Panel()->reviveOfferOpen);
+    EXPECT_FALSE(LevelUI::Instance()->nextStageBtn->gameObject()->activeSelf());
+    TapWhenUsable(Panel()->reviveBtn);
+    ASSERT_TRUE(RunUntil([] { return Panel()->revivePopup->isOpen; }, 5.0));
+    TapWhenUsable(Panel()->revivePopup->okBtn);
+    EXPECT_TRUE(RunUntil([] { return LevelUI::Instance()->nextStageBtn->gameObject()->activeSelf(); }, 5.0));
+}
+
+TEST_F(EndGamePanelTest, ALossPaysItsShareOfTheStagesPlayed) {
+    const LevelReward& row = Table().levelRewards[2];
+    const LoseReward& rule = Table().loseLevelReward;
+    LoadLevel(2);
+    KillStage();
+    TapWhenUsable(LevelUI::Instance()->nextStageBtn);
+    ASSERT_TRUE(RunUntil([] { return Player() && Player()->canShoot; }, 15.0));
+    const int64_t before = progress->Gold();
+    DieAndWait();
+    TapWhenUsable(Panel()->dontReviveBtn);
+    RealSeconds(EndGamePanel::kLoseButtonsDelay + 1.0);
+    const int share = static_cast<int>(std::floor(rule.LoseCoef * (0.5f * static_cast<float>(row.GoldReward)))) + rule.Const;
+    EXPECT_EQ(progress->Gold() - before, share);
+    EXPECT_EQ(Panel()->loseGold, share);
+    EXPECT_TRUE(Panel()->loseBanner->activeSelf());
+    EXPECT_TRUE(RunUntil([] { return ScriptedAimer::IsUsable(Panel()->mapBtn); }, 5.0)) << "a loss offers the map";
+}
+
+TEST_F(EndGamePanelTest, ALossWithoutStagesPaysNothing) {
+    GameSession::CurrentLevel = 1;
+    EndPanelLayout::Build();
+    Engine::RunFrames(2);
+    Panel()->ShowLosePanel();
+    RealSeconds(EndGamePanel::kLoseButtonsDelay + 1.0);
+    EXPECT_EQ(Panel()->loseGold, 0);
+    EXPECT_EQ(progress->Gold(), 0);
+    EXPECT_EQ(Panel()->goldRewardAmount->text, "0");
+}
+
+}  // namespace
+}  // namespace ff::test
