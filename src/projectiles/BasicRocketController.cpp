@@ -40,7 +40,9 @@ void Spawn(GameObject* partTemplate, Vec2 position, float rotation, Setup&& setu
 }  // namespace
 
 bool BasicRocketController::IsValidImpact(const Collider2D* other) {
-    if (!other || other->isTrigger()) return false;
+    // Trigger volumes are areas, not surfaces; an enemy's body stays a target while its parts are
+    // triggers for a moment (jumping, climbing).
+    if (!other || (other->isTrigger() && !other->CompareTag("Enemy"))) return false;
     for (const char* tag : {"Star", "ShieldGen", "Cable", "Fan"}) {
         if (other->CompareTag(tag)) return false;
     }

@@ -2,11 +2,11 @@
 // A rocket or bomb that explodes where it first touches something: the impact spawns the damage
 // kit (destruction radius, killer radius, blast) and the explosion effect, cuts craters into the
 // ground and concrete and a hole into metal, plays the explosion, wakes the enemies and ends the
-// shot. Stars, shield generators, cables, fans, trigger volumes and loose root objects (all but
-// one named "Destroyable") never set it off. A fast rocket can pass a thin surface (a ground
-// chain has no inside) between two physics steps, so every step also looks along the path it has
-// just travelled and explodes at the first valid surface on it. The rocket stops where it hit
-// while the parts of its explosion load.
+// shot. Stars, shield generators, cables, fans, trigger volumes (probes, areas, other explosions)
+// and loose root objects (all but one named "Destroyable") never set it off. A fast rocket can pass a thin
+// surface (a ground chain has no inside) between two physics steps, so every step also looks along the path
+// it has just travelled and explodes at the first valid surface on it. The rocket stops where it hit while
+// the parts of its explosion load.
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider2D.h"
@@ -45,8 +45,8 @@ public:
     Ref<Transform> impactSpawnPosition;  // its position is the impact position
     Ref<GameObject> colliderObj;         // carries the rocket's trigger collider
 
-    // What may set a rocket off: a solid collider not tagged "Star", "ShieldGen", "Cable" or "Fan",
-    // under a parent or on a root object named "Destroyable".
+    // What may set a rocket off: a collider not tagged "Star", "ShieldGen", "Cable" or "Fan", under
+    // a parent or on a root object named "Destroyable", and solid unless it is an enemy's body part.
     static bool IsValidImpact(const Collider2D* other);
 
     // Starts the impact sequence for the collider that was hit; the sequence goes on over the

@@ -6,14 +6,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/render/ParticleSystem.h"
 
 namespace ff {
 
 class Nuke : public Component {
 public:
-    Ref<GameObject> Head;  // the cloud's head
-    Ref<ParticleSystem> Body;
+    Ref<GameObject> Head;                    // the cloud's head
     float Target = 0.0f;                     // units, the head's final local height
     std::vector<Ref<GameObject>> particles;  // switched on at detonation
     bool detonateByE = false;

@@ -186,8 +186,7 @@ void ProjectileTemplates::RegisterShots() {
     RegisterOnce(ToString(PooledObjectType::SmartRocket),
                  SteerableRocketBuilder<SmartRocketController>({"rocket_smart", 1.3f, 0.25f}));
     RegisterOnce(ToString(PooledObjectType::BombarderBomb),
-                 RocketBuilder<BomberBombController>({"bomb", 1.2f, 0.35f},
-                                                     {60, 2.6f, 4.0f, 7.0f, 600, 0.8f, 14, 1.3f}));
+                 RocketBuilder<BomberBombController>({"bomb", 1.2f, 0.35f}));
     RegisterOnce(ToString(PooledObjectType::Cluster_Fragment),
                  RocketBuilder<ClusterFragmentController>({"cluster_fragment", 0.6f, 0.18f},
                                                           {25, 1.2f, 2.2f, 4.0f, 300, 0.5f, 6, 0.8f}));

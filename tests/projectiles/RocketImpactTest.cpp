@@ -60,6 +60,7 @@ TEST_F(RocketImpactTest, ContactFilterTable) {
         {"Cable", false, "Wall", false, false},    {"Fan", false, "Wall", false, false},
         {"Untagged", true, "Wall", false, false},  {"Untagged", true, "Destroyable", false, true},
         {"Untagged", false, "Probe", true, false}, {"Untagged", true, "Destroyable", true, false},
+        {"Enemy", false, "Leg", true, true},
     };
     for (const Case& c : cases) {
         GameObject* wall = Wall({3.0f, 0.0f}, c.tag, c.root, c.name);
