@@ -2,9 +2,13 @@
 
 namespace ff {
 
-void BowLine::Start() { SetStringPosition(); }
+void BowLine::Start() {
+    SetStringPosition();
+}
 
-void BowLine::LateUpdate() { SetStringPosition(); }
+void BowLine::LateUpdate() {
+    SetStringPosition();
+}
 
 void BowLine::SetStringPosition() {
     if (!lr || !top || !mid || !bottom) return;

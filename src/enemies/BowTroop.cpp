@@ -37,7 +37,8 @@ float ReachSpeed(Vec2 spawn, Vec2 target, float gravityScale) {
 }
 }  // namespace
 
-BowTroop::BowTroop(float defaultForce, float firstPickDelay) : force(defaultForce), firstPick(firstPickDelay) {
+BowTroop::BowTroop(float defaultForce, float firstPickDelay)
+    : force(defaultForce), firstPick(firstPickDelay) {
     BindMethod("Alerted", &BowTroop::Alerted);
     BindMethod("ReAlert", &BowTroop::ReAlert);
     BindMethod("Launch", &BowTroop::Launch);
@@ -54,7 +55,9 @@ void BowTroop::Awake() {
     if (!holder) holder = GetComponentInParent<EnemyDynamicHolder>();
 }
 
-void BowTroop::Start() { StartSteps(); }
+void BowTroop::Start() {
+    StartSteps();
+}
 
 void BowTroop::StartSteps() {
     animator = GetComponent<Animator>();
@@ -97,8 +100,8 @@ void BowTroop::Update() {
     }
     if (animating && !victory && EnemyLinks::ActivePlayerIsDead()) {
         Hide(sleepEffect);
-        animState = static_cast<BowState>(Random::Range(static_cast<int>(BowState::victory1),
-                                                        static_cast<int>(BowState::victory3) + 1));
+        animState = static_cast<BowState>(
+            Random::Range(static_cast<int>(BowState::victory1), static_cast<int>(BowState::victory3) + 1));
         victory = true;
         ShotReset();
         OnVictory();
@@ -170,13 +173,16 @@ void BowTroop::Shoot(Vec2 deviation) {
     shot->SetActive(true);
     if (auto* body = shot->GetComponent<Rigidbody2D>()) {
         const Vec2 direction = -shot->transform()->right() + deviation;
-        body->AddForce(direction * LaunchForce(spawn, body->mass(), body->gravityScale()), ForceMode2D::Impulse);
+        body->AddForce(direction * LaunchForce(spawn, body->mass(), body->gravityScale()),
+                       ForceMode2D::Impulse);
     }
     if (arrow) arrow->isForceApplied = true;
     EnemyLinks::Play(AudioEventType::Arrow_Shoot);
 }
 
-Rigidbody2D* BowTroop::HolderBody() const { return holder ? holder->body.Get() : nullptr; }
+Rigidbody2D* BowTroop::HolderBody() const {
+    return holder ? holder->body.Get() : nullptr;
+}
 
 void BowTroop::DamageEnemy(Vec2 hitPosition, Vec2 sourcePosition, bool fall, bool electric, DamageKind) {
     Die(hitPosition, sourcePosition, fall, electric);
@@ -213,7 +219,8 @@ void BowTroop::Launch() {
     }
     if (Rigidbody2D* body = HolderBody()) {
         body->SetVelocity({});
-        body->AddForce({own->localScale().x > 0.0f ? kJumpImpulse : -kJumpImpulse, kJumpImpulse}, ForceMode2D::Impulse);
+        body->AddForce({own->localScale().x > 0.0f ? kJumpImpulse : -kJumpImpulse, kJumpImpulse},
+                       ForceMode2D::Impulse);
     }
     PlayFallingOnce();
 }
@@ -260,14 +267,16 @@ void BowTroop::Respawn(float minimumAim, float maximumAim) {
     Invoke("RespawnAlert", kRespawnAlertDelay);
 }
 
-void BowTroop::RespawnAlertNow() { RespawnAlert(); }
+void BowTroop::RespawnAlertNow() {
+    RespawnAlert();
+}
 
 void BowTroop::BodyContactChild(const Collision2D& contact) {
     GameObject* other = contact.gameObject;
     if (!other || isDead) return;
     const bool piece = other->transform()->parent() || other->name == "Parent";
-    const bool falling = animState == BowState::falling || animState == BowState::looseFooting ||
-                         animState == BowState::jump;
+    const bool falling =
+        animState == BowState::falling || animState == BowState::looseFooting || animState == BowState::jump;
     if (piece && contact.relativeVelocity.Length() > kContactKillSpeed) {
         Die({}, {}, false, false);
     } else if (other->CompareTag("Ground") && falling) {

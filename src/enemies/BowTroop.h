@@ -41,15 +41,15 @@ enum class BowState {
 
 class BowTroop : public EnemyController, public IFallingEnemy {
 public:
-    static constexpr float kAimTolerance = 0.01f;      // of the "Aim" blend
-    static constexpr float kAimSpeed = 1.0f / 3.0f;    // "Aim" per second
-    static constexpr float kPickThreshold = 0.1f;      // s of pick delay left when the pick happens
-    static constexpr float kContactKillSpeed = 6.0f;   // units/s of a hit by a structure piece
-    static constexpr float kJumpImpulse = 200.0f;      // N*s on the holder, each axis
-    static constexpr float kFireJumpDelay = 0.5f;      // s from the first fire hit to the jump
+    static constexpr float kAimTolerance = 0.01f;     // of the "Aim" blend
+    static constexpr float kAimSpeed = 1.0f / 3.0f;   // "Aim" per second
+    static constexpr float kPickThreshold = 0.1f;     // s of pick delay left when the pick happens
+    static constexpr float kContactKillSpeed = 6.0f;  // units/s of a hit by a structure piece
+    static constexpr float kJumpImpulse = 200.0f;     // N*s on the holder, each axis
+    static constexpr float kFireJumpDelay = 0.5f;     // s from the first fire hit to the jump
     static constexpr float kRespawnMinForce = 50.0f;
     static constexpr float kRespawnMaxForce = 110.0f;
-    static constexpr float kRespawnFarDistance = 80.0f;  // units from the player's platform
+    static constexpr float kRespawnFarDistance = 80.0f;   // units from the player's platform
     static constexpr float kRespawnDefaultForce = 80.0f;  // without a platform
     static constexpr float kRespawnAlertDelay = 0.5f;     // s
     static constexpr float kDropDelayMin = 0.1f;          // s after death
@@ -58,8 +58,8 @@ public:
     static constexpr float kSleepSoundMax = 1.0f;
     // A force of 0 means "reach the player": the launch speed that carries a shot fired at this
     // elevation (the rig's aim pose halfway through the default aimed range) to the player.
-    static constexpr float kReachElevation = 45.0f;  // degrees
-    static constexpr float kMaxShotSpeed = 60.0f;    // units/s, well under the physics step limit
+    static constexpr float kReachElevation = 45.0f;      // degrees
+    static constexpr float kMaxShotSpeed = 60.0f;        // units/s, well under the physics step limit
     static constexpr float kReachFallbackSpeed = 30.0f;  // units/s without a player to aim at
 
     // Tuning.
@@ -85,7 +85,8 @@ public:
     Ref<Collider2D> woodBlock;
     Ref<EnemyDynamicHolder> holder;
 
-    void DamageEnemy(Vec2 hitPosition, Vec2 sourcePosition, bool fall, bool electric, DamageKind kind) override;
+    void DamageEnemy(Vec2 hitPosition, Vec2 sourcePosition, bool fall, bool electric,
+                     DamageKind kind) override;
     void Die(Vec2 hitPosition, Vec2 sourcePosition, bool fall, bool electric) override;
     void BodyContactChild(const Collision2D& contact) override;
     void BodyParticleHitChild(GameObject* particles) override;

@@ -53,14 +53,14 @@ LineRenderer* BowString(Transform* bow) {
 }  // namespace
 
 void EnemyTemplates::BuildArcher(GameObject& root) {
-    EnemyRig::Figure rig = EnemyRig::BuildGoblin(
-        root, {"archer", {0.5f, 0.048f}, "hood", {0.5f, 0.118f}, {0.06f, 0.33f}});
+    EnemyRig::Figure rig =
+        EnemyRig::BuildGoblin(root, {"archer", {0.5f, 0.048f}, "hood", {0.5f, 0.118f}, {0.06f, 0.33f}});
     Part("quiver", rig.torso, {-0.17f, 0.50f}, "archer/quiver", {0.46f, 0.818f}, 140, 20.0f);
 
     Transform* aim = Part("aim", rig.torso, kShoulder, "", {}, 0, kRestAim)->transform();
     Part("armBow", aim, {}, "common/arm_straight", kStraightArmPivot, 140);
-    GameObject* bow = Part("bow", aim, {0.34f, 0.0f}, "archer/bow", {0.4545f, 0.5f}, GretchinArcher::kBowRestOrder,
-                           -kRestAim);
+    GameObject* bow = Part("bow", aim, {0.34f, 0.0f}, "archer/bow", {0.4545f, 0.5f},
+                           GretchinArcher::kBowRestOrder, -kRestAim);
     auto* bowOutline = bow->AddComponent<PolygonCollider2D>();
     bowOutline->SetPoints({{-0.12f, -0.47f}, {0.14f, -0.1f}, {0.14f, 0.1f}, {-0.12f, 0.47f}});
     bowOutline->SetEnabled(false);
@@ -75,7 +75,8 @@ void EnemyTemplates::BuildArcher(GameObject& root) {
     bowLine->mid = mid;
     bowLine->bottom = bottom;
 
-    Transform* drawArm = Part("drawArm", aim, {-0.074f, 0.0f}, "common/arm_draw", {0.133f, 0.5f}, 530)->transform();
+    Transform* drawArm =
+        Part("drawArm", aim, {-0.074f, 0.0f}, "common/arm_draw", {0.133f, 0.5f}, 530)->transform();
     Transform* hand = Part("hand", drawArm, {0.32f, 0.0f}, "", {}, 0)->transform();
     GameObject* nocked = Part("arrow", hand, {}, "archer/arrow", {1.0f, 0.5f}, 1210);
     nocked->GetComponent<SpriteRenderer>()->flipX = true;
@@ -104,12 +105,13 @@ void EnemyTemplates::BuildArcher(GameObject& root) {
 }
 
 void EnemyTemplates::BuildCrossbowman(GameObject& root) {
-    EnemyRig::Figure rig = EnemyRig::BuildGoblin(
-        root, {"crossbowman", {0.5f, 0.048f}, "hat", {0.5f, 0.214f}, {0.07f, 0.40f}});
+    EnemyRig::Figure rig =
+        EnemyRig::BuildGoblin(root, {"crossbowman", {0.5f, 0.048f}, "hat", {0.5f, 0.214f}, {0.07f, 0.40f}});
 
     Transform* aim = Part("aim", rig.torso, {0.03f, 0.42f}, "", {}, 0, -35.0f)->transform();
     Part("armBack", aim, {}, "common/arm_straight", kStraightArmPivot, 140, 8.0f);
-    GameObject* crossbow = Part("crossbow", aim, {0.30f, -0.02f}, "crossbowman/crossbow", {0.2f, 0.389f}, 510);
+    GameObject* crossbow =
+        Part("crossbow", aim, {0.30f, -0.02f}, "crossbowman/crossbow", {0.2f, 0.389f}, 510);
     auto* outline = crossbow->AddComponent<PolygonCollider2D>();
     outline->SetPoints({{-0.2f, -0.15f}, {0.85f, -0.15f}, {0.85f, 0.25f}, {-0.2f, 0.1f}});
     outline->SetEnabled(false);
@@ -130,14 +132,17 @@ void EnemyTemplates::BuildCrossbowman(GameObject& root) {
     crossbowman->arrowTemplate = ProjectileTemplates::kCrossbowBolt;
     Transform* bowAt = crossbow->transform();
     for (int i = 0; i < 3; ++i) {
-        GameObject* bolt = Part("bolt" + std::to_string(i), bowAt, {0.36f, 0.29f + 0.06f * static_cast<float>(i)},
-                                "crossbowman/bolt", {0.5f, 0.5f}, 505 + i);
+        GameObject* bolt =
+            Part("bolt" + std::to_string(i), bowAt, {0.36f, 0.29f + 0.06f * static_cast<float>(i)},
+                 "crossbowman/bolt", {0.5f, 0.5f}, 505 + i);
         bolt->GetComponent<SpriteRenderer>()->flipX = true;
         bolt->SetActive(false);
         crossbowman->arrowsLoaded.emplace_back(bolt);
     }
-    crossbowman->arrowSpawnPosition = Part("arrowSpawnPosition", bowAt, {0.80f, 0.12f}, "", {}, 0)->transform();
-    crossbowman->arrowSpawnRotation = Part("arrowSpawnRotation", bowAt, {1.20f, 0.12f}, "", {}, 0)->transform();
+    crossbowman->arrowSpawnPosition =
+        Part("arrowSpawnPosition", bowAt, {0.80f, 0.12f}, "", {}, 0)->transform();
+    crossbowman->arrowSpawnRotation =
+        Part("arrowSpawnRotation", bowAt, {1.20f, 0.12f}, "", {}, 0)->transform();
     crossbowman->crossbow = crossbow;
     crossbow->layer = LayerMask::NameToLayer("enemyHand");
     crossbowman->enemyHands.emplace_back(crossbow);

@@ -20,7 +20,9 @@ CrossbowmanController::CrossbowmanController() : BowTroop(kDefaultForce, kFirstP
     BindMethod("EndVolley", &CrossbowmanController::EndVolley);
 }
 
-void CrossbowmanController::Alerted() { SetState(BowState::idle); }
+void CrossbowmanController::Alerted() {
+    SetState(BowState::idle);
+}
 
 float CrossbowmanController::MovingForce(float moved) const {
     return std::max(kMovingMinForce, baseForce - kMovingForceFactor * moved);
@@ -35,11 +37,14 @@ void CrossbowmanController::LoadArrow() {
     }
 }
 
-void CrossbowmanController::Aim() { SetState(BowState::shooting); }
+void CrossbowmanController::Aim() {
+    SetState(BowState::shooting);
+}
 
 void CrossbowmanController::FixedUpdate() {
     if (isDead || state() != BowState::shooting) return;
-    if (targetPicked && !aimReached && ApproachAim(Time::fixedDeltaTime()) == Approach::Overshot) aimReached = true;
+    if (targetPicked && !aimReached && ApproachAim(Time::fixedDeltaTime()) == Approach::Overshot)
+        aimReached = true;
     if (aimReached && !drawn) {
         drawn = true;
         Invoke("OpenFire", waitAfterAim);
@@ -52,7 +57,8 @@ void CrossbowmanController::OpenFire() {
 
 void CrossbowmanController::FireArrow() {
     if (arrowsShot == arrowsToShoot) return;
-    const Vec2 deviation = Vec2{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)} * (deviationSize / 100.0f);
+    const Vec2 deviation =
+        Vec2{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)} * (deviationSize / 100.0f);
     Shoot(deviation);
     for (auto bolt = arrowsLoaded.rbegin(); bolt != arrowsLoaded.rend(); ++bolt) {
         if (*bolt && (*bolt)->activeSelf()) {
@@ -86,7 +92,8 @@ void CrossbowmanController::DropWeapon() {
     if (!crossbow) return;
     if (auto* outline = crossbow->GetComponent<PolygonCollider2D>()) outline->SetEnabled(true);
     crossbow->layer = LayerMask::NameToLayer("enemy");
-    for (SpriteRenderer* sprite : crossbow->GetComponents<SpriteRenderer>()) sprite->sortingOrder = kCrossbowRestOrder;
+    for (SpriteRenderer* sprite : crossbow->GetComponents<SpriteRenderer>())
+        sprite->sortingOrder = kCrossbowRestOrder;
     crossbow->transform()->SetParent(nullptr);
     auto* body = crossbow->GetComponent<Rigidbody2D>();
     if (!body) body = crossbow->AddComponent<Rigidbody2D>();

@@ -20,10 +20,10 @@ public:
     static constexpr int kCrossbowRestOrder = -750;
     static constexpr float kWeaponRemoveDelay = 5.0f;  // s after the drop
 
-    float deviationSize = 0.0f;  // percent of the unit direction
-    int arrowsToShoot = 0;       // bolts per volley
-    float waitAfterShot = 0.0f;  // s between volleys
-    float waitAfterAim = 0.0f;   // s between reaching the aim and firing
+    float deviationSize = 0.0f;                 // percent of the unit direction
+    int arrowsToShoot = 0;                      // bolts per volley
+    float waitAfterShot = 0.0f;                 // s between volleys
+    float waitAfterAim = 0.0f;                  // s between reaching the aim and firing
     std::vector<Ref<GameObject>> arrowsLoaded;  // the three bolts on the crossbow, 0 to 2
     Ref<GameObject> crossbow;
 

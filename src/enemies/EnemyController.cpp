@@ -31,8 +31,10 @@ void EnemyController::SubscribeToPlayerEvents() {
     auto alert = [self] {
         if (self) self->Alert();
     };
-    if (PlayerController* player = EnemyLinks::ActivePlayer()) attackedListener = player->attackedCastleEvent.Subscribe(alert);
-    if (PlayerDynamicHolder* holder = EnemyLinks::PlayerHolder()) respawnListener = holder->respawnPlayer.Subscribe(alert);
+    if (PlayerController* player = EnemyLinks::ActivePlayer())
+        attackedListener = player->attackedCastleEvent.Subscribe(alert);
+    if (PlayerDynamicHolder* holder = EnemyLinks::PlayerHolder())
+        respawnListener = holder->respawnPlayer.Subscribe(alert);
 }
 
 void EnemyController::SpawnSoul() {
@@ -76,15 +78,20 @@ bool EnemyController::MarkDead() {
     return true;
 }
 
-Vec2 EnemyController::Bezier(Vec2 a, Vec2 b, float t) { return Vec2::Lerp(a, b, Mathf::Clamp01(t)); }
+Vec2 EnemyController::Bezier(Vec2 a, Vec2 b, float t) {
+    return Vec2::Lerp(a, b, Mathf::Clamp01(t));
+}
 
-Vec2 EnemyController::Bezier(Vec2 a, Vec2 b, Vec2 c, float t) { return Bezier(Bezier(a, b, t), Bezier(b, c, t), t); }
+Vec2 EnemyController::Bezier(Vec2 a, Vec2 b, Vec2 c, float t) {
+    return Bezier(Bezier(a, b, t), Bezier(b, c, t), t);
+}
 
 Vec2 EnemyController::Bezier(Vec2 a, Vec2 b, Vec2 c, Vec2 d, float t) {
     return Bezier(Bezier(a, b, c, t), Bezier(b, c, d, t), t);
 }
 
-std::vector<Vec2> EnemyController::DrawTrajectory(Vec2 start, Vec2 velocity, float gravityScale, int steps, float dt) {
+std::vector<Vec2> EnemyController::DrawTrajectory(Vec2 start, Vec2 velocity, float gravityScale, int steps,
+                                                  float dt) {
     std::vector<Vec2> points;
     points.reserve(static_cast<size_t>(std::max(0, steps)));
     Vec2 step = velocity * dt;
@@ -116,7 +123,9 @@ void FakeEnemyController::DamageEnemy(Vec2 hitPosition, Vec2 sourcePosition, boo
     Die(hitPosition, sourcePosition, false, false);
 }
 
-void FakeEnemyController::Die(Vec2, Vec2, bool, bool) { MarkDead(); }
+void FakeEnemyController::Die(Vec2, Vec2, bool, bool) {
+    MarkDead();
+}
 
 float AimMath::SignedAngle(bool clockwise, Vec2 vector, Vec2 reference) {
     // With the axis out of the screen: P is the reference turned a quarter clockwise (or counter-

@@ -22,8 +22,8 @@ struct Collision2D;
 class EnemyController : public Component {
 public:
     static constexpr const char* kStateParameter = "state";
-    static constexpr float kSubscribeDelay = 0.5f;  // s after start until the player's events are heard
-    static constexpr float kSoulDelay = 1.2f;       // s after death
+    static constexpr float kSubscribeDelay = 0.5f;   // s after start until the player's events are heard
+    static constexpr float kSoulDelay = 1.2f;        // s after death
     static constexpr float kBodyRemoveDelay = 7.0f;  // s the body stays after death
     static constexpr int kFlashToggles = 10;
     static constexpr float kFlashInterval = 0.1f;  // s
@@ -36,7 +36,7 @@ public:
     Ref<Transform> CenterOfBody;
     int playerDamageMain = 0;
     int playerDamageSecondary = 0;
-    Ref<Transform> bloodSpawnPosition;               // where the soul appears
+    Ref<Transform> bloodSpawnPosition;                   // where the soul appears
     std::vector<Ref<SpriteRenderer>> skeletonBodyParts;  // the skeleton the electric flicker shows
     std::vector<Ref<SpriteRenderer>> burningParts;       // where burn particles rise
 
@@ -45,7 +45,8 @@ public:
 
     // hitPosition: where the hit landed; sourcePosition: the explosion's centre or the shooter
     // (zero when the source gives none). The fall flag reaches Die unchanged.
-    virtual void DamageEnemy(Vec2 hitPosition, Vec2 sourcePosition, bool fall, bool electric, DamageKind kind) = 0;
+    virtual void DamageEnemy(Vec2 hitPosition, Vec2 sourcePosition, bool fall, bool electric,
+                             DamageKind kind) = 0;
     virtual void Die(Vec2 hitPosition, Vec2 sourcePosition, bool fall, bool electric);
     virtual void BodyContactChild(const Collision2D& contact);
     virtual void BodyTriggerChild(Collider2D* collider);
@@ -73,7 +74,8 @@ public:
     static Vec2 Bezier(Vec2 a, Vec2 b, Vec2 c, Vec2 d, float t);
     // Steps of a ballistic path: velocity is scaled by dt once, then each step adds gravity
     // * gravityScale * dt^2 to it and moves by it.
-    static std::vector<Vec2> DrawTrajectory(Vec2 start, Vec2 velocity, float gravityScale, int steps, float dt);
+    static std::vector<Vec2> DrawTrajectory(Vec2 start, Vec2 velocity, float gravityScale, int steps,
+                                            float dt);
 
     // The enemy that owns a collider (the nearest above it), or null.
     static EnemyController* FromCollider(const Component* collider);
@@ -119,7 +121,8 @@ public:
 // A countable stage target that dies from any hit (the caged mage's cage, test levels).
 class FakeEnemyController : public EnemyController {
 public:
-    void DamageEnemy(Vec2 hitPosition, Vec2 sourcePosition, bool fall, bool electric, DamageKind kind) override;
+    void DamageEnemy(Vec2 hitPosition, Vec2 sourcePosition, bool fall, bool electric,
+                     DamageKind kind) override;
     void Die(Vec2 hitPosition, Vec2 sourcePosition, bool fall, bool electric) override;
 };
 

@@ -9,16 +9,22 @@
 namespace ff {
 
 namespace {
-bool IsWoodOrStone(const GameObject* other) { return other && (other->CompareTag("Wood") || other->CompareTag("Stone")); }
+bool IsWoodOrStone(const GameObject* other) {
+    return other && (other->CompareTag("Wood") || other->CompareTag("Stone"));
+}
 }  // namespace
 
-EnemyDynamicHolder::EnemyDynamicHolder() { BindMethod("DieFallen", &EnemyDynamicHolder::DieFallen); }
+EnemyDynamicHolder::EnemyDynamicHolder() {
+    BindMethod("DieFallen", &EnemyDynamicHolder::DieFallen);
+}
 
 void EnemyDynamicHolder::Awake() {
     if (!body) body = GetComponent<Rigidbody2D>();
 }
 
-IFallingEnemy* EnemyDynamicHolder::FallingEnemy() const { return dynamic_cast<IFallingEnemy*>(enemy.Get()); }
+IFallingEnemy* EnemyDynamicHolder::FallingEnemy() const {
+    return dynamic_cast<IFallingEnemy*>(enemy.Get());
+}
 
 void EnemyDynamicHolder::Update() {
     if (!body) return;

@@ -16,9 +16,9 @@ public:
     static constexpr float fallSpeedLimit = 4.5f;  // units/s of vertical speed
     static constexpr float tiltLimit = 35.0f;      // degrees of world rotation, 0 to 360
     static constexpr float uprightLimit = 325.0f;
-    static constexpr float kDeathDelay = 0.1f;   // s from the decision to Die
-    static constexpr float kJumpTime = 0.6f;     // s before a jumping enemy counts as landed
-    static constexpr float kRestSpeed = 0.1f;    // units/s below which a stumble has come to rest
+    static constexpr float kDeathDelay = 0.1f;  // s from the decision to Die
+    static constexpr float kJumpTime = 0.6f;    // s before a jumping enemy counts as landed
+    static constexpr float kRestSpeed = 0.1f;   // units/s below which a stumble has come to rest
 
     Ref<EnemyController> enemy;
     bool isEnclosed = false;  // stands in a closed box and never jumps

@@ -29,7 +29,8 @@ public:
     }
     template <class Enum>
     void ReadEnum(const char* key, Enum& field, int last) const {
-        if (const float* value = Find(key)) field = static_cast<Enum>(std::clamp(Mathf::RoundToInt(*value), 0, last));
+        if (const float* value = Find(key))
+            field = static_cast<Enum>(std::clamp(Mathf::RoundToInt(*value), 0, last));
     }
 
 private:
@@ -44,10 +45,11 @@ const std::vector<std::string> kCommonKeys = {"playerDamageMain", "playerDamageS
                                               "hasProtection"};
 const std::vector<std::string> kBowKeys = {"idleType",     "minMissShots", "maxMissShots", "minMissAngle",
                                            "maxMissAngle", "minAimAngle",  "maxAimAngle",  "force"};
-const std::vector<std::string> kCrossbowKeys = {"deviationSize", "arrowsToShoot", "waitAfterShot", "waitAfterAim"};
-const std::vector<std::string> kSwordsmanKeys = {"idleType",    "levelState",  "speed",    "minMissShots",
-                                                 "maxMissShots", "minMissForce", "maxMissForce", "minForce",
-                                                 "maxForce",    "disableScaredAnimation", "startWithSpears"};
+const std::vector<std::string> kCrossbowKeys = {"deviationSize", "arrowsToShoot", "waitAfterShot",
+                                                "waitAfterAim"};
+const std::vector<std::string> kSwordsmanKeys = {
+    "idleType",     "levelState", "speed",    "minMissShots",           "maxMissShots",   "minMissForce",
+    "maxMissForce", "minForce",   "maxForce", "disableScaredAnimation", "startWithSpears"};
 
 std::vector<std::string> Keys(std::initializer_list<const std::vector<std::string>*> lists) {
     std::vector<std::string> keys;
@@ -58,7 +60,8 @@ std::vector<std::string> Keys(std::initializer_list<const std::vector<std::strin
 void TuneCommon(const Tuning& tuning, EnemyController& enemy) {
     tuning.Read("playerDamageMain", enemy.playerDamageMain);
     tuning.Read("playerDamageSecondary", enemy.playerDamageSecondary);
-    if (auto* holder = enemy.GetComponentInParent<EnemyDynamicHolder>()) tuning.Read("isEnclosed", holder->isEnclosed);
+    if (auto* holder = enemy.GetComponentInParent<EnemyDynamicHolder>())
+        tuning.Read("isEnclosed", holder->isEnclosed);
 }
 
 void TuneBowTroop(const Tuning& tuning, BowTroop& troop) {
@@ -128,15 +131,18 @@ void EnemyTemplates::RegisterAll() {
 void EnemyTemplates::RegisterLevelKinds() {
     for (const KindEntry& kind : Kinds()) {
         std::string name = kind.name;
-        LevelObjectKinds::Register(LevelObjectCategory::Enemy,
-                                   {name, kind.keys, [name](const PlacedObjectDef& placement, Transform* parent) {
-                                        return BuildPlaced(name, placement, parent);
-                                    }});
+        LevelObjectKinds::Register(
+            LevelObjectCategory::Enemy,
+            {name, kind.keys, [name](const PlacedObjectDef& placement, Transform* parent) {
+                 return BuildPlaced(name, placement, parent);
+             }});
     }
 }
 
-GameObject* EnemyTemplates::BuildPlaced(const std::string& kind, const PlacedObjectDef& placement, Transform* parent) {
-    auto entry = std::find_if(Kinds().begin(), Kinds().end(), [&](const KindEntry& k) { return kind == k.name; });
+GameObject* EnemyTemplates::BuildPlaced(const std::string& kind, const PlacedObjectDef& placement,
+                                        Transform* parent) {
+    auto entry =
+        std::find_if(Kinds().begin(), Kinds().end(), [&](const KindEntry& k) { return kind == k.name; });
     if (entry == Kinds().end()) return nullptr;
     GameObject* root = GameObject::Create(kind, parent);
     entry->build(*root);

@@ -6,7 +6,9 @@
 
 namespace ff {
 
-PlayerDynamicHolder* EnemyLinks::PlayerHolder() { return PlayerDynamicHolder::Instance(); }
+PlayerDynamicHolder* EnemyLinks::PlayerHolder() {
+    return PlayerDynamicHolder::Instance();
+}
 
 PlayerController* EnemyLinks::ActivePlayer() {
     PlayerDynamicHolder* holder = PlayerHolder();
@@ -25,7 +27,8 @@ bool EnemyLinks::ActivePlayerIsDead() {
 
 bool EnemyLinks::PlayerTarget(Vec2& target) {
     if (PlayerController* player = ActivePlayer()) {
-        target = player->bloodSpawnPosition ? player->bloodSpawnPosition->position() : player->transform()->position();
+        target = player->bloodSpawnPosition ? player->bloodSpawnPosition->position()
+                                            : player->transform()->position();
         return true;
     }
     if (PlayerDynamicHolder* holder = PlayerHolder()) {

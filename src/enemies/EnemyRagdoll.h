@@ -8,8 +8,8 @@
 namespace ff {
 
 namespace EnemyRagdoll {
-constexpr float kMass = 8.0f;             // kg of the fallen figure
-constexpr float kSourcePush = 20.0f;      // N*s per unit of distance from the source
+constexpr float kMass = 8.0f;         // kg of the fallen figure
+constexpr float kSourcePush = 20.0f;  // N*s per unit of distance from the source
 constexpr float kAngularDrag = 1.0f;
 
 // Returns the figure's new body.

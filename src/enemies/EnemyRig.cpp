@@ -24,7 +24,9 @@ constexpr Vec2 kHeadPivot{0.464f, 0.065f};
 constexpr Vec2 kArmPivot{0.5f, 0.875f};
 constexpr Vec2 kHandOnArm{0.0f, -0.33f};
 
-int Layer(const char* name) { return LayerMask::NameToLayer(name); }
+int Layer(const char* name) {
+    return LayerMask::NameToLayer(name);
+}
 
 template <class Shape>
 Shape* HitArea(EnemyRig::Figure& rig, const char* name, Vec2 position) {
@@ -39,7 +41,8 @@ Shape* HitArea(EnemyRig::Figure& rig, const char* name, Vec2 position) {
 }
 
 SpriteRenderer* Skeleton(Transform* parent, const std::string& art, Vec2 pivot, Vec2 position, int order) {
-    auto* bones = EnemyRig::Part("Skeleton", parent, position, art, pivot, order)->GetComponent<SpriteRenderer>();
+    auto* bones =
+        EnemyRig::Part("Skeleton", parent, position, art, pivot, order)->GetComponent<SpriteRenderer>();
     bones->SetEnabled(false);
     return bones;
 }
@@ -120,7 +123,8 @@ void EnemyRig::Attach(Figure& rig, EnemyController& enemy) {
 }
 
 Collider2D* EnemyRig::WoodBlock(Figure& rig) {
-    GameObject* log = Part("woodBlock", rig.holder->transform(), {0.55f, 0.0f}, "common/wood_block", {0.5f, 0.0f}, 60);
+    GameObject* log =
+        Part("woodBlock", rig.holder->transform(), {0.55f, 0.0f}, "common/wood_block", {0.5f, 0.0f}, 60);
     log->layer = 0;
     auto* box = log->AddComponent<BoxCollider2D>();
     box->SetSize({0.9f, 0.42f});
@@ -131,7 +135,8 @@ Collider2D* EnemyRig::WoodBlock(Figure& rig) {
 Animator* EnemyRig::AddAnimator(Figure& rig, const std::string& kind) {
     static std::map<std::string, std::shared_ptr<const AnimatorController>> loaded;
     auto& controller = loaded[kind];
-    if (!controller) controller = AnimatorController::LoadFile(std::string(kAnimFolder) + kind + "/controller.json");
+    if (!controller)
+        controller = AnimatorController::LoadFile(std::string(kAnimFolder) + kind + "/controller.json");
     auto* animator = rig.figure->AddComponent<Animator>(controller);
     animator->sprites["head"] = Art("common/head", kHeadPivot);
     animator->sprites["head_sleeping"] = Art("common/head_sleeping", kHeadPivot);

@@ -47,8 +47,8 @@ struct Figure {
 // The sprite of a file under kArtFolder ("common/head"), pivot as a fraction from bottom-left.
 std::shared_ptr<Sprite> Art(const std::string& file, Vec2 pivot);
 // A part under parent; no sprite when art is empty.
-GameObject* Part(const std::string& name, Transform* parent, Vec2 position, const std::string& art, Vec2 pivot,
-                 int order, float rotation = 0.0f);
+GameObject* Part(const std::string& name, Transform* parent, Vec2 position, const std::string& art,
+                 Vec2 pivot, int order, float rotation = 0.0f);
 // A hanging arm with a hand point at the fist.
 Transform* HangingArm(const std::string& name, Transform* torso, Vec2 shoulder, int order);
 

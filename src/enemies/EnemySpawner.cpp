@@ -6,12 +6,15 @@ namespace ff {
 
 void EnemySpawner::Start() {
     if (swordsmanSpawnBtn1) {
-        sword1Clicked = swordsmanSpawnBtn1->onClick.Subscribe([this] { Spawn(swordsman, swordsmanSpawnPosition1); });
+        sword1Clicked =
+            swordsmanSpawnBtn1->onClick.Subscribe([this] { Spawn(swordsman, swordsmanSpawnPosition1); });
     }
     if (swordsmanSpawnBtn2) {
-        sword2Clicked = swordsmanSpawnBtn2->onClick.Subscribe([this] { Spawn(swordsman, swordsmanSpawnPosition2); });
+        sword2Clicked =
+            swordsmanSpawnBtn2->onClick.Subscribe([this] { Spawn(swordsman, swordsmanSpawnPosition2); });
     }
-    if (testArcherBtn) archerClicked = testArcherBtn->onClick.Subscribe([this] { StartCoroutine(SpawnArcher()); });
+    if (testArcherBtn)
+        archerClicked = testArcherBtn->onClick.Subscribe([this] { StartCoroutine(SpawnArcher()); });
 }
 
 void EnemySpawner::Spawn(const std::string& key, const Ref<Transform>& at) {

@@ -27,16 +27,22 @@ void GretchinArcher::SetWeaponOrders(int bowOrder, int stringOrder) {
     if (bowline) bowline->sortingOrder = stringOrder;
 }
 
-void GretchinArcher::OnRestingPose() { SetWeaponOrders(kBowRestOrder, kStringRestOrder); }
+void GretchinArcher::OnRestingPose() {
+    SetWeaponOrders(kBowRestOrder, kStringRestOrder);
+}
 
 void GretchinArcher::Alerted() {
     SetState(BowState::shooting);
     SetWeaponOrders(kBowShootingOrder, kStringShootingOrder);
 }
 
-void GretchinArcher::RespawnAlert() { SetState(BowState::shooting); }
+void GretchinArcher::RespawnAlert() {
+    SetState(BowState::shooting);
+}
 
-float GretchinArcher::MovingForce(float moved) const { return std::max(kMovingMinForce, baseForce - moved); }
+float GretchinArcher::MovingForce(float moved) const {
+    return std::max(kMovingMinForce, baseForce - moved);
+}
 
 void GretchinArcher::Update() {
     BowTroop::Update();

@@ -15,9 +15,12 @@ namespace ff {
 
 namespace {
 bool IsFallState(SwordsmanState state) {
-    return state == SwordsmanState::falling || state == SwordsmanState::looseFooting || state == SwordsmanState::jump;
+    return state == SwordsmanState::falling || state == SwordsmanState::looseFooting ||
+           state == SwordsmanState::jump;
 }
-bool IsRunState(SwordsmanState state) { return state == SwordsmanState::run1 || state == SwordsmanState::run2; }
+bool IsRunState(SwordsmanState state) {
+    return state == SwordsmanState::run1 || state == SwordsmanState::run2;
+}
 }  // namespace
 
 GretchinSwordsman::GretchinSwordsman() {
@@ -54,6 +57,7 @@ void GretchinSwordsman::Start() {
     missShotCount = AimPick::DrawMissShots(minMissShots, maxMissShots);
     Invoke("SubscribeToPlayerEvents", kSubscribeDelay);
     SetInitialState();
+    WriteState(animator.Get(), static_cast<int>(animState));
 }
 
 void GretchinSwordsman::SetInitialState() {
@@ -70,9 +74,13 @@ void GretchinSwordsman::RandomState(State first, State last) {
     animState = static_cast<State>(Random::Range(static_cast<int>(first), static_cast<int>(last) + 1));
 }
 
-Rigidbody2D* GretchinSwordsman::HolderBody() const { return holder ? holder->body.Get() : nullptr; }
+Rigidbody2D* GretchinSwordsman::HolderBody() const {
+    return holder ? holder->body.Get() : nullptr;
+}
 
-bool GretchinSwordsman::FacesLeft() const { return transform()->localScale().x < 0.0f; }
+bool GretchinSwordsman::FacesLeft() const {
+    return transform()->localScale().x < 0.0f;
+}
 
 void GretchinSwordsman::Face(bool left) {
     const Vec2 scale = transform()->localScale();
@@ -160,7 +168,9 @@ void GretchinSwordsman::ScaredSound() {
     if (!isDead && !throwMode && gameObject()->activeInHierarchy()) EnemyLinks::PlayScared();
 }
 
-void GretchinSwordsman::AttackPlayer() { RandomState(State::attack1, State::attack2); }
+void GretchinSwordsman::AttackPlayer() {
+    RandomState(State::attack1, State::attack2);
+}
 
 void GretchinSwordsman::ThrowWeapon() {
     if (alerted) {
@@ -189,7 +199,9 @@ void GretchinSwordsman::FreeFall() {
     PlayFallingOnce();
 }
 
-void GretchinSwordsman::LooseFooting() { animState = State::looseFooting; }
+void GretchinSwordsman::LooseFooting() {
+    animState = State::looseFooting;
+}
 
 void GretchinSwordsman::Jump() {
     animState = State::jump;
@@ -202,7 +214,8 @@ void GretchinSwordsman::PlayFallingOnce() {
     EnemyLinks::Play(AudioEventType::Enemy_Falling);
 }
 
-void GretchinSwordsman::DamageEnemy(Vec2 hitPosition, Vec2 sourcePosition, bool fall, bool electric, DamageKind) {
+void GretchinSwordsman::DamageEnemy(Vec2 hitPosition, Vec2 sourcePosition, bool fall, bool electric,
+                                    DamageKind) {
     Die(hitPosition, sourcePosition, fall, electric);
 }
 

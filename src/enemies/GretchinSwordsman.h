@@ -21,7 +21,14 @@ namespace ff {
 
 class Projectile;
 
-enum class SwordsmanIdleType { Looking = 0, Stretching = 1, Flailing = 2, Yawing = 3, Standing = 4, Talking = 5 };
+enum class SwordsmanIdleType {
+    Looking = 0,
+    Stretching = 1,
+    Flailing = 2,
+    Yawing = 3,
+    Standing = 4,
+    Talking = 5
+};
 enum class SwordsmanLevelState { Free = 0, InPosition = 1, RunToPosition = 2 };
 enum class SwordsmanState {
     idle = 0,
@@ -91,7 +98,7 @@ public:
     Ref<GameObject> ram;  // the battering ram it pushes, or none
     Ref<GameObject> sword;
     Ref<GameObject> spear;
-    float speed = 0.0f;  // units/s of running
+    float speed = 0.0f;         // units/s of running
     std::string swordTemplate;  // template keys of the thrown weapons
     std::string spearTemplate;
     std::vector<Ref<GameObject>> bodyParts;  // objects whose layer follows running and standing
@@ -107,7 +114,8 @@ public:
 
     GretchinSwordsman();
 
-    void DamageEnemy(Vec2 hitPosition, Vec2 sourcePosition, bool fall, bool electric, DamageKind kind) override;
+    void DamageEnemy(Vec2 hitPosition, Vec2 sourcePosition, bool fall, bool electric,
+                     DamageKind kind) override;
     void Die(Vec2 hitPosition, Vec2 sourcePosition, bool fall, bool electric) override;
     void BodyContactChild(const Collision2D& contact) override;
     void BodyParticleHitChild(GameObject* particles) override;

@@ -21,7 +21,8 @@ void DropWeapon(GameObject& weapon) {
     auto* body = weapon.GetComponent<Rigidbody2D>();
     if (!body) body = weapon.AddComponent<Rigidbody2D>();
     body->SetBodyType(RigidbodyType2D::Dynamic);
-    if (auto* sprite = weapon.GetComponent<SpriteRenderer>()) sprite->sortingOrder = GretchinSwordsman::kDroppedOrder;
+    if (auto* sprite = weapon.GetComponent<SpriteRenderer>())
+        sprite->sortingOrder = GretchinSwordsman::kDroppedOrder;
     if (weapon.transform()->childCount() > 0) {
         if (auto* first = weapon.transform()->GetChild(0)->GetComponent<SpriteRenderer>()) {
             first->sortingOrder = GretchinSwordsman::kDroppedOrder;
@@ -75,7 +76,8 @@ void GretchinSwordsman::Talking() {
         return;
     }
     animState = animState == State::talking1 ? State::talking2 : State::talking1;
-    if (SoundManager* sound = SoundManager::Instance()) talkSound = sound->PlayEvent(AudioEventType::Enemy_Talking);
+    if (SoundManager* sound = SoundManager::Instance())
+        talkSound = sound->PlayEvent(AudioEventType::Enemy_Talking);
 }
 
 void GretchinSwordsman::DamagePlayer() {
@@ -87,7 +89,9 @@ void GretchinSwordsman::DamagePlayer() {
     if (!player->isDead) ToggleAttack();
 }
 
-void GretchinSwordsman::ToggleAttack() { animState = animState == State::attack1 ? State::attack2 : State::attack1; }
+void GretchinSwordsman::ToggleAttack() {
+    animState = animState == State::attack1 ? State::attack2 : State::attack1;
+}
 
 void GretchinSwordsman::Throw() {
     animState = State::idle;
@@ -98,8 +102,8 @@ void GretchinSwordsman::Throw() {
     const float throwForce = Random::Range(kThrowForceMin, kThrowForceMax);
     auto* body = thrown->GetComponent<Rigidbody2D>();
     flightTime = SwordController::PredictFlight(held->position(), kThrowDirection * throwForce,
-                                                body ? body->gravityScale() : 1.0f, body ? body->drag() : 0.0f,
-                                                kPredictStep, kPredictSteps);
+                                                body ? body->gravityScale() : 1.0f,
+                                                body ? body->drag() : 0.0f, kPredictStep, kPredictSteps);
     if (auto* flying = thrown->GetComponent<SwordController>()) {
         flying->swordDamage = playerDamageSecondary;
         flying->ThrowSword(throwForce, kThrowDirection, flightTime);
@@ -139,7 +143,8 @@ void GretchinSwordsman::ThrowSpear() {
         arrow->arrowDamage = playerDamageSecondary;
     }
     thrown->SetActive(true);
-    if (auto* body = thrown->GetComponent<Rigidbody2D>()) body->AddForce(kSpearDirection * throwForce, ForceMode2D::Impulse);
+    if (auto* body = thrown->GetComponent<Rigidbody2D>())
+        body->AddForce(kSpearDirection * throwForce, ForceMode2D::Impulse);
     if (arrow) arrow->isForceApplied = true;
 }
 
@@ -165,7 +170,9 @@ void GretchinSwordsman::Launch() {
     PlayFallingOnce();
 }
 
-void GretchinSwordsman::DoInvert(bool faceRight) { transform()->SetLocalScale({faceRight ? 1.0f : -1.0f, 1.0f}); }
+void GretchinSwordsman::DoInvert(bool faceRight) {
+    transform()->SetLocalScale({faceRight ? 1.0f : -1.0f, 1.0f});
+}
 
 void GretchinSwordsman::EnableDisableTriggers(bool shown) {
     if (triggers) triggers->SetActive(shown);

@@ -22,7 +22,9 @@ bool TouchesPlayer(const Collision2D& collision) {
 }
 }  // namespace
 
-bool ProbeRules::FacesLeft(const EnemyController& enemy) { return enemy.transform()->localScale().x < 0.0f; }
+bool ProbeRules::FacesLeft(const EnemyController& enemy) {
+    return enemy.transform()->localScale().x < 0.0f;
+}
 
 void ProbeRules::ThrowAndRemove(EnemyController* enemy, GameObject* probe) {
     if (IMeleeEnemy* melee = LivingMelee(enemy)) melee->ThrowWeapon();
@@ -52,7 +54,9 @@ void HoleCheckerTrigger::Update() {
     }
 }
 
-void HoleCheckerTrigger::FireNow() { ProbeRules::ThrowAndRemove(enemy.Get(), gameObject()); }
+void HoleCheckerTrigger::FireNow() {
+    ProbeRules::ThrowAndRemove(enemy.Get(), gameObject());
+}
 
 void HoleCheckerTrigger::FireDelayed() {
     Component* host = RoutineHost::Instance();
@@ -70,7 +74,8 @@ void HoleCheckerGiant::Update() {
     const Vec2 probe = transform()->position();
     const Vec2 owner = enemy->transform()->position();
     const bool left = ProbeRules::FacesLeft(*enemy);
-    if (std::fabs(probe.y - owner.y) < verticalAllowance || (left && probe.x > owner.x - horizontalAllowance) ||
+    if (std::fabs(probe.y - owner.y) < verticalAllowance ||
+        (left && probe.x > owner.x - horizontalAllowance) ||
         (!left && probe.x < owner.x + horizontalAllowance) || startWithSpears) {
         ProbeRules::ThrowAndRemove(enemy.Get(), gameObject());
     }

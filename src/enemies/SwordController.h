@@ -12,7 +12,7 @@ namespace ff {
 
 class SwordController : public Component {
 public:
-    static constexpr float kFixedSpin = 8.0f;       // degrees per physics step without a prediction
+    static constexpr float kFixedSpin = 8.0f;        // degrees per physics step without a prediction
     static constexpr float kStepsPerSecond = 50.0f;  // physics steps
     static constexpr float kDustTurn = 90.0f;        // degrees, the ground dust at the blade
 
@@ -30,7 +30,8 @@ public:
 
     // Predicted flight time (s) of a throw: steps of `step` seconds with gravity and drag, up to
     // maxSteps, until a point test hits the layers "player" or "Ground"; 0 when nothing is hit.
-    static float PredictFlight(Vec2 start, Vec2 velocity, float gravityScale, float drag, float step, int maxSteps);
+    static float PredictFlight(Vec2 start, Vec2 velocity, float gravityScale, float drag, float step,
+                               int maxSteps);
 
     void Awake() override;
     void FixedUpdate() override;

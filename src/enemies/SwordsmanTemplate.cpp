@@ -20,7 +20,7 @@ namespace ff {
 namespace {
 using EnemyRig::Part;
 
-constexpr float kProbeReach = 3.0f;   // units ahead of the feet
+constexpr float kProbeReach = 3.0f;    // units ahead of the feet
 constexpr float kProbeRadius = 0.12f;  // units
 constexpr float kProbeMass = 0.2f;     // kg, light against the 40 kg holder
 
@@ -73,7 +73,8 @@ void EnemyTemplates::BuildSwordsman(GameObject& root) {
     GameObject* spear = Part("spear", hand, {}, "swordsman/spear", {0.406f, 0.5f}, 515, 90.0f);
     DroppableWeapon(*spear, {{-0.8f, -0.05f}, {1.2f, -0.06f}, {1.2f, 0.06f}, {-0.8f, 0.05f}}, {1.9f, 0.08f},
                     {0.2f, 0.0f});
-    spear->GetComponent<EnemyStaticWeapon>()->arrowHead = Part("tip", spear->transform(), {1.17f, 0.0f}, "", {}, 0)->transform();
+    spear->GetComponent<EnemyStaticWeapon>()->arrowHead =
+        Part("tip", spear->transform(), {1.17f, 0.0f}, "", {}, 0)->transform();
     spear->SetActive(false);
 
     EnemyRig::AddAnimator(rig, "swordsman");
@@ -89,7 +90,8 @@ void EnemyTemplates::BuildSwordsman(GameObject& root) {
     swordsman->spear = spear;
     swordsman->swordTemplate = kSword;
     swordsman->spearTemplate = ProjectileTemplates::kSpear;
-    swordsman->spearSpawnPosition = Part("spearSpawnPosition", rig.figure->transform(), {0.35f, 1.15f}, "", {}, 0)->transform();
+    swordsman->spearSpawnPosition =
+        Part("spearSpawnPosition", rig.figure->transform(), {0.35f, 1.15f}, "", {}, 0)->transform();
     swordsman->speed = 2.5f;
     swordsman->playerDamageMain = 15;
     swordsman->playerDamageSecondary = 10;

@@ -11,7 +11,7 @@ namespace ff {
 
 namespace {
 constexpr int kThrownOrder = 600;
-constexpr float kSwordMass = 2.0f;       // kg
+constexpr float kSwordMass = 2.0f;         // kg
 constexpr float kTurnOverFlight = 540.0f;  // degrees, a turn and a half
 }  // namespace
 

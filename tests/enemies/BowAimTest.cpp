@@ -51,10 +51,14 @@ class BowAimTest : public EnemyTest {};
 TEST_F(BowAimTest, AnAlertedArcherPicksMissTargetsFirstAndAgainAfterTheNextAlert) {
     EnemyGround(-10, 10);
     MakePlayer({-30, 0});
-    auto* archer = PlaceEnemy<GretchinArcher>(
-        EnemyTemplates::kArcher, {0, 0},
-        {{"idleType", 5}, {"minMissShots", 2}, {"maxMissShots", 2}, {"minMissAngle", 0.05f},
-         {"maxMissAngle", 0.1f}, {"minAimAngle", 0.5f}, {"maxAimAngle", 0.55f}});
+    auto* archer = PlaceEnemy<GretchinArcher>(EnemyTemplates::kArcher, {0, 0},
+                                              {{"idleType", 5},
+                                               {"minMissShots", 2},
+                                               {"maxMissShots", 2},
+                                               {"minMissAngle", 0.05f},
+                                               {"maxMissAngle", 0.1f},
+                                               {"minAimAngle", 0.5f},
+                                               {"maxAimAngle", 0.55f}});
     ASSERT_NE(archer, nullptr);
     Frames(2);
     EXPECT_EQ(archer->missShots(), 2);
@@ -86,7 +90,8 @@ TEST_F(BowAimTest, AnAlertedArcherPicksMissTargetsFirstAndAgainAfterTheNextAlert
 TEST_F(BowAimTest, ACrossbowVolleyFiresArrowsToShootBoltsTheLastLoadedFirst) {
     EnemyGround(-10, 10);
     MakePlayer({-30, 0});
-    auto* crossbowman = PlaceEnemy<CrossbowmanController>(EnemyTemplates::kCrossbowman, {0, 0}, {{"idleType", 5}});
+    auto* crossbowman =
+        PlaceEnemy<CrossbowmanController>(EnemyTemplates::kCrossbowman, {0, 0}, {{"idleType", 5}});
     ASSERT_NE(crossbowman, nullptr);
     ASSERT_EQ(crossbowman->arrowsLoaded.size(), 3u);
     Frames(2);

@@ -26,7 +26,7 @@ TEST(AimMathTest, SignedAngleTable) {
         float expected;
     };
     const Case cases[] = {
-        {true, {1, 0}, {1, 0}, 0.0f},   {true, {0, 1}, {1, 0}, -90.0f},  {false, {0, 1}, {1, 0}, 90.0f},
+        {true, {1, 0}, {1, 0}, 0.0f},     {true, {0, 1}, {1, 0}, -90.0f}, {false, {0, 1}, {1, 0}, 90.0f},
         {false, {-1, 0}, {1, 0}, 180.0f}, {true, {1, -1}, {1, 0}, 45.0f},
     };
     for (const Case& c : cases) {

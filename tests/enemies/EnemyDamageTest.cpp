@@ -12,7 +12,8 @@ namespace {
 
 using namespace test;
 
-const char* const kKinds[] = {EnemyTemplates::kSwordsman, EnemyTemplates::kArcher, EnemyTemplates::kCrossbowman};
+const char* const kKinds[] = {EnemyTemplates::kSwordsman, EnemyTemplates::kArcher,
+                              EnemyTemplates::kCrossbowman};
 const char* const kZones[] = {"BodyHead", "BodyTorso", "BodyHips"};
 const DamageKind kDamageKinds[] = {DamageKind::Regular,     DamageKind::Barrel,     DamageKind::Nuke,
                                    DamageKind::NoPlayerDmg, DamageKind::CannonBall, DamageKind::Grenade};
@@ -52,7 +53,8 @@ TEST_F(EnemyDamageTest, EveryKindOfHitOnEveryZoneKillsAnUnprotectedFootSoldierOn
                 ASSERT_EQ(found, placed.enemy) << kind << " " << zone;
                 found->DamageEnemy(hit->transform()->position(), {0, 5}, false, false, damage);
                 found->DamageEnemy(hit->transform()->position(), {0, 5}, false, false, damage);
-                EXPECT_TRUE(placed.enemy->isDead) << kind << " " << zone << " kind " << static_cast<int>(damage);
+                EXPECT_TRUE(placed.enemy->isDead)
+                    << kind << " " << zone << " kind " << static_cast<int>(damage);
                 EXPECT_EQ(placed.deaths, 1) << kind << " " << zone << " kind " << static_cast<int>(damage);
                 Engine::Shutdown();
                 SetUp();
@@ -71,17 +73,23 @@ TEST_F(EnemyDamageTest, ProtectionTable) {
     // Protected bow troops die only of falls and electricity; a protected swordsman (on a ram)
     // only of electricity.
     const Row rows[] = {
-        {EnemyTemplates::kArcher, false, false, false},    {EnemyTemplates::kArcher, true, false, true},
-        {EnemyTemplates::kArcher, false, true, true},      {EnemyTemplates::kCrossbowman, false, false, false},
-        {EnemyTemplates::kCrossbowman, true, false, true}, {EnemyTemplates::kCrossbowman, false, true, true},
-        {EnemyTemplates::kSwordsman, false, false, false}, {EnemyTemplates::kSwordsman, true, false, false},
+        {EnemyTemplates::kArcher, false, false, false},
+        {EnemyTemplates::kArcher, true, false, true},
+        {EnemyTemplates::kArcher, false, true, true},
+        {EnemyTemplates::kCrossbowman, false, false, false},
+        {EnemyTemplates::kCrossbowman, true, false, true},
+        {EnemyTemplates::kCrossbowman, false, true, true},
+        {EnemyTemplates::kSwordsman, false, false, false},
+        {EnemyTemplates::kSwordsman, true, false, false},
         {EnemyTemplates::kSwordsman, false, true, true},
     };
     for (const Row& row : rows) {
         Placed placed;
         Place(placed, row.kind, {{"hasProtection", 1.0f}});
-        for (DamageKind damage : kDamageKinds) placed.enemy->DamageEnemy({0, 1}, {}, row.fall, row.electric, damage);
-        EXPECT_EQ(placed.enemy->isDead, row.dies) << row.kind << " fall " << row.fall << " electric " << row.electric;
+        for (DamageKind damage : kDamageKinds)
+            placed.enemy->DamageEnemy({0, 1}, {}, row.fall, row.electric, damage);
+        EXPECT_EQ(placed.enemy->isDead, row.dies)
+            << row.kind << " fall " << row.fall << " electric " << row.electric;
         EXPECT_EQ(placed.deaths, row.dies ? 1 : 0) << row.kind;
         Engine::Shutdown();
         SetUp();

@@ -29,11 +29,13 @@ protected:
         player = MakePlayer({-24, 0});
         player.player->healthPoints = 1000;  // the test watches the hits, not the player's death
         LevelIssues issues("Level_EnemyAmbush.json");
-        std::optional<LevelDef> level = LevelFileReader::ReadFile("tests/enemies/fixtures/Level_EnemyAmbush.json", issues);
+        std::optional<LevelDef> level =
+            LevelFileReader::ReadFile("tests/enemies/fixtures/Level_EnemyAmbush.json", issues);
         ASSERT_TRUE(level.has_value());
         ASSERT_TRUE(issues.empty());
         // Built as the level loader builds it: a template whose copy wakes up whole.
-        Templates::Register("Level_EnemyAmbush", [def = *level](GameObject& root) { LevelBuilder::Build(def, root); });
+        Templates::Register("Level_EnemyAmbush",
+                            [def = *level](GameObject& root) { LevelBuilder::Build(def, root); });
         GameObject* root = Templates::Create("Level_EnemyAmbush");
         progression = root->GetComponent<LevelProgression>();
         ASSERT_NE(progression, nullptr);
@@ -50,7 +52,8 @@ protected:
         int count = 0;
         for (ArrowController* arrow : GameObject::FindObjectsOfType<ArrowController>()) {
             Transform* holder = arrow->transform()->parent();
-            if (arrow->isStuck() && arrow->gameObject()->name == ProjectileTemplates::kArrow && holder && where(holder))
+            if (arrow->isStuck() && arrow->gameObject()->name == ProjectileTemplates::kArrow && holder &&
+                where(holder))
                 ++count;
         }
         return count;
@@ -117,7 +120,8 @@ TEST_F(EnemyLevelScenario, IdleUntilTheFirstHitThenArrowsHurtThePlayerAndAFallen
     EXPECT_FALSE(crossbowman->isDead);
 
     // Every death reaches the level once; the stage then counts as cleared.
-    for (EnemyController* enemy : {static_cast<EnemyController*>(shooter), static_cast<EnemyController*>(crossbowman)}) {
+    for (EnemyController* enemy :
+         {static_cast<EnemyController*>(shooter), static_cast<EnemyController*>(crossbowman)}) {
         for (int copy = 0; copy < 2; ++copy) {
             GameObject* radius = Templates::Create(ToString(PooledObjectType::KillerRadius));
             radius->transform()->SetPosition(enemy->CenterPoint());

@@ -25,8 +25,8 @@ std::string ShotPath(const std::string& name) {
 
 class EnemyScreenshotTest : public RenderFixture {
 protected:
-    static constexpr float kCloseUp = 2.4f;        // orthographic size of the close-ups
-    static constexpr float kRasterScale = 3.0f;    // the close-up's own density
+    static constexpr float kCloseUp = 2.4f;      // orthographic size of the close-ups
+    static constexpr float kRasterScale = 3.0f;  // the close-up's own density
 
     void SetUp() override {
         RenderFixture::SetUp();
@@ -43,8 +43,9 @@ protected:
 
     // The close-up draws at its own density rather than the level's.
     static std::shared_ptr<Sprite> Sharp(const std::shared_ptr<Sprite>& sprite) {
-        return sprite ? Sprite::Load(sprite->name, Sprite::kAuthoredPixelsPerUnit, sprite->pivot, kRasterScale)
-                      : sprite;
+        return sprite
+                   ? Sprite::Load(sprite->name, Sprite::kAuthoredPixelsPerUnit, sprite->pivot, kRasterScale)
+                   : sprite;
     }
     static void Sharpen(GameObject& root) {
         for (SpriteRenderer* renderer : root.GetComponentsInChildren<SpriteRenderer>(true)) {
@@ -98,9 +99,13 @@ TEST_F(EnemyScreenshotTest, Swordsman) {
     Run(1.0);
     ExpectGoblinDrawn(Shot("enemy_swordsman_idle.png"));
     swordsman->Alert();
-    ASSERT_TRUE(RunUntil([&] { return swordsman->state() == SwordsmanState::run1 || swordsman->state() == SwordsmanState::run2; }, 3.0f));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return swordsman->state() == SwordsmanState::run1 || swordsman->state() == SwordsmanState::run2;
+        },
+        3.0f));
     swordsman->AttackPlayer();
-    Run(0.32);
+    Run(0.34);  // the sword held high before the blow
     ExpectGoblinDrawn(Shot("enemy_swordsman_attacking.png"));
 }
 
