@@ -13,6 +13,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "src/frame/SceneTable.h"
+#include "src/frame/StartScene.h"
+#include "src/frame/StartUpHooks.h"
 #include "src/frame/SoundBank.h"
 
 namespace {
@@ -42,7 +44,9 @@ int RunGame(const ff::CommandLine& options) {
     ff::UiSystem::Install();
     ff::SceneTable::RegisterAll();
 
-    int firstScene = options.sceneName.empty() ? 0 : ff::SceneManager::IndexOf(options.sceneName);
+    ff::StartUpHooks::Install();
+    int firstScene =
+        options.sceneName.empty() ? ff::StartScene::kSceneIndex : ff::SceneManager::IndexOf(options.sceneName);
     if (firstScene < 0) {
         ff::Log::Error("Unknown scene ", options.sceneName);
         return 2;

@@ -269,8 +269,13 @@ void WorldState::RecordEvent(PairRecord* pair, ContactPhase phase, b2Contact* on
     event.b = pair->b->owner;
     event.rawA = pair->a->owner;
     event.rawB = pair->b->owner;
-    b2Vec2 velocityA = HostOf(pair->a)->GetLinearVelocity();
-    b2Vec2 velocityB = HostOf(pair->b)->GetLinearVelocity();
+    // A collider between bodies (its old one gone, the new one not built yet) counts as still.
+    auto velocityOf = [this](const ColliderProxy* proxy) {
+        b2Body* host = HostOf(proxy);
+        return host ? host->GetLinearVelocity() : b2Vec2(0.0f, 0.0f);
+    };
+    b2Vec2 velocityA = velocityOf(pair->a);
+    b2Vec2 velocityB = velocityOf(pair->b);
     event.velocityBMinusA = FromLibrary(velocityB - velocityA);
     event.firstPoint = static_cast<uint32_t>(out.points.size());
     if (phase != ContactPhase::Exit && !pair->trigger) {

@@ -11,6 +11,8 @@
 //
 // Every wait except EndOfFrame and WaitForFixedUpdate resumes in a later frame. A routine that
 // keeps handles to other objects must test them after every wait: they may be gone by then.
+// g++ 12 destroys a lambda temporary inside a co_await operand twice when the lambda captures
+// something with a destructor (a Ref, a string): name the lambda first, then co_await WaitUntil(it).
 #include <coroutine>
 #include <functional>
 #include <memory>

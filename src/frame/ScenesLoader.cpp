@@ -76,8 +76,10 @@ std::shared_ptr<AsyncOperation> ScenesLoader::LoadSceneAsync(int index, bool act
         OnLoadFailed();
         return operation;
     }
-    WhenLoadEnds(operation, [operation] {
-        if (operation->failed()) {
+    // The handler lives inside the operation's own event: it must not own the operation too.
+    WhenLoadEnds(operation, [weak = std::weak_ptr<AsyncOperation>(operation)] {
+        auto operation = weak.lock();
+        if (!operation || operation->failed()) {
             OnLoadFailed();
             return;
         }
@@ -98,8 +100,9 @@ void ScenesLoader::LoadAdsScene(std::function<void()> callback) {
                 OnLoadFailed();
                 return;
             }
-            WhenLoadEnds(operation, [operation, callback] {
-                if (operation->failed()) {
+            WhenLoadEnds(operation, [weak = std::weak_ptr<AsyncOperation>(operation), callback] {
+                auto operation = weak.lock();
+                if (!operation || operation->failed()) {
                     OnLoadFailed();
                 } else if (callback) {
                     callback();
