@@ -21,6 +21,9 @@ using EnemyRig::Part;
 constexpr Vec2 kStraightArmPivot{0.125f, 0.5f};
 constexpr Vec2 kShoulder{0.03f, 0.44f};
 constexpr float kRestAim = -70.0f;  // degrees: the weapon held low before the alert
+// A sleeper keeps its bow in front, across its lap; awake it goes behind the body until the alert.
+constexpr int kSleeperBowOrder = 450;
+constexpr int kSleeperStringOrder = 440;
 
 // Tuning that reaches the player: misses fall well short (18 to 27 degrees up), aimed shots leave
 // at 39 to 51 degrees, where the reach speed (force 0) lands them within a step of the target.
@@ -47,7 +50,7 @@ LineRenderer* BowString(Transform* bow) {
     auto* line = string->AddComponent<LineRenderer>();
     line->startWidth = line->endWidth = 0.03f;
     line->startColor = line->endColor = Color::FromHex("#e8dcc0");
-    line->sortingOrder = GretchinArcher::kStringRestOrder;
+    line->sortingOrder = kSleeperStringOrder;
     return line;
 }
 }  // namespace
@@ -59,8 +62,8 @@ void EnemyTemplates::BuildArcher(GameObject& root) {
 
     Transform* aim = Part("aim", rig.torso, kShoulder, "", {}, 0, kRestAim)->transform();
     Part("armBow", aim, {}, "common/arm_straight", kStraightArmPivot, 140);
-    GameObject* bow = Part("bow", aim, {0.34f, 0.0f}, "archer/bow", {0.4545f, 0.5f},
-                           GretchinArcher::kBowRestOrder, -kRestAim);
+    GameObject* bow =
+        Part("bow", aim, {0.34f, 0.0f}, "archer/bow", {0.4545f, 0.5f}, kSleeperBowOrder, -kRestAim);
     auto* bowOutline = bow->AddComponent<PolygonCollider2D>();
     bowOutline->SetPoints({{-0.12f, -0.47f}, {0.14f, -0.1f}, {0.14f, 0.1f}, {-0.12f, 0.47f}});
     bowOutline->SetEnabled(false);
