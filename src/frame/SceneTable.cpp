@@ -4,12 +4,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include <algorithm>
+
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "src/frame/FadeManager.h"
 #include "src/frame/GDPR.h"
 #include "src/frame/InitScene.h"
 #include "src/frame/StartScene.h"
+#include "src/frame/ScenesLoader.h"
 #include "src/frame/UiBuilder.h"
+#include "src/level/LevelList.h"
+#include "src/progress/GameSession.h"
+#include "src/progress/PlayerProgress.h"
 #include "src/level/LevelList.h"
 #include "src/level/LevelScene.h"
 #include "src/progress/GameSession.h"
@@ -24,6 +31,39 @@ public:
     void Start() override { FadeManager::FadeOutDelayed(this, 0.075f); }
 };
 
+// The level after the last one passed, within the built-in list.
+int NextLevelToPlay() {
+    int passed = PlayerProgress::Instance() ? PlayerProgress::Instance()->NumberPassedLevels() : 0;
+    int count = static_cast<int>(LevelList::BuiltIn().Levels.size());
+    return std::clamp(passed + 1, 1, std::max(1, count));
+}
+
+// Plays the next level when its button is pressed.
+class PlayNextLevel : public Component {
+public:
+    void Awake() override {
+        if (auto* button = GetComponent<Button>()) {
+            click = button->onClick.Subscribe([] {
+                GameSession::CurrentLevel = NextLevelToPlay();
+                ScenesLoader::LoadScene(ScenesLoader::Level_Scene_Index, false);
+            });
+        }
+    }
+
+private:
+    Subscription click;
+};
+
+// Until the menus and maps are built, their scenes offer one way on: play the next level.
+void AddPlayButton(Canvas* canvas) {
+    RectTransform* rect = UiBuilder::CreateAnchored("PlayBtn", canvas->transform(), {0.5f, 0.3f}, {320, 96});
+    UiBuilder::AddImage(rect, Color::FromHex("#f0a830"));
+    UiBuilder::AddText(UiBuilder::CreateStretched("Label", rect->transform()), "Play", 48);
+    auto* button = rect->gameObject()->AddComponent<Button>();
+    button->pressedColor = Color::FromHex("#c97f12");
+    rect->gameObject()->AddComponent<PlayNextLevel>();
+}
+
 // Scenes whose content is not built yet show only their name, so the flow between them works.
 void BuildPlaceholder(std::string_view name) {
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
@@ -31,6 +71,10 @@ void BuildPlaceholder(std::string_view name) {
     UiBuilder::AddImage(UiBuilder::CreateStretched("Background", canvas->transform()),
                         Color::FromHex("#3b2a1e"));
     UiBuilder::AddText(UiBuilder::CreateStretched("Title", canvas->transform()), std::string(name), 64);
+    if (name == kSceneNames[static_cast<size_t>(SceneIndex::MainMenu)] ||
+        name == kSceneNames[static_cast<size_t>(SceneIndex::LevelMap)]) {
+        AddPlayButton(canvas);
+    }
     canvas->gameObject()->AddComponent<PlaceholderController>();
     FadeManager::CreateForScene();
 }

@@ -42,6 +42,7 @@ GameObject* Part(const std::string& name, Transform* parent, Vec2 position, cons
 // A part the enemies and falling pieces can hit.
 template <class Shape>
 Shape* HitArea(GameObject* part, PlayerController* player) {
+    part->tag = "Player1";  // what enemy shots, blows and probes look for
     auto* shape = part->AddComponent<Shape>();
     part->AddComponent<PlayerBodyPart>()->parent = player;
     player->bodyparts.push_back(shape);
