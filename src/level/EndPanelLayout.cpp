@@ -13,17 +13,18 @@ namespace ff {
 
 namespace {
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kBoxSize{620, 600};
-constexpr Vec2 kBoxPlace{0, -20};
+constexpr Vec2 kBoxSize{620, 560};
+constexpr Vec2 kBoxPlace{0, -62};
 constexpr Vec2 kBarSize{440, 36};
 constexpr float kBarY = 30.0f;
-constexpr float kStarsY = 110.0f;
+constexpr float kBannerY = 272.0f;
+constexpr float kStarsY = 128.0f;
 constexpr float kRewardTextY = -40.0f;
 constexpr Vec2 kRewardsPlace{-70, -100};  // base y -100: the row rises from there
 constexpr float kDoubleY = -175.0f;
-constexpr float kChoiceY = -250.0f;
+constexpr float kChoiceY = -238.0f;
 constexpr float kOffersY = 40.0f;
-constexpr float kExitY = -225.0f;
+constexpr float kExitY = -215.0f;
 constexpr Vec2 kFigurePlace{-370, -250};  // the figure's feet, from the screen's centre
 constexpr Color kTitleColour{1.0f, 0.969f, 0.902f, 1.0f};
 constexpr Color kDim{0.08f, 0.06f, 0.04f, 0.62f};
@@ -77,8 +78,11 @@ Button* CaptionButton(RectTransform* rect, const std::string& file, const std::s
     area->SetOffsetMax({advertisement ? -56.0f : -12.0f, -4});
     UiBuilder::AddText(area, caption, fontSize)->raycastTarget = false;
     if (advertisement) {
-        Decoration("AdMark", rect->transform(), {44, 32}, {rect->sizeDelta().x * 0.5f - 34.0f, 0},
-                   LevelHud::Art("ad_mark.svg"));
+        Image* mark = UiBuilder::AddImage(
+            UiBuilder::CreateAnchored("AdMark", rect->transform(), {1.0f, 0.5f}, {44, 32}, {-14, 2}),
+            Color::White());
+        mark->sprite = LevelHud::Art("ad_mark.svg");
+        mark->raycastTarget = false;
     }
     return button;
 }
@@ -108,7 +112,7 @@ void BuildTitle(EndGamePanel& panel, Transform* box) {
     panel.levelCompleteCG = title->gameObject();
     for (bool win : {true, false}) {
         RectTransform* banner =
-            Anchored(win ? "WinBanner" : "LoseBanner", title->transform(), {520, 120}, {0, 290});
+            Anchored(win ? "WinBanner" : "LoseBanner", title->transform(), {520, 120}, {0, kBannerY});
         AddArt(banner, win ? "ribbon_win.svg" : "ribbon_lose.svg")->raycastTarget = false;
         Label("Caption", banner->transform(), {400, 80}, {0, 12}, win ? "VICTORY!" : "DEFEATED", 52);
         Label("Subtitle", banner->transform(), {460, 50}, {0, -82}, win ? "Level complete" : "Level failed",
@@ -255,7 +259,7 @@ void BuildExits(EndGamePanel& panel, Transform* box) {
 
 void BuildRevive(EndGamePanel& panel, Transform* box) {
     RectTransform* revive = UiBuilder::CreateStretched("RevivePanel", box);
-    RectTransform* banner = Anchored("Banner", revive->transform(), {520, 120}, {0, 290});
+    RectTransform* banner = Anchored("Banner", revive->transform(), {520, 120}, {0, kBannerY});
     AddArt(banner, "ribbon_lose.svg")->raycastTarget = false;
     Label("Caption", banner->transform(), {400, 80}, {0, 12}, "REVIVE?", 52);
     Decoration("Heart", revive->transform(), {150, 138}, {0, 110}, EndPanelLayout::Art("heart_big.svg"));

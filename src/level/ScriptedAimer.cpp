@@ -1,10 +1,13 @@
 #include "src/level/ScriptedAimer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
@@ -29,6 +32,11 @@ constexpr int kPullSteps = 6;
 constexpr int kHoldFrames = 10;
 constexpr float kRefineAngle = 1.5f;  // degrees around the first aim once the arm has turned
 constexpr float kRefineForce = 1.5f;
+constexpr double kIdleReportSeconds = 10.0;
+constexpr float kStandReach = 1.5f;       // units from the stand the platform counts as there
+constexpr float kStandStillSpeed = 0.2f;  // units/s
+constexpr float kFallingSpeed = 1.5f;     // units/s
+constexpr float kSameTarget = 1.0f;       // units: an enemy that moved less counts as the same target
 
 Vec2 Screen(Vec2 world) {
     Camera* camera = Camera::main();
@@ -52,9 +60,22 @@ PlayerController* ScriptedAimer::Player() {
 
 bool ScriptedAimer::PlayerReady() const {
     PlayerController* player = Player();
-    return player && !player->isDead && player->canShoot && ShootingManager::CanShoot &&
+    return player && OnStand() && !player->isDead && player->canShoot && ShootingManager::CanShoot &&
            player->SwapState() == WeaponSwapState::none && !player->IsMinigunFiring() && player->HasAmmo() &&
            player->ActiveSlot() >= 0 && Time::timeScale() > 0.5f;
+}
+
+// The platform has landed on the current stage's stand (the gunner may shoot during the jump).
+bool ScriptedAimer::OnStand() {
+    PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
+    LevelProgression* progression = LevelProgression::Instance();
+    if (!holder || !progression) return true;
+    const int stage = progression->stageIndex;
+    if (stage < 0 || stage >= static_cast<int>(holder->positions.size())) return true;
+    const Rigidbody2D* body = holder->GetComponent<Rigidbody2D>();
+    const bool still = !body || body->velocity().Length() < kStandStillSpeed;
+    return still && Vec2::Distance(holder->transform()->position(),
+                                   holder->positions[static_cast<size_t>(stage)]) < kStandReach;
 }
 
 bool ScriptedAimer::WaitUntil(const std::function<bool()>& condition, double seconds) const {
@@ -78,16 +99,27 @@ AimShot ScriptedAimer::Simulate(PlayerController& player, Vec2 start, Vec2 targe
     const int count =
         ShootingManager::DrawTrajectory(points, weapon.gravityScale, start, velocity, weapon.projectileRadius,
                                         def.pathPoints, false, player.transform()->root());
-    AimShot shot{angle, force, start, count > 0 ? points[static_cast<size_t>(count - 1)] : start, kUnstopped};
+    AimShot shot{angle,  force,     start, count > 0 ? points[static_cast<size_t>(count - 1)] : start,
+                 target, kUnstopped};
     if (count > 0 && count < def.pathPoints) shot.miss = Vec2::Distance(shot.end, target);
     return shot;
 }
 
+// A shot that left for a target which is still alive is not fired the same way again: the next
+// one comes in at another angle (over the wall instead of into it, or the other way round).
+bool ScriptedAimer::AlreadyTried(Vec2 target, float angle) const {
+    return std::any_of(tried.begin(), tried.end(), [&](const AimShot& shot) {
+        return Vec2::Distance(shot.target, target) < kSameTarget &&
+               std::fabs(shot.angle - angle) < def.retryAngleGap;
+    });
+}
+
 std::optional<AimShot> ScriptedAimer::Search(PlayerController& player, Vec2 start, Vec2 target,
                                              float minAngle, float maxAngle, float angleStep, float minForce,
-                                             float maxForce, float forceStep) const {
+                                             float maxForce, float forceStep, bool avoidTried) const {
     std::optional<AimShot> best;
     for (float angle = minAngle; angle <= maxAngle + 1e-4f; angle += angleStep) {
+        if (avoidTried && AlreadyTried(target, angle)) continue;
         for (float force = maxForce; force >= minForce - 1e-4f; force -= forceStep) {
             AimShot shot = Simulate(player, start, target, angle, force);
             if (!best || shot.miss < best->miss) best = shot;
@@ -98,6 +130,13 @@ std::optional<AimShot> ScriptedAimer::Search(PlayerController& player, Vec2 star
 
 std::optional<AimShot> ScriptedAimer::FindShot(PlayerController& player, Vec2 target,
                                                bool tutorialWindow) const {
+    // Every angle may have been tried at a target that would not die: then any will do again.
+    std::optional<AimShot> shot = FindShot(player, target, tutorialWindow, true);
+    return shot ? shot : FindShot(player, target, tutorialWindow, false);
+}
+
+std::optional<AimShot> ScriptedAimer::FindShot(PlayerController& player, Vec2 target, bool tutorialWindow,
+                                               bool avoidTried) const {
     const int slot = player.ActiveSlot();
     if (slot < 0) return std::nullopt;
     const WeaponRef& weapon = player.Weapons[static_cast<size_t>(slot)];
@@ -108,18 +147,34 @@ std::optional<AimShot> ScriptedAimer::FindShot(PlayerController& player, Vec2 ta
     const float maxForce = player.MaxForce() * multiplier;
     if (tutorialWindow) {
         return Search(player, start, target, def.tutorialMinAngle, def.tutorialMaxAngle, def.fineAngleStep,
-                      maxForce, maxForce, 1.0f);
+                      maxForce, maxForce, 1.0f, avoidTried);
     }
     // The gate lets only forces above the minimum through.
     const float minForce = std::min(player.MinForce() + 0.5f, maxForce);
     const float forceStep = std::max((maxForce - minForce) / static_cast<float>(def.coarseForceSteps), 0.1f);
     std::optional<AimShot> coarse = Search(player, start, target, def.minAngle, def.maxAngle,
-                                           def.coarseAngleStep, minForce, maxForce, forceStep);
+                                           def.coarseAngleStep, minForce, maxForce, forceStep, avoidTried);
     if (!coarse) return std::nullopt;
     return Search(player, start, target, std::max(def.minAngle, coarse->angle - def.coarseAngleStep),
                   std::min(def.maxAngle, coarse->angle + def.coarseAngleStep), def.fineAngleStep,
                   std::max(minForce, coarse->force - forceStep),
-                  std::min(maxForce, coarse->force + forceStep), def.fineForceStep);
+                  std::min(maxForce, coarse->force + forceStep), def.fineForceStep, avoidTried);
+}
+
+std::optional<AimShot> ScriptedAimer::Refine(PlayerController& player, const AimShot& around, Vec2 target,
+                                             bool tutorialWindow) const {
+    if (tutorialWindow) return FindShot(player, target, true);
+    const int slot = player.ActiveSlot();
+    if (slot < 0) return std::nullopt;
+    const WeaponRef& weapon = player.Weapons[static_cast<size_t>(slot)];
+    Transform* spawnPoint = player.projectileSpawnPsns[static_cast<size_t>(slot)].Get();
+    if (!weapon || !spawnPoint) return std::nullopt;
+    const float multiplier = weapon->forceMultiplyer > 0.0f ? weapon->forceMultiplyer : 1.0f;
+    const float maxForce = player.MaxForce() * multiplier;
+    return Search(player, ShootingManager::ShotStart(*weapon, *spawnPoint), target,
+                  around.angle - kRefineAngle, around.angle + kRefineAngle, def.fineAngleStep,
+                  std::max(player.MinForce() + 0.5f, around.force - kRefineForce),
+                  std::min(maxForce, around.force + kRefineForce), def.fineForceStep, false);
 }
 
 EnemyController* ScriptedAimer::NearestEnemy(Vec2 from) {
@@ -129,6 +184,9 @@ EnemyController* ScriptedAimer::NearestEnemy(Vec2 from) {
     float nearestDistance = std::numeric_limits<float>::max();
     for (EnemyController* enemy : progression->GetCurrentStageEnemies()) {
         if (!enemy || enemy->isDead || !enemy->gameObject()->activeInHierarchy()) continue;
+        // A goblin still falling may die of the fall; it is aimed at once it has come to rest.
+        const Rigidbody2D* body = enemy->GetComponentInParent<Rigidbody2D>();
+        if (body && body->velocity().Length() > kFallingSpeed) continue;
         const float distance = Vec2::Distance(enemy->CenterPoint(), from);
         if (distance < nearestDistance) {
             nearestDistance = distance;
@@ -168,19 +226,8 @@ bool ScriptedAimer::FireAt(Vec2 target) {
     }
     for (int i = 0; i < kHoldFrames; ++i) Engine::RunFrame();
     // The arm has turned to the aim, and with it the muzzle: aim again from where it is now.
-    if (!tutorial && player) {
-        const float maxForce = player->MaxForce() * multiplier;
-        const int slot = player->ActiveSlot();
-        Transform* spawnPoint =
-            slot >= 0 ? player->projectileSpawnPsns[static_cast<size_t>(slot)].Get() : nullptr;
-        if (spawnPoint) {
-            const Vec2 start = ShootingManager::ShotStart(*weapon, *spawnPoint);
-            std::optional<AimShot> refined =
-                Search(*player, start, target, shot->angle - kRefineAngle, shot->angle + kRefineAngle,
-                       def.fineAngleStep, std::max(player->MinForce() + 0.5f, shot->force - kRefineForce),
-                       std::min(maxForce, shot->force + kRefineForce), def.fineForceStep);
-            if (refined && refined->miss <= shot->miss + 0.5f) shot = refined;
-        }
+    if (player) {
+        if (std::optional<AimShot> refined = Refine(*player, *shot, target, tutorial)) shot = refined;
         const Vec2 next = pointerFor(*shot, dragStart);
         for (int i = 1; i <= kPullSteps; ++i) {
             Pointer(TouchPhase::Moved, Vec2::Lerp(pointer, next, static_cast<float>(i) / kPullSteps));
@@ -202,17 +249,31 @@ bool ScriptedAimer::FireAt(Vec2 target) {
     Pointer(TouchPhase::Ended, pointer);
     Engine::RunFrame();
     WaitUntil([&] { return shotLeft; }, 2.0);
-    if (!shotLeft) return false;
+    if (!shotLeft) {
+        Log::Warning("ScriptedAimer: the drag at (", target.x, ", ", target.y, ") fired no shot");
+        return false;
+    }
     ++shotsFired;
+    tried.push_back(*shot);
+    Log::Info("ScriptedAimer: shot ", shotsFired, " at (", target.x, ", ", target.y, "): ", shot->angle,
+              " deg, force ", shot->force, ", path ends at (", shot->end.x, ", ", shot->end.y, "), ",
+              shot->miss, " off");
     WaitForShotToSettle(fired);
     return true;
 }
 
 void ScriptedAimer::WaitForShotToSettle(const Ref<Projectile>& projectile) const {
     bool ended = !projectile;
+    Vec2 last = projectile ? projectile->transform()->position() : Vec2{};
     Subscription end;
     if (projectile) end = projectile->projectileDisabled.Subscribe([&] { ended = true; });
-    WaitUntil([&] { return ended || !projectile; }, def.shotTimeoutSeconds);
+    WaitUntil(
+        [&] {
+            if (projectile) last = projectile->transform()->position();
+            return ended || !projectile;
+        },
+        def.shotTimeoutSeconds);
+    Log::Info("ScriptedAimer: the shot ended at (", last.x, ", ", last.y, ")");
     const double settled = Time::time() + def.settleSeconds;
     WaitUntil([&] { return Time::time() >= settled; }, def.settleSeconds + 1.0);
 }
@@ -245,7 +306,7 @@ bool ScriptedAimer::TapFlowButtons(LevelRun& run) const {
     if (IsUsable(hud->nextStageBtn)) {
         Tap(*hud->nextStageBtn);
         ++run.stagesPassed;
-        WaitUntil([this] { return PlayerReady(); }, def.readyTimeoutSeconds);
+        WaitUntil([this] { return OnStand() && PlayerReady(); }, def.readyTimeoutSeconds);
         return true;
     }
     if (IsUsable(hud->endLevelBtn)) {
@@ -256,11 +317,32 @@ bool ScriptedAimer::TapFlowButtons(LevelRun& run) const {
     return false;
 }
 
+// What keeps a level going when nothing has been fired for a while.
+void ScriptedAimer::ReportIdle() const {
+    PlayerController* player = Player();
+    LevelProgression* progression = LevelProgression::Instance();
+    EnemyController* enemy = player ? NearestEnemy(player->transform()->position()) : nullptr;
+    Log::Info("ScriptedAimer: waiting; stage ", progression ? progression->stageIndex : -1, ", stage ended ",
+              progression && progression->stageEnded, ", enemy ",
+              enemy ? enemy->gameObject()->name : std::string("none"),
+              enemy ? " at (" + std::to_string(enemy->CenterPoint().x) + ", " +
+                          std::to_string(enemy->CenterPoint().y) + ")"
+                    : std::string(),
+              ", gunner ready ", PlayerReady());
+    if (!player) return;
+    Log::Info("ScriptedAimer: gunner dead ", player->isDead, ", can shoot ", player->canShoot,
+              ", shots allowed ", ShootingManager::CanShoot, ", swapping ",
+              player->SwapState() != WeaponSwapState::none, ", minigun ", player->IsMinigunFiring(),
+              ", ammunition ", player->HasAmmo(), ", slot ", player->ActiveSlot(), ", time scale ",
+              Time::timeScale());
+}
+
 LevelRun ScriptedAimer::PlayLevel(int shotBudget, double timeLimitSeconds) {
     LevelRun run;
     const double startGame = Time::time();
     const double end = Time::realtimeSinceStartup() + timeLimitSeconds;
     WaitUntil([this] { return PlayerReady(); }, def.readyTimeoutSeconds);
+    double nextReport = Time::realtimeSinceStartup() + kIdleReportSeconds;
     while (Time::realtimeSinceStartup() < end) {
         EndGamePanel* panel = EndGamePanel::Instance();
         if (panel && panel->wasShown) {
@@ -284,6 +366,10 @@ LevelRun ScriptedAimer::PlayLevel(int shotBudget, double timeLimitSeconds) {
             if (FireAt(enemy->CenterPoint())) continue;
         }
         Engine::RunFrame();
+        if (Time::realtimeSinceStartup() >= nextReport) {
+            nextReport = Time::realtimeSinceStartup() + kIdleReportSeconds;
+            ReportIdle();
+        }
     }
     run.shots = shotsFired;
     run.seconds = Time::time() - startGame;

@@ -6,6 +6,7 @@
 // to settle, taps the next-stage and end-level buttons when they show, and stops when the end panel
 // opens or the shot budget is spent. It drives the frames itself.
 #include <optional>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/ui/Button.h"
@@ -28,7 +29,8 @@ struct ScriptedAimerDef {
     float readyTimeoutSeconds = 15.0f;  // waiting for the gunner to be able to shoot
     float tutorialMinAngle = 29.6f;     // the first level's tutorial window
     float tutorialMaxAngle = 32.4f;
-    bool acceptRevive = false;  // on death: watch the advertisement (true) or decline (false)
+    float retryAngleGap = 4.0f;  // degrees a new shot at a surviving target keeps from the ones before
+    bool acceptRevive = false;   // on death: watch the advertisement (true) or decline (false)
 };
 
 // The best path found for a target.
@@ -37,7 +39,8 @@ struct AimShot {
     float force = 0.0f;  // the drag's shot force (what PlayerController::ComputeShotForce gives)
     Vec2 start;          // where the path starts
     Vec2 end;            // where it first touches something
-    float miss = 0.0f;   // units from the end to the target
+    Vec2 target;
+    float miss = 0.0f;  // units from the end to the target
 };
 
 struct LevelRun {
@@ -57,7 +60,8 @@ public:
     // limits it to the full force and the window's angles. Nothing when the player cannot shoot
     // (no weapon, no spawn point).
     std::optional<AimShot> FindShot(PlayerController& player, Vec2 target, bool tutorialWindow) const;
-    // The living enemy of the current stage nearest to a point; null when none is left.
+    // The living enemy of the current stage nearest to a point, among those at rest; null when
+    // none is left or all are moving.
     static EnemyController* NearestEnemy(Vec2 from);
     // Drags a shot at the target through the input; true when the player fired.
     bool FireAt(Vec2 target);
@@ -75,16 +79,25 @@ public:
 private:
     static PlayerController* Player();
     bool PlayerReady() const;
+    static bool OnStand();
     bool WaitUntil(const std::function<bool()>& condition, double seconds) const;
     void WaitForShotToSettle(const Ref<Projectile>& projectile) const;
+    std::optional<AimShot> FindShot(PlayerController& player, Vec2 target, bool tutorialWindow,
+                                    bool avoidTried) const;
     std::optional<AimShot> Search(PlayerController& player, Vec2 start, Vec2 target, float minAngle,
                                   float maxAngle, float angleStep, float minForce, float maxForce,
-                                  float forceStep) const;
+                                  float forceStep, bool avoidTried) const;
+    // The best shot near an earlier one, from where the muzzle is now.
+    std::optional<AimShot> Refine(PlayerController& player, const AimShot& around, Vec2 target,
+                                  bool tutorialWindow) const;
     AimShot Simulate(PlayerController& player, Vec2 start, Vec2 target, float angle, float force) const;
     bool TapFlowButtons(LevelRun& run) const;
+    void ReportIdle() const;
+    bool AlreadyTried(Vec2 target, float angle) const;
 
     ScriptedAimerDef def;
     int shotsFired = 0;
+    std::vector<AimShot> tried;  // every shot fired, with its target
 };
 
 }  // namespace ff

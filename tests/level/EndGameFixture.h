@@ -17,8 +17,8 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UiSystem.h"
 #include "src/frame/RoutineHost.h"
-#include "src/frame/ScenesLoader.h"
 #include "src/frame/SceneTable.h"
+#include "src/frame/ScenesLoader.h"
 #include "src/frame/StartUpHooks.h"
 #include "src/level/EndGamePanel.h"
 #include "src/level/LevelHooks.h"
@@ -98,7 +98,8 @@ protected:
     // Loads the Level scene for a level number through the scene loader and waits until the
     // curtain is up and the gunner can shoot.
     void LoadLevel(int level) {
-        ASSERT_TRUE(RunUntil([] { return !ScenesLoader::isChangingScene; }, 10.0)) << "a scene change never ended";
+        ASSERT_TRUE(RunUntil([] { return !ScenesLoader::isChangingScene; }, 10.0))
+            << "a scene change never ended";
         GameSession::CurrentLevel = level;
         ScenesLoader::LoadScene(ScenesLoader::Level_Scene_Index, false);
         RunUntil([] { return !ScenesLoader::isChangingScene && Player() && Player()->canShoot; }, 20.0);
@@ -120,7 +121,8 @@ protected:
         const int stages = progression->StageCount();
         for (int stage = 0; stage < stages; ++stage) {
             KillStage();
-            const Ref<Button>& flow = stage + 1 < stages ? LevelUI::Instance()->nextStageBtn : LevelUI::Instance()->endLevelBtn;
+            const Ref<Button>& flow =
+                stage + 1 < stages ? LevelUI::Instance()->nextStageBtn : LevelUI::Instance()->endLevelBtn;
             ASSERT_TRUE(RunUntil([&] { return ScriptedAimer::IsUsable(flow); }, 20.0)) << "stage " << stage;
             Engine::RunForSeconds(0.7);  // its opening transition
             ScriptedAimer::Tap(*flow);
@@ -155,7 +157,9 @@ protected:
 
     // Waits until the scene loader has finished a change to the scene.
     static bool ArrivedAt(int scene) {
-        return RunUntil([scene] { return ScenesLoader::CurrentScene() == scene && !ScenesLoader::isChangingScene; }, 15.0);
+        return RunUntil(
+            [scene] { return ScenesLoader::CurrentScene() == scene && !ScenesLoader::isChangingScene; },
+            15.0);
     }
 
     static PlayerController* Player() {

@@ -27,7 +27,9 @@ protected:
         for (int i = 0; i < count; ++i) LevelProgression::Instance()->TakeStar();
     }
     // Waits until the win payout has run: the bar has filled and the double offer shows.
-    void WaitForPayout() { ASSERT_TRUE(RunUntil([] { return ScriptedAimer::IsUsable(Panel()->doubleRewardsBtn); }, 10.0)); }
+    void WaitForPayout() {
+        ASSERT_TRUE(RunUntil([] { return ScriptedAimer::IsUsable(Panel()->doubleRewardsBtn); }, 10.0));
+    }
     // Plays the level to a win with the stars taken and returns the wallet's gain.
     std::pair<int64_t, int64_t> Win(int level, int stars) {
         const int64_t gold = progress->Gold();
@@ -58,7 +60,8 @@ TEST_F(EndGamePanelTest, AWinPaysTheTablesGoldStarsAndGemsAndTheSaveKeepsThemAft
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
         const LevelReward& row = Table().levelRewards[static_cast<size_t>(c.level)];
-        const int gold = row.GoldReward + (c.stars >= 1 ? row.Star_1_reward : 0) + (c.stars >= 2 ? row.Star_2_reward : 0);
+        const int gold =
+            row.GoldReward + (c.stars >= 1 ? row.Star_1_reward : 0) + (c.stars >= 2 ? row.Star_2_reward : 0);
         const int gems = c.stars == 3 ? row.Star_3_reward + row.GemsReward : 0;
         const auto [paidGold, paidGems] = Win(c.level, c.stars);
         EXPECT_EQ(paidGold, gold);
@@ -113,7 +116,8 @@ TEST_F(EndGamePanelTest, TheDoublingPaysOnceWhateverClosesItsPopup) {
         const int64_t before = progress->Gold();
         ASSERT_TRUE(RunUntil([] { return ScriptedAimer::IsUsable(Panel()->noThanksBtn); }, 5.0));
         ScriptedAimer::Tap(*Panel()->doubleRewardsBtn);
-        ASSERT_TRUE(RunUntil([] { return Panel()->doublePopup->isOpen; }, 5.0)) << "the advertisement was watched";
+        ASSERT_TRUE(RunUntil([] { return Panel()->doublePopup->isOpen; }, 5.0))
+            << "the advertisement was watched";
         EXPECT_EQ(progress->Gold(), before) << "nothing before the popup closes";
         if (c.ok) Panel()->doublePopup->okBtn->onClick.Raise();
         if (c.close) Panel()->doublePopup->closeBtn->onClick.Raise();
@@ -154,7 +158,8 @@ TEST_F(EndGamePanelTest, EachExtraOfferPaysTheTablesAmountOnce) {
     EXPECT_EQ(Panel()->paidGold, won + row.ExtraGold);
     EXPECT_FALSE(Panel()->increaseCoinBtn->interactable);
     EXPECT_EQ(Panel()->rewardIncreasedPopup->contentText->text,
-              "You got <color=yellow>" + std::to_string(row.ExtraGold) + "</color> extra <color=yellow>Gold</color>");
+              "You got <color=yellow>" + std::to_string(row.ExtraGold) +
+                  "</color> extra <color=yellow>Gold</color>");
 
     const int64_t gemsBefore = progress->Gems();
     Panel()->doubleGemsBtnGroup->SetActive(true);  // offered with the gems of a third star
@@ -170,10 +175,10 @@ TEST_F(EndGamePanelTest, ReviveIsOfferedOncePerLevelAndNeverOnABossStage) {
     const struct {
         const char* name;
         bool bossStage;
-        bool revive;        // the player takes the offer
-        bool rewarded;      // and watches the advertisement to the end
-        bool offered;       // the offer opened 3 s after the death
-        bool revived;       // the player stands again
+        bool revive;    // the player takes the offer
+        bool rewarded;  // and watches the advertisement to the end
+        bool offered;   // the offer opened 3 s after the death
+        bool revived;   // the player stands again
     } cases[] = {
         {"declined", false, false, true, true, false},
         {"revived", false, true, true, true, true},
@@ -237,11 +242,14 @@ TEST_F(EndGamePanelTest, ALossPaysItsShareOfTheStagesPlayed) {
     DieAndWait();
     TapWhenUsable(Panel()->dontReviveBtn);
     RealSeconds(EndGamePanel::kLoseButtonsDelay + 1.0);
-    const int share = static_cast<int>(std::floor(rule.LoseCoef * (0.5f * static_cast<float>(row.GoldReward)))) + rule.Const;
+    const int share =
+        static_cast<int>(std::floor(rule.LoseCoef * (0.5f * static_cast<float>(row.GoldReward)))) +
+        rule.Const;
     EXPECT_EQ(progress->Gold() - before, share);
     EXPECT_EQ(Panel()->loseGold, share);
     EXPECT_TRUE(Panel()->loseBanner->activeSelf());
-    EXPECT_TRUE(RunUntil([] { return ScriptedAimer::IsUsable(Panel()->mapBtn); }, 5.0)) << "a loss offers the map";
+    EXPECT_TRUE(RunUntil([] { return ScriptedAimer::IsUsable(Panel()->mapBtn); }, 5.0))
+        << "a loss offers the map";
 }
 
 TEST_F(EndGamePanelTest, ALossWithoutStagesPaysNothing) {

@@ -22,7 +22,7 @@ TEST(EndGamePayout, StarRewardsAlreadyPaidFollowTheStoredBestRate) {
         std::optional<float> best;
         int unlocked;
     } cases[] = {
-        {std::nullopt, 0}, {0.1f, 0}, {0.33f, 1},  // 0.33f widens to a little above the double 0.33
+        {std::nullopt, 0}, {0.1f, 0},  {0.33f, 1},  // 0.33f widens to a little above the double 0.33
         {0.43f, 1},        {0.66f, 2}, {0.76f, 2}, {0.99f, 3}, {1.0f, 3}, {0.0f, 0},
     };
     for (const auto& row : cases) {
@@ -71,19 +71,19 @@ TEST(EndGamePayout, ALossPaysItsShareOfTheStagesPlayed) {
         int stageCount;
         int paid;
     } cases[] = {
-        {300, 0.5f, 10, 1, 3, 60},  // floor(0.5 x (1/3 x 300)) + 10
-        {170, 0.7f, 10, 2, 5, 57},  // floor(0.7 x 68) + 10
-        {300, 0.5f, 10, 0, 3, 10},  // the first stage pays the constant
-        {300, 0.5f, 10, 0, 0, 0},   // a level with no stages pays nothing
-        {300, 0.5f, 10, 2, 0, 0},
-        {65, 0.5f, 10, 1, 2, 26},   // floor(16.25) + 10
+        {300, 0.5f, 10, 1, 3, 60},                            // floor(0.5 x (1/3 x 300)) + 10
+        {170, 0.7f, 10, 2, 5, 57},                            // floor(0.7 x 68) + 10
+        {300, 0.5f, 10, 0, 3, 10},                            // the first stage pays the constant
+        {300, 0.5f, 10, 0, 0, 0},                             // a level with no stages pays nothing
+        {300, 0.5f, 10, 2, 0, 0},  {65, 0.5f, 10, 1, 2, 26},  // floor(16.25) + 10
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.stageIndex << " of " << c.stageCount);
         LoseReward rule;
         rule.LoseCoef = c.coefficient;
         rule.Const = c.constant;
-        EXPECT_EQ(EndPanelPayout::LoseGold(Row(c.gold, 0, 0, 0, 0), rule, c.stageIndex, c.stageCount), c.paid);
+        EXPECT_EQ(EndPanelPayout::LoseGold(Row(c.gold, 0, 0, 0, 0), rule, c.stageIndex, c.stageCount),
+                  c.paid);
     }
 }
 

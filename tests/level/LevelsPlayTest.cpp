@@ -1,0 +1,117 @@
+// The first island's levels 1 to 10, played to a win by the scripted player through the real
+// input, path simulation, shots, structures and enemies, each within its shot budget; and
+// screenshots of every level at its start and of the end panel after a win (screenshots/ beside
+// the test executable).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TextureCache.h"
+#include "src/level/LevelList.h"
+#include "src/level/LevelValidator.h"
+#include "tests/level/EndGameFixture.h"
+#include "tests/world/StructureTestScene.h"
+
+namespace ff::test {
+namespace {
+
+constexpr int kIslandLevels = 10;
+
+// The island's levels take level numbers 1 to 10 through a remote level list naming them.
+RemoteLevelData IslandList() {
+    RemoteLevelData list;
+    for (int level = 1; level <= kIslandLevels; ++level) {
+        list.Levels.push_back({"Island 1, level " + std::to_string(level), level, std::to_string(level)});
+    }
+    return list;
+}
+
+class IslandLevels : public EndGameFixture {
+protected:
+    void SetUp() override {
+        EndGameFixture::SetUp();
+        GameSession::RemoteLevels = IslandList();
+    }
+};
+
+// The default weapon loads 7 shots per level; the early levels ask for fewer.
+struct Budget {
+    int level;
+    int shots;
+};
+
+class LevelsPlayTest : public IslandLevels, public ::testing::WithParamInterface<Budget> {};
+
+TEST_P(LevelsPlayTest, TheScriptedPlayerWinsWithinTheShotBudget) {
+    const Budget budget = GetParam();
+    progress->SetNumberPassedLevels(budget.level - 1);  // the levels before it were passed
+    LoadLevel(budget.level);
+    ASSERT_FALSE(HasFatalFailure());
+    const int stages = LevelProgression::Instance()->StageCount();
+    ScriptedAimer aimer;
+    const LevelRun run = aimer.PlayLevel(budget.shots, 600.0);
+    EXPECT_TRUE(run.won) << "shots " << run.shots << ", stages passed " << run.stagesPassed << ", lost "
+                         << run.lost;
+    EXPECT_LE(run.shots, budget.shots);
+    EXPECT_EQ(run.stagesPassed, stages);
+    RecordProperty("shots", run.shots);
+}
+
+INSTANTIATE_TEST_SUITE_P(Island1, LevelsPlayTest,
+                         ::testing::Values(Budget{1, 2}, Budget{2, 3}, Budget{3, 5}, Budget{4, 6},
+                                           Budget{5, 6}, Budget{6, 7}, Budget{7, 7}, Budget{8, 7},
+                                           Budget{9, 7}, Budget{10, 7}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+
+TEST(LevelsFiles, EveryIslandLevelIsValidAndListed) {
+    for (int level = 1; level <= kIslandLevels; ++level) {
+        const std::string name = std::to_string(level);
+        EXPECT_TRUE(LevelList::IsBuiltInLevel(name)) << level;
+        const LevelIssues issues = LevelValidator::CheckFile(
+            std::string(LevelList::kFolder) + "/" + LevelList::FileName(name), name);
+        for (const LevelIssue& issue : issues.All()) ADD_FAILURE() << issue.Describe();
+    }
+}
+
+class LevelsScreenshotTest : public IslandLevels {
+protected:
+    void SetUp() override {
+        IslandLevels::SetUp();
+        ASSERT_TRUE(RenderSystem::Install());
+    }
+    void TearDown() override {
+        IslandLevels::TearDown();
+        Graphics::Shutdown();
+        TextureCache::Clear();
+    }
+    static bool Shot(const std::string& name) {
+        RenderSystem::RequestScreenshot(BuildOutputPath(name));
+        Engine::RunFrame();
+        return RenderSystem::LastScreenshotSaved();
+    }
+};
+
+TEST_F(LevelsScreenshotTest, EveryLevelAtItsStartAndTheEndPanelAfterAWin) {
+    for (int level = 1; level <= kIslandLevels; ++level) {
+        SCOPED_TRACE(level);
+        LoadLevel(level);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(Shot("level_" + std::to_string(level) + "_start.png"));
+        if (level == kIslandLevels) break;
+        ScenesLoader::LoadScene(ScenesLoader::Level_Map_Index, false);
+        ASSERT_TRUE(ArrivedAt(ScenesLoader::Level_Map_Index));
+    }
+    LevelProgression::Instance()->TakeStar();
+    LevelProgression::Instance()->TakeStar();
+    WinLevel();
+    ASSERT_TRUE(RunUntil([] { return ScriptedAimer::IsUsable(Panel()->noThanksBtn); }, 10.0));
+    EXPECT_TRUE(Shot("end_panel_win.png"));
+    ScriptedAimer::Tap(*Panel()->noThanksBtn);
+    RealSeconds(1.5);
+    EXPECT_TRUE(Shot("end_panel_buttons.png"));
+}
+
+}  // namespace
+}  // namespace ff::test
