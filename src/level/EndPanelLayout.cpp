@@ -16,9 +16,9 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kBoxSize{620, 560};
 constexpr Vec2 kBoxPlace{0, -62};
 constexpr Vec2 kBarSize{440, 36};
-constexpr float kBarY = 30.0f;
+constexpr float kBarY = 24.0f;
 constexpr float kBannerY = 272.0f;
-constexpr float kStarsY = 128.0f;
+constexpr float kStarsY = 132.0f;
 constexpr float kRewardTextY = -40.0f;
 constexpr Vec2 kRewardsPlace{-70, -100};  // base y -100: the row rises from there
 constexpr float kDoubleY = -175.0f;
@@ -69,22 +69,27 @@ Button* ArtButton(RectTransform* rect, const std::string& file) {
     return rect->gameObject()->AddComponent<Button>();
 }
 
-// A wide button with a caption and, for the advertisement offers, the advertisement mark.
+// A wide button with a caption and, at its right end, an optional mark: the advertisement mark
+// of the offers or an icon.
 Button* CaptionButton(RectTransform* rect, const std::string& file, const std::string& caption, int fontSize,
-                      bool advertisement) {
+                      std::shared_ptr<Sprite> mark = nullptr, Vec2 markSize = {44, 32}) {
     Button* button = ArtButton(rect, file);
     RectTransform* area = UiBuilder::CreateStretched("Caption", rect->transform());
     area->SetOffsetMin({12, 6});
-    area->SetOffsetMax({advertisement ? -56.0f : -12.0f, -4});
+    area->SetOffsetMax({mark ? -markSize.x - 14.0f : -12.0f, -4});
     UiBuilder::AddText(area, caption, fontSize)->raycastTarget = false;
-    if (advertisement) {
-        Image* mark = UiBuilder::AddImage(
-            UiBuilder::CreateAnchored("AdMark", rect->transform(), {1.0f, 0.5f}, {44, 32}, {-14, 2}),
+    if (mark) {
+        Image* image = UiBuilder::AddImage(
+            UiBuilder::CreateAnchored("Mark", rect->transform(), {1.0f, 0.5f}, markSize, {-14, 2}),
             Color::White());
-        mark->sprite = LevelHud::Art("ad_mark.svg");
-        mark->raycastTarget = false;
+        image->sprite = std::move(mark);
+        image->raycastTarget = false;
     }
     return button;
+}
+
+std::shared_ptr<Sprite> AdMark() {
+    return LevelHud::Art("ad_mark.svg");
 }
 
 // An icon on a round button.
@@ -115,8 +120,6 @@ void BuildTitle(EndGamePanel& panel, Transform* box) {
             Anchored(win ? "WinBanner" : "LoseBanner", title->transform(), {520, 120}, {0, kBannerY});
         AddArt(banner, win ? "ribbon_win.svg" : "ribbon_lose.svg")->raycastTarget = false;
         Label("Caption", banner->transform(), {400, 80}, {0, 12}, win ? "VICTORY!" : "DEFEATED", 52);
-        Label("Subtitle", banner->transform(), {460, 50}, {0, -82}, win ? "Level complete" : "Level failed",
-              32);
         Hide(banner);
         (win ? panel.winBanner : panel.loseBanner) = banner->gameObject();
     }
@@ -127,10 +130,10 @@ void BuildStars(EndGamePanel& panel, Transform* box) {
     std::shared_ptr<Sprite> empty = EndPanelLayout::Art("star_empty.svg");
     for (size_t i = 0; i < panel.stars.size(); ++i) {
         const bool middle = i == 1;
-        const float size = middle ? 120.0f : 96.0f;
+        const float size = middle ? 104.0f : 86.0f;
         const float x = (static_cast<float>(i) - 1.0f) * 124.0f;
         panel.stars[i] =
-            Decoration("Star", row->transform(), {size, size}, {x, middle ? 14.0f : 0.0f}, empty);
+            Decoration("Star", row->transform(), {size, size}, {x, middle ? 12.0f : 0.0f}, empty);
     }
     panel.star = EndPanelLayout::Art("star_lit.svg");
 }
@@ -146,7 +149,7 @@ void BuildBar(EndGamePanel& panel, Transform* box) {
     fill->fillAmount = 0.0f;
     panel.progressBar = fill;
 
-    RectTransform* markers = Anchored("ProgressRewards", box, {kBarSize.x, 60}, {0, kBarY + 46});
+    RectTransform* markers = Anchored("ProgressRewards", box, {kBarSize.x, 60}, {0, kBarY + 42});
     Group(markers);
     panel.progressRewardsCG = markers->gameObject();
     const float marks[] = {0.33f, 0.66f, 0.99f};
@@ -199,16 +202,16 @@ void BuildRewards(EndGamePanel& panel, Transform* box, Transform* canvas) {
 
 void BuildChoices(EndGamePanel& panel, Transform* box) {
     RectTransform* doubled = Placed("DoubleRewardsBtn", box, {250, 84}, {0, kDoubleY});
-    panel.doubleRewardsBtn = CaptionButton(doubled, "button_orange.svg", "x2 Reward", 34, true);
+    panel.doubleRewardsBtn = CaptionButton(doubled, "button_orange.svg", "x2 Reward", 34, AdMark());
     Hide(doubled);
     RectTransform* spent = Placed("RewardDoubledBtn", box, {250, 84}, {0, kDoubleY});
-    panel.rewardDoubledBtn = CaptionButton(spent, "button_grey.svg", "Doubled!", 34, false);
+    panel.rewardDoubledBtn = CaptionButton(spent, "button_grey.svg", "Doubled!", 34);
     Hide(spent);
     RectTransform* noThanks = Anchored("NoThanksBtn", box, {240, 64}, {0, kChoiceY});
-    panel.noThanksBtn = CaptionButton(noThanks, "button_plain.svg", "No, thanks", 30, false);
+    panel.noThanksBtn = CaptionButton(noThanks, "button_plain.svg", "No, thanks", 30);
     Hide(noThanks);
     RectTransform* collect = Anchored("GetRewardBtn", box, {240, 84}, {0, kChoiceY});
-    panel.getRewardBtn = CaptionButton(collect, "button_green.svg", "Collect", 36, false);
+    panel.getRewardBtn = CaptionButton(collect, "button_green.svg", "Collect", 36);
     Hide(collect);
 }
 
@@ -221,7 +224,7 @@ void BuildOffers(EndGamePanel& panel, Transform* box) {
         RectTransform* extra =
             UiBuilder::CreateStretched(gold ? "ExtraGold" : "ExtraGems", group->transform());
         RectTransform* rect = UiBuilder::CreateStretched("IncreaseBtn", extra->transform());
-        Button* button = CaptionButton(rect, "button_orange.svg", "", 34, true);
+        Button* button = CaptionButton(rect, "button_orange.svg", "", 34, AdMark());
         Decoration("Icon", rect->transform(), {40, 40}, {-70, 2},
                    LevelHud::Art(gold ? "coin.svg" : "gem.svg"));
         Text* amount = Label("Amount", rect->transform(), {110, 56}, {4, 2}, "+0", 36);
@@ -242,9 +245,8 @@ void BuildExits(EndGamePanel& panel, Transform* box) {
     for (bool win : {true, false}) {
         RectTransform* rect =
             Placed(win ? "ContinueBtn" : "MapBtn", buttons->transform(), {230, 96}, {120, 0});
-        Button* button = CaptionButton(rect, "button_green.svg", win ? "Continue" : "Map", 36, false);
-        Decoration("Icon", rect->transform(), {44, 44}, {80, 4},
-                   EndPanelLayout::Art(win ? "icon_next.svg" : "icon_map.svg"));
+        Button* button = CaptionButton(rect, "button_green.svg", win ? "Continue" : "Map", 36,
+                                       EndPanelLayout::Art(win ? "icon_next.svg" : "icon_map.svg"), {44, 44});
         (win ? panel.continueBtn : panel.mapBtn) = button;
     }
     for (const Ref<Button>& button : {panel.shopBtn, panel.restartBtn, panel.continueBtn, panel.mapBtn}) {
@@ -265,9 +267,9 @@ void BuildRevive(EndGamePanel& panel, Transform* box) {
     Decoration("Heart", revive->transform(), {150, 138}, {0, 110}, EndPanelLayout::Art("heart_big.svg"));
     Label("Offer", revive->transform(), {520, 90}, {0, -20}, "Watch an advertisement\nand fight on!", 34);
     RectTransform* yes = Anchored("ReviveBtn", revive->transform(), {260, 84}, {0, -130});
-    panel.reviveBtn = CaptionButton(yes, "button_green.svg", "Revive", 38, true);
+    panel.reviveBtn = CaptionButton(yes, "button_green.svg", "Revive", 38, AdMark());
     RectTransform* no = Anchored("DontReviveBtn", revive->transform(), {240, 64}, {0, -225});
-    panel.dontReviveBtn = CaptionButton(no, "button_plain.svg", "No, thanks", 30, false);
+    panel.dontReviveBtn = CaptionButton(no, "button_plain.svg", "No, thanks", 30);
     panel.revivePanel = revive->gameObject();
     Hide(revive);
 }
@@ -292,7 +294,7 @@ EndPanelPopup* BuildPopup(const std::string& name, Transform* canvas, const std:
     text->fontSizeMax = 34;
     popup->contentText = text;
     RectTransform* ok = Anchored("OkBtn", box->transform(), {200, 76}, {0, -95});
-    popup->okBtn = CaptionButton(ok, "button_green.svg", "OK", 36, false);
+    popup->okBtn = CaptionButton(ok, "button_green.svg", "OK", 36);
     if (withClose) {
         RectTransform* close = Anchored("CloseBtn", box->transform(), {64, 64}, {222, 132});
         popup->closeBtn = ArtButton(close, "close_button.svg");

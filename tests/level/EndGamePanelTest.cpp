@@ -4,6 +4,10 @@
 // never on a boss stage; a loss pays its share of the stages played.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "src/frame/ScenesLoader.h"
 #include "src/level/EndGamePanel.h"
 #include "src/level/EndPanelLayout.h"
@@ -261,6 +265,55 @@ TEST_F(EndGamePanelTest, ALossWithoutStagesPaysNothing) {
     EXPECT_EQ(Panel()->loseGold, 0);
     EXPECT_EQ(progress->Gold(), 0);
     EXPECT_EQ(Panel()->goldRewardAmount->text, "0");
+}
+
+TEST_F(EndGamePanelTest, ANewPlayerSeesNoShopAndAHandAtContinue) {
+    Win(1, 0);
+    TapWhenUsable(Panel()->noThanksBtn);
+    ASSERT_TRUE(RunUntil([] { return ScriptedAimer::IsUsable(Panel()->continueBtn); }, 5.0));
+    EXPECT_FALSE(Panel()->shopBtn->gameObject()->activeSelf());
+    EXPECT_TRUE(Panel()->hand->activeSelf());
+    EXPECT_EQ(Panel()->continueBtn->GetComponent<RectTransform>()->offsetMin(),
+              EndGamePanel::kNewPlayerButtonShift);
+    EXPECT_FALSE(Panel()->mapBtn->gameObject()->activeSelf()) << "the map button is the loss's";
+    std::vector<std::string> names;
+    for (const PendingAnalyticsEvent& event : AnalyticsManager::queue()) names.push_back(event.name);
+    for (const char* name : {"analytics_level_complete", "analytics_tutorial_complete",
+                             "tutorial_show_level_complete", "tutorial_no_thx_taped"}) {
+        EXPECT_EQ(std::count(names.begin(), names.end(), name), 1) << name;
+    }
+}
+
+TEST_F(EndGamePanelTest, TheOfferButtonsAreGreyWhileNoAdvertisementIsReady) {
+    adsDef.rewardedLoad = LocalAdvertisingDef::LoadAnswer::Error;
+    RestartGame();
+    LoadLevel(1);
+    auto grey = [](const Ref<Button>& button) {
+        const auto& sprite = button->GetComponent<Image>()->sprite;
+        return sprite && sprite->name.ends_with("(grey)");
+    };
+    for (const Ref<Button>& button : {Panel()->reviveBtn, Panel()->doubleRewardsBtn, Panel()->increaseCoinBtn,
+                                      Panel()->increaseGemsBtn}) {
+        EXPECT_TRUE(grey(button)) << button->gameObject()->name;
+    }
+    AdsManager::IsRewardedVideoReady = true;
+    Engine::RunFrame();
+    EXPECT_FALSE(grey(Panel()->doubleRewardsBtn)) << "lit again, without a press";
+}
+
+TEST_F(EndGamePanelTest, TheFigureCheersBrieflyAndStandsBareWithoutArmour) {
+    Win(1, 1);
+    EndgameUIPlayer* figure = Panel()->Figure();
+    ASSERT_NE(figure, nullptr);
+    EXPECT_FALSE(figure->clothing[0]->gameObject()->activeSelf()) << "no helmet";
+    EXPECT_EQ(figure->underbody->color, Color::Black()) << "no armour";
+    EXPECT_EQ(figure->Pose(), EndgameUIPlayer::kNeutral) << "the cheer of the first star was withdrawn";
+    figure->SetPlayerVictory(true);
+    EXPECT_TRUE(figure->Pose() == 5 || figure->Pose() == 6);
+    Engine::RunForSeconds(EndgameUIPlayer::kCheerRequestSeconds + 0.05);
+    EXPECT_EQ(figure->Pose(), EndgameUIPlayer::kNeutral);
+    figure->SetPlayerIdle(false);
+    EXPECT_EQ(figure->Pose(), EndgameUIPlayer::kIdle);
 }
 
 }  // namespace

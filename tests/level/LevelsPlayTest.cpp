@@ -96,6 +96,7 @@ protected:
 TEST_F(LevelsScreenshotTest, EveryLevelAtItsStartAndTheEndPanelAfterAWin) {
     for (int level = 1; level <= kIslandLevels; ++level) {
         SCOPED_TRACE(level);
+        progress->SetNumberPassedLevels(level - 1);
         LoadLevel(level);
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_TRUE(Shot("level_" + std::to_string(level) + "_start.png"));
