@@ -9,6 +9,7 @@
 #include "src/frame/SoundManager.h"
 #include "src/level/EndGamePanel.h"
 #include "src/level/EndPanelPayout.h"
+#include "src/menus/GreyLook.h"
 #include "src/menus/UIEffects.h"
 #include "src/progress/GameSession.h"
 #include "src/progress/PlayerProgress.h"
@@ -69,15 +70,6 @@ bool InTutorialLevel() {
 int Doubled(int amount) {
     return Mathf::SaturatingToInt(2.0 * static_cast<double>(amount));
 }
-
-// A button's picture in grey levels, for the look of an offer while no advertisement is ready.
-std::shared_ptr<Sprite> GreyOf(const std::shared_ptr<Sprite>& sprite) {
-    if (!sprite || !sprite->texture) return nullptr;
-    std::shared_ptr<Sprite> grey =
-        Sprite::Create(sprite->texture->GreyVariant(), sprite->rect, sprite->pivot, sprite->pixelsPerUnit);
-    if (grey) grey->name = sprite->name + " (grey)";
-    return grey;
-}
 }  // namespace
 
 void EndGamePanel::ConnectButtons() {
@@ -117,7 +109,7 @@ void EndGamePanel::UpdateAdButtonsLook() {
         auto found = std::find_if(adButtonLooks.begin(), adButtonLooks.end(),
                                   [image](const AdButtonLook& look) { return look.image.Get() == image; });
         if (found == adButtonLooks.end()) {
-            adButtonLooks.push_back({image, image->sprite, GreyOf(image->sprite)});
+            adButtonLooks.push_back({image, image->sprite, GreyLookOf(image->sprite)});
             found = std::prev(adButtonLooks.end());
         }
         image->sprite = ready ? found->colour : found->grey;
