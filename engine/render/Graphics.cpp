@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cmath>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
@@ -260,7 +261,12 @@ bool CopyUpright(Texture* texture, const Vec2 (&corners)[4], Rect uvRect, Color 
     Device& d = device();
     float width = corners[1].x - corners[0].x, height = corners[3].y - corners[0].y;
     float left = std::min(corners[0].x, corners[1].x), top = std::max(corners[0].y, corners[3].y);
-    SDL_FRect target{left, static_cast<float>(d.outputHeight) - top, std::fabs(width), std::fabs(height)};
+    // Edges snap to whole pixels: SDL's software renderer truncates the position and the size
+    // apart, which leaves a pixel gap between pictures that meet at a fractional edge.
+    const float x0 = std::round(left), x1 = std::round(left + std::fabs(width));
+    const float screenTop = static_cast<float>(d.outputHeight) - top;
+    const float y0 = std::round(screenTop), y1 = std::round(screenTop + std::fabs(height));
+    SDL_FRect target{x0, y0, x1 - x0, y1 - y0};
     ++d.drawCalls;
     if (texture == nullptr) {
         bool opaque = blend == BlendMode::Alpha && tint.a >= 1.0f;

@@ -24,6 +24,21 @@ TEST_F(Drawing, VertexColouredQuadShadesASkyFromBottomToTop) {
     EXPECT_TRUE(Near(PixelAt(frame, {100, 360}), Color::Lerp(ground, zenith, 0.5f), 0.03f));
 }
 
+TEST_F(Drawing, UprightPicturesMeetingAtAFractionalEdgeLeaveNoGap) {
+    Bitmap white(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) white.At(x, y) = 0xFFFFFFFFu;
+    Texture texture(white);
+    // Side by side and stacked, as a ground picture's tiles are drawn.
+    for (float edge : {177.8f, 320.0f, 462.3f}) {
+        Graphics::DrawQuad(&texture, {{edge - 142.2f, 100}, {edge, 100}, {edge, 300.6f}, {edge - 142.2f, 300.6f}},
+                           {0, 0, 1, 1}, Color::White(), BlendMode::Alpha);
+        Graphics::DrawQuad(&texture, {{edge - 142.2f, 300.6f}, {edge, 300.6f}, {edge, 400}, {edge - 142.2f, 400}},
+                           {0, 0, 1, 1}, Color::White(), BlendMode::Alpha);
+    }
+    EXPECT_EQ(CountUnlike(Graphics::ReadPixels(), {40, 101, 420, 298}, Color::White()), 0);
+}
+
 TEST_F(Drawing, ClipRectanglesNestAsIntersectionsAndPopBack) {
     Color red{1, 0, 0, 1};
     Graphics::PushClipRect({100, 100, 200, 200});
