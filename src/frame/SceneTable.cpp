@@ -1,25 +1,22 @@
 #include "src/frame/SceneTable.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include <algorithm>
-
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "src/frame/FadeManager.h"
 #include "src/frame/GDPR.h"
 #include "src/frame/InitScene.h"
-#include "src/frame/StartScene.h"
 #include "src/frame/ScenesLoader.h"
+#include "src/frame/StartScene.h"
 #include "src/frame/UiBuilder.h"
-#include "src/level/LevelList.h"
-#include "src/progress/GameSession.h"
-#include "src/progress/PlayerProgress.h"
 #include "src/level/LevelList.h"
 #include "src/level/LevelScene.h"
 #include "src/progress/GameSession.h"
+#include "src/progress/PlayerProgress.h"
 #include "src/services/AdsManager.h"
 
 namespace ff {
@@ -54,7 +51,8 @@ private:
     Subscription click;
 };
 
-// Until the menus and maps are built, their scenes offer one way on: play the next level.
+// Until the intro, menus, shop and maps are built, their scenes offer one way on: play the next
+// level (level 1 on the first run, where the intro would lead).
 void AddPlayButton(Canvas* canvas) {
     RectTransform* rect = UiBuilder::CreateAnchored("PlayBtn", canvas->transform(), {0.5f, 0.3f}, {320, 96});
     UiBuilder::AddImage(rect, Color::FromHex("#f0a830"));
@@ -64,17 +62,15 @@ void AddPlayButton(Canvas* canvas) {
     rect->gameObject()->AddComponent<PlayNextLevel>();
 }
 
-// Scenes whose content is not built yet show only their name, so the flow between them works.
+// Scenes whose content is not built yet show their name and the play button, so the flow between
+// them works and no scene is a dead end.
 void BuildPlaceholder(std::string_view name) {
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     Canvas* canvas = UiBuilder::CreateScreenCanvas(std::string(name) + "Placeholder");
     UiBuilder::AddImage(UiBuilder::CreateStretched("Background", canvas->transform()),
                         Color::FromHex("#3b2a1e"));
     UiBuilder::AddText(UiBuilder::CreateStretched("Title", canvas->transform()), std::string(name), 64);
-    if (name == kSceneNames[static_cast<size_t>(SceneIndex::MainMenu)] ||
-        name == kSceneNames[static_cast<size_t>(SceneIndex::LevelMap)]) {
-        AddPlayButton(canvas);
-    }
+    AddPlayButton(canvas);
     canvas->gameObject()->AddComponent<PlaceholderController>();
     FadeManager::CreateForScene();
 }

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/UiSystem.h"
 #include "src/frame/FadeManager.h"
 #include "src/frame/Localizations.h"
 #include "src/frame/SceneTable.h"
 #include "src/frame/StartScene.h"
+#include "src/level/ScriptedAimer.h"
 #include "src/progress/SaveKeys.h"
 #include "tests/services/ServicesFixture.h"
 
@@ -302,6 +304,20 @@ TEST_F(BootTest, TheSaveIsWrittenAfterSceneLoadsOnFocusLossAndOnQuit) {
     Application::quitting.Raise();
     EXPECT_EQ(onDisk("BootProbe"), 3);
     EXPECT_FALSE(Application::keepScreenAwake);
+}
+
+// Until the intro is built, its scene must still lead a new player into the first level.
+TEST_F(BootTest, TheFirstStartLeadsFromTheIntroIntoLevelOne) {
+    UiSystem::Install();
+    PreferenceStore::SetInt(PreferenceKeys::gdpr, 1);
+    ASSERT_EQ(Boot().Final(), "Intro");
+    Engine::RunFrames(60);  // the curtain lifts
+    GameObject* play = GameObject::Find("PlayBtn");
+    ASSERT_NE(play, nullptr) << "the intro is no dead end";
+    ScriptedAimer::Tap(*play->GetComponent<Button>());
+    for (int i = 0; i < 600 && SceneManager::GetActiveScene().name != "Level"; ++i) Engine::RunFrame();
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Level");
+    EXPECT_EQ(GameSession::CurrentLevel, 1);
 }
 
 }  // namespace
