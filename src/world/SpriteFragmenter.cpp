@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/physics/ShapeGeometry.h"
 #include "src/world/PolygonClipHelper.h"
 #include "src/world/PolygonTriangulator.h"
 #include "src/world/SimplePolygon.h"
@@ -98,7 +99,7 @@ Vec2 UvAt(Vec2 p, const FragmentSource& source) {
 }
 
 // Triangle pieces of a convex cut keep the fan; anything else is ear-clipped so that the mesh
-// covers exactly the collider outline.
+// covers exactly the collider outline. Slivers too thin for a collider are dropped.
 std::optional<Fragment> BuildFragment(Polygon polygon, Cells cells, const FragmentSource& source) {
     PolygonTriangulator::DropStraightCorners(polygon);
     SimplePolygon ring(polygon);
@@ -119,6 +120,8 @@ std::optional<Fragment> BuildFragment(Polygon polygon, Cells cells, const Fragme
         fragment.outline.push_back(p - fragment.centroid);
         fragment.uvs.push_back(UvAt(p, source));
     }
+    // A sliver the colliders would refuse would leave its piece a body without a shape.
+    if (!ShapeGeometry::Decompose(fragment.outline).error.empty()) return std::nullopt;
     fragment.area = static_cast<float>(SimplePolygon(fragment.outline).Area());
     return fragment;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/physics/ShapeGeometry.h"
 #include "tests/world/PolygonTestHelpers.h"
 
 namespace ff {
@@ -84,8 +85,10 @@ void ExpectConsistentFragment(const Fragment& f, const FragmentSource& source) {
 }
 
 // The pieces cover the outline with neither gaps nor overlaps: their areas add up to the
-// outline's, and every sampled point inside the outline lies in exactly one piece.
-void ExpectPiecesTileTheOutline(const std::vector<Fragment>& fragments, const FragmentSource& source) {
+// outline's (but for the slivers too thin for a collider, which cutting pieces again makes more
+// of), and every sampled point inside the outline lies in exactly one piece.
+void ExpectPiecesTileTheOutline(const std::vector<Fragment>& fragments, const FragmentSource& source,
+                                double areaTolerance) {
     double outlineArea = 0.0;
     for (const Ring& path : source.outline) outlineArea += std::fabs(test::SignedArea(path));
     if (source.outline.size() == 2) outlineArea -= 2 * std::fabs(test::SignedArea(source.outline[1]));
@@ -96,7 +99,7 @@ void ExpectPiecesTileTheOutline(const std::vector<Fragment>& fragments, const Fr
         pieces.push_back(InSourceFrame(f));
         total += f.area;
     }
-    EXPECT_NEAR(total, outlineArea, outlineArea * 2e-3);
+    EXPECT_NEAR(total, outlineArea, outlineArea * areaTolerance);
 
     std::vector<Ring> edges = pieces;
     edges.insert(edges.end(), source.outline.begin(), source.outline.end());
@@ -122,7 +125,7 @@ TEST(SpriteFragmenterTest, PiecesTileTheOutline) {
                 std::vector<Fragment> fragments = Shatter(kind, c.source, s.extra, s.steps, 11);
                 ASSERT_FALSE(fragments.empty());
                 for (const Fragment& f : fragments) ExpectConsistentFragment(f, c.source);
-                ExpectPiecesTileTheOutline(fragments, c.source);
+                ExpectPiecesTileTheOutline(fragments, c.source, s.steps == 0 ? 2e-3 : 2e-2);
             }
         }
     }
@@ -179,6 +182,28 @@ TEST(SpriteFragmenterTest, UnusableSpriteRectangleStillBreaksTheOutline) {
     }
     EXPECT_NEAR(total, 2.0, 4e-3);
 }
+
+// Every piece must be solid enough for a collider: a sliver would leave a body with no shape.
+TEST(SpriteFragmenterTest, EveryPieceCanBeACollider) {
+    const FragmentSource pillars[] = {
+        Source({SpriteFragmenter::BoxOutline({0, 0}, {0.75f, 9.2f})}, {-0.375f, -4.6f, 0.75f, 9.2f}),
+        Source({SpriteFragmenter::BoxOutline({0, 0}, {0.4f, 1.2f})}, {-0.2f, -0.6f, 0.4f, 1.2f}),
+    };
+    int pieces = 0;
+    for (const FragmentSource& pillar : pillars) {
+        for (Kind kind : {Kind::Triangles, Kind::Voronoi}) {
+            for (unsigned seed = 1; seed <= 300; ++seed) {
+                for (const Fragment& f : Shatter(kind, pillar, 12, 0, seed)) {
+                    ++pieces;
+                    const ShapeGeometry::Decomposition shape = ShapeGeometry::Decompose(f.outline);
+                    EXPECT_TRUE(shape.error.empty()) << "seed " << seed << ": " << shape.error;
+                }
+            }
+        }
+    }
+    EXPECT_GT(pieces, 0);
+}
+
 
 }  // namespace
 }  // namespace ff
