@@ -1,6 +1,7 @@
 #include "src/level/LevelScene.h"
 
 #include "engine/core/ObjectRegistry.h"
+#include "engine/render/SkyGradient.h"
 #include "engine/ui/EventSystem.h"
 #include "src/frame/FadeManager.h"
 #include "src/level/LevelHud.h"
@@ -13,6 +14,7 @@ namespace ff {
 void LevelScene::BuildScene() {
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     FadeManager::CreateForScene();
+    GameObject::Create("Sky")->AddComponent<SkyGradient>();
     {
         ObjectRegistry::BuildScope scope;  // every reference is set before anything wakes
         // The level camera and the player first: the loader hands its aim values to the player.

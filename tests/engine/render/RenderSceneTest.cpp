@@ -8,6 +8,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer2D.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SkyGradient.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -231,6 +232,18 @@ TEST_F(RenderScene, MovedCameraSeesTheWorldShifted) {
     EXPECT_TRUE(Near(PixelAt(frame, {640 + 20, 360}), kBrass));
     EXPECT_TRUE(Near(PixelAt(frame, {640 - 45, 360}), Color::FromHex(kBackground)));
     EXPECT_EQ(camera->ScreenToWorldPoint({640 + 40, 360}), (Vec2{11, 0}));
+}
+
+TEST_F(RenderScene, TheSkyFillsTheViewBehindEverythingWhereverTheCameraIs) {
+    Camera* camera = MakeCamera({40, -25});
+    camera->orthographicSize = 9;
+    auto* sky = GameObject::Create("Sky")->AddComponent<SkyGradient>();
+    MakeSprite("Marker", {40, -25});
+    Frames(1);
+    Bitmap frame = Graphics::ReadPixels();
+    EXPECT_TRUE(Near(PixelAt(frame, {640 - 20, 360}), kBlue)) << "the sky stays behind";
+    EXPECT_TRUE(Near(PixelAt(frame, {5, 1}), sky->horizon));
+    EXPECT_TRUE(Near(PixelAt(frame, {1275, 718}), sky->zenith));
 }
 
 TEST_F(RenderScene, DissolveEatsTheSpriteAndSwitchesItOff) {
