@@ -8,6 +8,7 @@
 #include "src/level/LevelList.h"
 #include "src/level/LevelLoader.h"
 #include "src/player/PlayerScene.h"
+#include "src/projectiles/ParticleEmitterSetup.h"
 
 namespace ff {
 
@@ -15,6 +16,7 @@ void LevelScene::BuildScene() {
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     FadeManager::CreateForScene();
     GameObject::Create("Sky")->AddComponent<SkyGradient>();
+    BuildParticleEmitter();  // chips, dust, sparks, fire and smoke of the battle
     {
         ObjectRegistry::BuildScope scope;  // every reference is set before anything wakes
         // The level camera and the player first: the loader hands its aim values to the player.

@@ -11,6 +11,7 @@
 #include "engine/render/TextureCache.h"
 #include "src/level/LevelList.h"
 #include "src/level/LevelValidator.h"
+#include "src/projectiles/ParticleEmitter.h"
 #include "tests/level/EndGameFixture.h"
 #include "tests/world/StructureTestScene.h"
 
@@ -64,6 +65,16 @@ INSTANTIATE_TEST_SUITE_P(Island1, LevelsPlayTest,
                                            Budget{5, 6}, Budget{6, 7}, Budget{7, 7}, Budget{8, 7},
                                            Budget{9, 7}, Budget{10, 7}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+
+TEST_F(IslandLevels, ALevelHasTheEffectsOfTheBattle) {
+    LoadLevel(2);
+    ASSERT_FALSE(HasFatalFailure());
+    ParticleEmitter* effects = ParticleEmitter::Instance();
+    ASSERT_NE(effects, nullptr) << "chips, dust, sparks, fire and smoke";
+    effects->WoodHit({0, 0}, 6, 3.0f);
+    Engine::RunFrame();
+    EXPECT_GT(effects->woodSystem->particleCount(), 0);
+}
 
 TEST(LevelsFiles, EveryIslandLevelIsValidAndListed) {
     for (int level = 1; level <= kIslandLevels; ++level) {
