@@ -94,8 +94,8 @@ void WorldState::BuildJoint(JointProxy* proxy) {
     b2Vec2 localB = bodyB->GetLocalPoint(ToB2(anchorWorld));
     float referenceAngle = bodyB->GetAngle() - bodyA->GetAngle();
 
-    if (auto* hinge = dynamic_cast<HingeJoint2D*>(joint)) {
-        b2RevoluteJointDef def;
+    // Hinges and fixed joints share every field they are built from.
+    auto create = [&](auto def) {
         def.bodyA = bodyA;
         def.bodyB = bodyB;
         def.localAnchorA = localA;
@@ -104,18 +104,13 @@ void WorldState::BuildJoint(JointProxy* proxy) {
         def.collideConnected = s.enableCollision;
         def.userData.pointer = reinterpret_cast<uintptr_t>(proxy);
         proxy->joint = world->CreateJoint(&def);
+    };
+    if (auto* hinge = dynamic_cast<HingeJoint2D*>(joint)) {
+        create(b2RevoluteJointDef{});
         hinge->ApplyLiveSettings();
         return;
     }
-    b2WeldJointDef def;
-    def.bodyA = bodyA;
-    def.bodyB = bodyB;
-    def.localAnchorA = localA;
-    def.localAnchorB = localB;
-    def.referenceAngle = referenceAngle;
-    def.collideConnected = s.enableCollision;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(proxy);
-    proxy->joint = world->CreateJoint(&def);
+    create(b2WeldJointDef{});
 }
 
 void WorldState::CheckJointBreaks(float inverseStep) {

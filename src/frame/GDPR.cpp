@@ -91,7 +91,7 @@ void GDPR::SubmitButton() {
 
 void GDPR::PlayButtonClick(bool play) {
     if (!play) return;
-    if (SoundManager* sound = SoundManager::Instance()) sound->Play("ButtonClick");
+    SoundManager::PlayButtonClick();
 }
 
 void GDPR::Answer(bool click, bool analytics, bool gameServices, bool ads, bool mediation) {

@@ -40,6 +40,10 @@ SoundManager* SoundManager::Instance() {
     return cachedInstance.Get();
 }
 
+void SoundManager::PlayButtonClick() {
+    if (SoundManager* sound = Instance()) sound->Play("ButtonClick");
+}
+
 void SoundManager::Initialize() {
     // A second call would stack a second set of named sources on the object.
     if (isInited) return;

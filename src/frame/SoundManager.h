@@ -41,6 +41,8 @@ public:
 
     // The cached service; when empty or destroyed, the scene is searched for one.
     static SoundManager* Instance();
+    // The interface click, when there is a sound service.
+    static void PlayButtonClick();
 
     // The named sounds; filled from the sound bank at start-up when left empty.
     std::vector<Sound> sounds;

@@ -59,10 +59,6 @@ void SetActive(const Ref<GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
-void PlayClick() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->Play("ButtonClick");
-}
-
 // The once-per-install milestone of the levels that have one.
 void ReportMilestone(int level) {
     switch (level) {
@@ -214,7 +210,7 @@ void EndGamePanel::ShowReviveOffer() {
 }
 
 void EndGamePanel::OnReviveButton() {
-    PlayClick();
+    SoundManager::PlayButtonClick();
     Ref<EndGamePanel> self = this;
     AdsManager::ShowRewardedVideoWithCallback(this, [self](bool rewarded) {
         if (self) self->OnReviveAdDone(rewarded);

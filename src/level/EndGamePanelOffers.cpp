@@ -33,10 +33,6 @@ constexpr float kWiggleShakeSeconds = 0.6f;
 constexpr float kWiggleShakeStrength = 10.0f;
 constexpr int kWiggleVibrato = 10;
 
-void PlayClick() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->Play("ButtonClick");
-}
-
 void Displace(RectTransform* rect, Vec2 offset) {
     if (!rect) return;
     rect->SetOffsetMin(offset);
@@ -119,7 +115,7 @@ void EndGamePanel::UpdateAdButtonsLook() {
 // ---- doubling ----
 
 void EndGamePanel::OnDoubleRewardButton() {
-    PlayClick();
+    SoundManager::PlayButtonClick();
     if (IsActive(noThanksBtn)) {
         if (InTutorialLevel()) AnalyticsManager::TutorialDoubleReward1();
         AnalyticsManager::DoubleReward1();
@@ -160,7 +156,7 @@ void EndGamePanel::OnDoubleRewardAdsWatched(bool rewarded) {
 void EndGamePanel::PayDoubled(int gold, int gems) {
     if (std::exchange(rewardDoubled, true)) return;
     popupListeners.clear();
-    PlayClick();
+    SoundManager::PlayButtonClick();
     paidGold = Doubled(gold);
     paidGems = Doubled(gems);
     if (goldRewardAmount) {
@@ -182,7 +178,7 @@ void EndGamePanel::PayDoubled(int gold, int gems) {
 // ---- get reward / no thanks ----
 
 void EndGamePanel::GetRewards() {
-    PlayClick();
+    SoundManager::PlayButtonClick();
     if (InTutorialLevel() && IsActive(doubleRewardsBtn)) AnalyticsManager::TutorialNoThanks();
     if (IsActive(gemsParent)) UIEffects::PanelOpenTransition(doubleGemsBtnGroup.Get(), 1, 0.0f);
     UIEffects::PanelOpenTransition(doubleCoinsBtnGroup.Get(), 1, 0.0f);
@@ -212,7 +208,7 @@ void EndGamePanel::GetRewards() {
 // ---- extra gold and gems ----
 
 void EndGamePanel::OnExtraGoldButton() {
-    PlayClick();
+    SoundManager::PlayButtonClick();
     if (InTutorialLevel()) AnalyticsManager::TutorialMoreCoins();
     AnalyticsManager::MoreCoins();
     Ref<EndGamePanel> self = this;
@@ -222,7 +218,7 @@ void EndGamePanel::OnExtraGoldButton() {
 }
 
 void EndGamePanel::OnExtraGemsButton() {
-    PlayClick();
+    SoundManager::PlayButtonClick();
     if (InTutorialLevel()) AnalyticsManager::TutorialMoreCrystals();
     AnalyticsManager::MoreCrystals();
     Ref<EndGamePanel> self = this;
@@ -262,7 +258,7 @@ void EndGamePanel::OnExtraAdWatched(bool gold, bool rewarded) {
 }
 
 void EndGamePanel::AddExtra(bool gold, int amount) {
-    PlayClick();
+    SoundManager::PlayButtonClick();
     Ref<Text>& text = gold ? goldRewardAmount : gemsRewardAmount;
     int& paid = gold ? paidGold : paidGems;
     if (text) text->text = MoneyCounter::FormatAmount(paid);
@@ -333,14 +329,14 @@ void EndGamePanel::OnContinueButton() {
 
 void EndGamePanel::OnRestartButton() {
     if (InTutorialLevel()) AnalyticsManager::TutorialRestart();
-    PlayClick();
+    SoundManager::PlayButtonClick();
     leaving = true;
     DisableAllButtons();
     ScenesLoader::RestartScene(true);
 }
 
 void EndGamePanel::LeaveTo(int sceneIndex) {
-    PlayClick();
+    SoundManager::PlayButtonClick();
     leaving = true;
     DisableAllButtons();
     ScenesLoader::LoadScene(sceneIndex, true);

@@ -18,7 +18,7 @@ void EndPanelPopup::Awake() {
 
 void EndPanelPopup::ClosePopup(bool independentUpdate, Action) {
     PopUp::ClosePopup(independentUpdate, nullptr);
-    if (SoundManager* sound = SoundManager::Instance()) sound->Play("ButtonClick");
+    SoundManager::PlayButtonClick();
 }
 
 void EndPanelPopup::OpenPopup(bool isGold, int amount, bool independentUpdate, Action onComplete) {

@@ -237,7 +237,7 @@ void LevelProgression::EnableNextStageButton() {
 }
 
 void LevelProgression::PassStage(int stage) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->Play("ButtonClick");
+    SoundManager::PlayButtonClick();
     if (nextStageBtn) nextStageBtn->interactable = false;
     Invoke("EnableNextStageButton", kNextButtonLock);
     const LevelHooks& hooks = LevelHooks::Get();

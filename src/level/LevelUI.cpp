@@ -408,7 +408,7 @@ void LevelUI::ShowMenu(std::function<void()> callback) {
 
 void LevelUI::OpenCrystalsShop(bool fromButton) {
     if (fromButton) {
-        if (SoundManager* sound = SoundManager::Instance()) sound->Play("ButtonClick");
+        SoundManager::PlayButtonClick();
         HideMenu(nullptr);
     }
     LevelHooks::Call(LevelHooks::Get().openCrystalsShop);

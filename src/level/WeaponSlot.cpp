@@ -149,7 +149,7 @@ void WeaponSlot::ReduceAmmo(const WeaponRef& shotWeapon) {
 void WeaponSlot::SelectWeapon() {
     if (!PlayerReady()) return;
     if (loadedAmmo == 0) {
-        if (SoundManager* sound = SoundManager::Instance()) sound->Play("ButtonClick");
+        SoundManager::PlayButtonClick();
         if (const auto& openExtraAmmo = LevelHooks::Get().openExtraAmmo) openExtraAmmo(weapon);
         return;
     }

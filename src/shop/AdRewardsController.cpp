@@ -28,12 +28,10 @@ namespace {
 constexpr Color kLitText{1.0f, 0.65f, 0.0f, 1.0f};
 constexpr Color kGreyText{0.0f, 0.0f, 0.0f, 1.0f};
 
-void PlayClick() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->Play("ButtonClick");
-}
-
-void Call(const std::function<void()>& action) {
-    if (action) action();
+// Runs a link with its arguments when the scene plugged one in.
+template <typename Link, typename... Args>
+void Call(const Link& link, Args&&... args) {
+    if (link) link(std::forward<Args>(args)...);
 }
 
 void SetInteractable(const Ref<Button>& button, bool interactable) {
@@ -59,7 +57,7 @@ void AdRewardsController::Start() {
     const Ref<Button> popupClose = doubledPopup ? doubledPopup->closeBtn : Ref<Button>();
     for (const Ref<Button>& button : {doubledPopupOkBtn, popupClose}) {
         on(button, [self] {
-            PlayClick();
+            SoundManager::PlayButtonClick();
             if (self) Call(self->links.doubleTile);
         });
     }
@@ -94,8 +92,8 @@ void AdRewardsController::Setup(RewardType type, int amount, int weaponIndex, bo
         if (!litLook) SetLook(false);  // the new icons take the grey look too
     }
     SetLabel(amount);
-    if (links.showTile) links.showTile(true);
-    if (links.setupTile) links.setupTile(type, amount, grant.weaponId);
+    Call(links.showTile, true);
+    Call(links.setupTile, type, amount, grant.weaponId);
     AddItemsToInventory(grant);
 
     if (blockingImage) blockingImage->raycastTarget = true;
@@ -186,7 +184,7 @@ void AdRewardsController::OpenButton(const Ref<Button>& button, float delay, boo
 }
 
 void AdRewardsController::Reveal(bool allowDouble, bool independentUpdate) {
-    if (links.launchTile) links.launchTile(independentUpdate);
+    Call(links.launchTile, independentUpdate);
     if (allowDouble) {
         OpenButton(x2Btn, 0.0f, independentUpdate);
         OpenButton(closeBtn, kCloseDelay, independentUpdate);
@@ -196,7 +194,7 @@ void AdRewardsController::Reveal(bool allowDouble, bool independentUpdate) {
 }
 
 void AdRewardsController::OnAdsButton() {
-    PlayClick();
+    SoundManager::PlayButtonClick();
     Ref<AdRewardsController> self = this;
     AdsManager::ShowRewardedVideoWithCallback(this, [self](bool rewarded) {
         if (self) self->OnAdWatched(rewarded);
@@ -232,7 +230,7 @@ void AdRewardsController::GetDoubled() {
 }
 
 void AdRewardsController::CloseMenu() {
-    PlayClick();
+    SoundManager::PlayButtonClick();
     if (closeBtn) {
         closeBtn->interactable = false;
         Ref<Button> button = closeBtn;
@@ -293,7 +291,7 @@ void AdRewardsController::ResetPopup() {
     if (blockingImage) blockingImage->raycastTarget = false;
     SetLook(true);
     SetInteractable(x2Btn, true);
-    if (links.showTile) links.showTile(false);
+    Call(links.showTile, false);
     if (chestCanvas) chestCanvas->alpha = 1.0f;
     for (const Ref<Button>& button : {x2Btn, closeBtn, okBtn}) {
         if (!button) continue;

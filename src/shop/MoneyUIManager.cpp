@@ -50,7 +50,7 @@ void MoneyUIManager::Start() {
     ShowBalance(fakeGoldValue, Currency::Gold);
     ShowBalance(fakeGemValue, Currency::Gems);
     auto open = [](int section) {
-        if (SoundManager* sound = SoundManager::Instance()) sound->Play("ButtonClick");
+        SoundManager::PlayButtonClick();
         if (openMoneyShop) openMoneyShop(section);
     };
     if (goldBtn) goldClicked = goldBtn->onClick.Subscribe([open] { open(kGoldSection); });

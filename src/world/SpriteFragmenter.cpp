@@ -120,7 +120,8 @@ std::optional<Fragment> BuildFragment(Polygon polygon, Cells cells, const Fragme
         fragment.outline.push_back(p - fragment.centroid);
         fragment.uvs.push_back(UvAt(p, source));
     }
-    // A sliver the colliders would refuse would leave its piece a body without a shape.
+    // A sliver the colliders would refuse would leave its piece a body without a shape; the
+    // test runs on the outline exactly as the collider will get it.
     if (!ShapeGeometry::Decompose(fragment.outline).error.empty()) return std::nullopt;
     fragment.area = static_cast<float>(SimplePolygon(fragment.outline).Area());
     return fragment;
