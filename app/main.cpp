@@ -7,14 +7,10 @@
 #include "app/CommandLine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/WindowEvents.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/ui/UiSystem.h"
-#include "src/frame/SceneTable.h"
-#include "src/frame/StartScene.h"
-#include "src/frame/StartUpHooks.h"
+#include "src/frame/GameBoot.h"
 #include "src/frame/SoundBank.h"
 
 namespace {
@@ -41,17 +37,7 @@ int RunGame(const ff::CommandLine& options) {
     ff::GraphicsDef graphics;
     graphics.headless = options.headless;
     if (!ff::RenderSystem::Install(graphics)) ff::Log::Warning("No display: running without pictures");
-    ff::UiSystem::Install();
-    ff::SceneTable::RegisterAll();
-
-    ff::StartUpHooks::Install();
-    int firstScene =
-        options.sceneName.empty() ? ff::StartScene::kSceneIndex : ff::SceneManager::IndexOf(options.sceneName);
-    if (firstScene < 0) {
-        ff::Log::Error("Unknown scene ", options.sceneName);
-        return 2;
-    }
-    ff::SceneManager::LoadScene(firstScene);
+    if (!ff::GameBoot::Start(options.sceneName)) return 2;
 
     auto start = std::chrono::steady_clock::now();
     auto secondsSinceStart = [&] {

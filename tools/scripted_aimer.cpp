@@ -1,6 +1,7 @@
-// Plays levels headless with the scripted player, one after the other on one fresh save, as a new
-// player would: prints a line per level (won or not, shots, stages, rating, the wallet after it)
-// and, with --verbose, every shot. Level numbers 1 to 10 are the first island's levels.
+// Plays the game headless with the scripted player from its boot on a fresh save, level after
+// level as a new player would (consent, intro, the play buttons, the end panel's exits): prints a
+// line per level (won or not, shots, stages, rating, the wallet after it) and, with --verbose,
+// every shot. Level numbers 1 to 10 are the first island's levels.
 //   scripted_aimer [FIRST [LAST]] [--budget SHOTS] [--verbose] [--screenshots FOLDER]
 // Exits with 1 when a level was not won.
 #include <unistd.h>
@@ -14,25 +15,17 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/time/Time.h"
-#include "engine/ui/UiSystem.h"
-#include "src/frame/RoutineHost.h"
-#include "src/frame/SceneTable.h"
+#include "src/frame/GameBoot.h"
 #include "src/frame/ScenesLoader.h"
-#include "src/frame/StartUpHooks.h"
 #include "src/level/LevelProgression.h"
-#include "src/level/ScriptedAimer.h"
-#include "src/level/ScriptedAimerScene.h"
-#include "src/player/PlayerDynamicHolder.h"
+#include "src/level/ScriptedPlayer.h"
 #include "src/progress/GameSession.h"
 #include "src/progress/PlayerProgress.h"
-#include "src/services/AdsManager.h"
 
 namespace {
 
@@ -75,70 +68,47 @@ bool Parse(int argc, char** argv, Options& options) {
     return options.first >= 1 && options.last >= options.first;
 }
 
-bool RunUntil(const std::function<bool()>& condition, double seconds) {
-    const double end = ff::Time::realtimeSinceStartup() + seconds;
-    while (!condition()) {
-        if (ff::Time::realtimeSinceStartup() >= end) return false;
-        ff::Engine::RunFrame();
-    }
-    return true;
-}
-
-ff::PlayerController* Player() {
-    ff::PlayerDynamicHolder* holder = ff::PlayerDynamicHolder::Instance();
-    return holder ? holder->ActivePlayer.Get() : nullptr;
-}
-
 void Screenshot(const Options& options, const std::string& name) {
     if (options.screenshots.empty()) return;
     ff::RenderSystem::RequestScreenshot((std::filesystem::path(options.screenshots) / name).string());
     ff::Engine::RunFrame();
 }
 
-// The services and progress a level needs, as the start-up leaves them.
-ff::PlayerProgress* StartGame() {
-    ff::Engine::Init({.headless = true, .seed = 7});
-    ff::UiSystem::Install();
-    ff::StartUpHooks::Install();
-    ff::SceneTable::RegisterAll();
-    ff::ScriptedAimerScene::Register();
-    ff::RoutineHost::CreateIfMissing();
-    auto* progress = ff::GameObject::Create("PlayerProgress")->AddComponent<ff::PlayerProgress>();
-    progress->initialMaxMana = 10;
-    progress->StartInitialize();
-    ff::AdsManager::CreateIfMissing();
-    ff::RemoteLevelData island;
-    for (int level = 1; level <= kIslandLevels; ++level) {
-        island.Levels.push_back({"Island 1, level " + std::to_string(level), level, std::to_string(level)});
-    }
-    ff::GameSession::RemoteLevels = island;
-    return progress;
+// A level played on its own is played by someone who has passed the levels before it.
+void PassLevelsBefore(int level) {
+    ff::PlayerProgress* progress = ff::PlayerProgress::Instance();
+    if (progress && progress->NumberPassedLevels() < level - 1) progress->SetNumberPassedLevels(level - 1);
 }
 
-bool PlayLevel(int level, const Options& options, ff::PlayerProgress& progress) {
-    RunUntil([] { return !ff::ScenesLoader::isChangingScene; }, 15.0);
-    // A level played on its own is played by someone who has passed the levels before it.
-    if (progress.NumberPassedLevels() < level - 1) progress.SetNumberPassedLevels(level - 1);
-    ff::GameSession::CurrentLevel = level;
-    ff::ScenesLoader::LoadScene(ff::ScenesLoader::Level_Scene_Index, false);
-    if (!RunUntil([] { return !ff::ScenesLoader::isChangingScene && Player() && Player()->canShoot; },
-                  30.0)) {
+bool PlayLevel(int level, const Options& options, ff::ScriptedPlayer& player) {
+    PassLevelsBefore(level);
+    if (!player.ReachLevel()) {
         std::printf("level %d: the gunner never got ready\n", level);
+        return false;
+    }
+    if (ff::GameSession::CurrentLevel != level) {
+        std::printf("level %d: the game opened level %d instead\n", level, ff::GameSession::CurrentLevel);
         return false;
     }
     Screenshot(options, "level_" + std::to_string(level) + "_start.png");
     const int stages = ff::LevelProgression::Instance() ? ff::LevelProgression::Instance()->StageCount() : 0;
-    ff::ScriptedAimer aimer;
-    const ff::LevelRun run = aimer.PlayLevel(options.budget, kLevelTimeLimit);
-    RunUntil([] { return false; }, 3.0);  // the payout
+    const ff::LevelRun run = player.PlayLevel(options.budget, kLevelTimeLimit);
+    ff::ScriptedPlayer::RunUntil([] { return false; }, 3.0);  // the payout
     Screenshot(options, "level_" + std::to_string(level) + "_end.png");
+    const ff::PlayerProgress* progress = ff::PlayerProgress::Instance();
     std::printf("level %d: %s, %d shots, %d of %d stages, rate %.2f, %.0f s, wallet %lld gold %lld gems\n",
                 level,
                 run.won    ? "won"
                 : run.lost ? "lost"
                            : "not finished",
                 run.shots, run.stagesPassed, stages, run.rate, run.seconds,
-                static_cast<long long>(progress.Gold()), static_cast<long long>(progress.Gems()));
+                static_cast<long long>(progress ? progress->Gold() : 0),
+                static_cast<long long>(progress ? progress->Gems() : 0));
+    // On to the next level as a player would: by the end panel when it shows, else by the map.
+    if (!player.LeaveEndPanel(run.won ? ff::EndPanelExit::NextLevel : ff::EndPanelExit::Map)) {
+        ff::ScenesLoader::LoadScene(ff::ScenesLoader::Level_Map_Index, false);
+    }
+    PassLevelsBefore(level + 1);
     return run.won;
 }
 
@@ -162,10 +132,15 @@ int main(int argc, char** argv) {
         if (!ff::RenderSystem::Install({.headless = true}))
             std::fputs("scripted_aimer: no pictures\n", stderr);
     }
-    ff::PlayerProgress* progress = StartGame();
+    ff::Engine::Init({.headless = true, .seed = 7});
+    if (!ff::GameBoot::Start()) return 1;
+    ff::ScriptedPlayer player;
+    // The save exists once the start-up has read it: the first menu or the intro is up.
+    ff::ScriptedPlayer::RunUntil(
+        [] { return ff::PlayerProgress::Instance() && ff::PlayerProgress::Instance()->isInited; }, 60.0);
     bool allWon = true;
     for (int level = options.first; level <= options.last; ++level)
-        allWon = PlayLevel(level, options, *progress) && allWon;
+        allWon = PlayLevel(level, options, player) && allWon;
     ff::Application::quitting.Raise();
     ff::Engine::Shutdown();
     ff::RenderSystem::Uninstall();

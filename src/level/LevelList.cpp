@@ -10,6 +10,26 @@
 
 namespace ff {
 
+namespace {
+std::string& ChosenFolder() {
+    static std::string folder = LevelList::kFolder;
+    return folder;
+}
+std::optional<RemoteLevelData>& ReadList() {
+    static std::optional<RemoteLevelData> list;
+    return list;
+}
+}  // namespace
+
+const std::string& LevelList::Folder() {
+    return ChosenFolder();
+}
+
+void LevelList::UseFolder(const std::string& folder) {
+    ChosenFolder() = folder.empty() ? kFolder : folder;
+    ReadList().reset();
+}
+
 std::string LevelList::AssetKey(std::string_view levelName) {
     return std::string(kAssetKeyPrefix) + std::string(levelName) + kAssetKeySuffix;
 }
@@ -25,7 +45,7 @@ std::optional<std::string> LevelList::FileOfAssetKey(std::string_view key) {
         return std::nullopt;
     }
     std::string_view name = key.substr(prefix.size(), key.size() - prefix.size() - suffix.size());
-    return std::string(kFolder) + "/" + FileName(name);
+    return Folder() + "/" + FileName(name);
 }
 
 std::optional<std::string> LevelList::LevelNameOfFile(std::string_view fileName) {
@@ -72,13 +92,13 @@ std::vector<LevelData> LevelList::ReadEntries(const std::string& path, LevelIssu
 }
 
 const RemoteLevelData& LevelList::BuiltIn() {
-    static const RemoteLevelData list = [] {
+    std::optional<RemoteLevelData>& list = ReadList();
+    if (!list) {
         LevelIssues issues(kListFile);
-        RemoteLevelData read{ReadEntries(std::string(kFolder) + "/" + kListFile, issues)};
+        list = RemoteLevelData{ReadEntries(Folder() + "/" + kListFile, issues)};
         for (const LevelIssue& issue : issues.All()) Log::Error("Built-in level list: ", issue.Describe());
-        return read;
-    }();
-    return list;
+    }
+    return *list;
 }
 
 bool LevelList::IsBuiltInLevel(std::string_view levelName) {

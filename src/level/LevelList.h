@@ -2,7 +2,7 @@
 // The built-in level list (assets/levels/levels.json: {"Levels": [{"name", "Id", "LevelName"}]},
 // entry i for level number i + 1) and how a LevelName maps to its data asset: the asset key
 // "Assets/Prefabs/Levels/ScriptableObjects/Levels/Level_" + LevelName + ".asset" is the file
-// assets/levels/Level_<LevelName>.json.
+// assets/levels/Level_<LevelName>.json. Tests point the list at a folder of their own levels.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +33,12 @@ public:
     // The built-in list, read once from the level folder (empty, with log lines, when it does not read).
     static const RemoteLevelData& BuiltIn();
     static bool IsBuiltInLevel(std::string_view levelName);
+
+    // The folder the list and the level files are read from (kFolder unless a test names its own).
+    static const std::string& Folder();
+    // Reads the list and the level files from another folder from now on; an empty name goes back
+    // to kFolder.
+    static void UseFolder(const std::string& folder);
 };
 
 }  // namespace ff

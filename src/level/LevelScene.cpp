@@ -3,7 +3,9 @@
 #include "engine/core/ObjectRegistry.h"
 #include "engine/render/SkyGradient.h"
 #include "engine/ui/EventSystem.h"
+#include "src/enemies/EnemyTemplates.h"
 #include "src/frame/FadeManager.h"
+#include "src/level/EndPanelLayout.h"
 #include "src/level/LevelHud.h"
 #include "src/level/LevelList.h"
 #include "src/level/LevelLoader.h"
@@ -17,11 +19,13 @@ void LevelScene::BuildScene() {
     FadeManager::CreateForScene();
     GameObject::Create("Sky")->AddComponent<SkyGradient>();
     BuildParticleEmitter();  // chips, dust, sparks, fire and smoke of the battle
+    EnemyTemplates::RegisterAll();  // the enemies' own shots, such as the thrown sword
     {
         ObjectRegistry::BuildScope scope;  // every reference is set before anything wakes
         // The level camera and the player first: the loader hands its aim values to the player.
         PlayerScene::Build();
         LevelHud::Build();
+        EndPanelLayout::Build();
         auto* loader = GameObject::Create("LevelLoader")->AddComponent<LevelLoader>();
         loader->defaultLevelData = LevelList::BuiltIn();
     }

@@ -1,8 +1,8 @@
 #pragma once
 // A headless game from the save up, for the end of a level: the save store with its start-up
 // hooks, the player's progress, the advertisement manager over the advertising stand-in (ads load
-// at once and show for 0.2 s), the scene table with the scripted player's Level scene, and helpers
-// that load a level, finish its stages, tap buttons and restart the game on the same save.
+// at once and show for 0.2 s), the game's scene table, the tests' own levels, and helpers that load
+// a level, finish its stages, tap buttons and restart the game on the same save.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,7 +25,6 @@
 #include "src/level/LevelProgression.h"
 #include "src/level/LevelUI.h"
 #include "src/level/ScriptedAimer.h"
-#include "src/level/ScriptedAimerScene.h"
 #include "src/player/PlayerDynamicHolder.h"
 #include "src/player/ShootingManager.h"
 #include "src/progress/GameSession.h"
@@ -34,6 +33,7 @@
 #include "src/services/AnalyticsManager.h"
 #include "src/services/LocalAdvertisingSdk.h"
 #include "src/services/OutsideServices.h"
+#include "tests/level/TestLevels.h"
 #include "tests/progress/StorageFixture.h"
 
 namespace ff::test {
@@ -60,7 +60,6 @@ protected:
         OutsideServices::Install(std::shared_ptr<AdvertisingSdk>(ads));
         StartUpHooks::Install();
         SceneTable::RegisterAll();
-        ScriptedAimerScene::Register();
         RoutineHost::CreateIfMissing();
         progress = GameObject::Create("PlayerProgress")->AddComponent<PlayerProgress>();
         progress->initialMaxMana = 10;
@@ -168,6 +167,7 @@ protected:
     }
     static EndGamePanel* Panel() { return EndGamePanel::Instance(); }
 
+    UseTestLevels testLevels;
     LocalAdvertisingDef adsDef;
     std::shared_ptr<LocalAdvertisingSdk> ads;
     PlayerProgress* progress = nullptr;

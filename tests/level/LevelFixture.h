@@ -13,7 +13,9 @@
 #include "src/level/LevelProgression.h"
 #include "src/level/LevelScene.h"
 #include "src/level/LevelUI.h"
+#include "src/player/PlayerDynamicHolder.h"
 #include "src/services/AnalyticsManager.h"
+#include "tests/level/TestLevels.h"
 #include "tests/progress/ProgressFixture.h"
 
 namespace ff::test {
@@ -36,7 +38,11 @@ struct StandInPlayer {
         hooks.playerHealthPoints = [this] { return health; };
         hooks.activateVictoryAnim = [this](bool) { ++victoryPoses; };
         hooks.setPlayerGodMode = [this](bool value) { godMode = value; };
-        hooks.jumpToNextIsland = [this] { ++jumps; };
+        hooks.jumpToNextIsland = [this] {
+            ++jumps;
+            // The scene's real platform goes along, so it never falls off a stage left behind.
+            if (PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance()) holder->JumpToNextIsland();
+        };
         hooks.hasRespawned = [this] { return revived; };
         hooks.showLevelCompletedPanel = [this](bool, float rate) { wins.push_back(rate); };
         hooks.moveCamera = [this](float, float, int stage, LevelHooks::Action done) {
@@ -97,6 +103,7 @@ protected:
 
     static void Run(double seconds) { Engine::RunForSeconds(seconds); }
 
+    UseTestLevels testLevels;
     StandInPlayer player;
     PlayerProgress* progress = nullptr;
     int builtLevels = 0;

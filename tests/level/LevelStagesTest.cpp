@@ -306,7 +306,7 @@ TEST_F(LevelStagesTest, ALevelFileThatCannotBeLoadedStillHandsOverTheAimAndShows
     ASSERT_TRUE(progression && loader && !loader->IsReturningToLevelMap());
     Log::Capture log;
     loader->LoadLevelByName("Nowhere");
-    EXPECT_TRUE(log.Contains("Level file assets/levels/Level_Nowhere.json: cannot be read"));
+    EXPECT_TRUE(log.Contains("Level file tests/level/fixtures/levels/Level_Nowhere.json: cannot be read"));
     EXPECT_TRUE(loader->IsReturningToLevelMap());
     EXPECT_EQ(aimHandOvers, 2);
     EXPECT_EQ(loader->loadedLevelAsset->key, LevelList::AssetKey("Test1"));  // the loaded level is kept

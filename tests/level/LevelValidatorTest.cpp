@@ -99,7 +99,7 @@ TEST(LevelValidatorTest, FolderChecksTheListAgainstItsFilesAndNamesAgainstFileNa
                   "non-empty text}",
                   "levels.json: Levels[1].LevelName: level \"Missing\" has no file Level_Missing.json",
                   "levels.json: Levels[2].LevelName: level \"Alpha\" is already entry 0"}));
-    LevelIssues misnamed = LevelValidator::CheckFile("assets/levels/Level_Test1.json", "Other");
+    LevelIssues misnamed = LevelValidator::CheckFile(kFixtures + "levels/Level_Test1.json", "Other");
     EXPECT_EQ(Described(misnamed.All()),
               (std::vector<std::string>{
                   "Level_Test1.json: name: \"Test1\" differs from the file's level name \"Other\""}));
@@ -107,8 +107,9 @@ TEST(LevelValidatorTest, FolderChecksTheListAgainstItsFilesAndNamesAgainstFileNa
               (std::vector<std::string>{"Level_Nothing.json: cannot be read"}));
 }
 
-TEST(LevelValidatorTest, TheGamesLevelFilesAreValid) {
+TEST(LevelValidatorTest, TheGamesAndTheTestsLevelFilesAreValid) {
     EXPECT_EQ(Described(LevelValidator::CheckFolder("assets/levels")), std::vector<std::string>{});
+    EXPECT_EQ(Described(LevelValidator::CheckFolder(kFixtures + "levels")), std::vector<std::string>{});
 }
 
 TEST(LevelValidatorTest, PenetrationDepthTellsRestingFromSinking) {

@@ -20,20 +20,11 @@ namespace {
 
 constexpr int kIslandLevels = 10;
 
-// The island's levels take level numbers 1 to 10 through a remote level list naming them.
-RemoteLevelData IslandList() {
-    RemoteLevelData list;
-    for (int level = 1; level <= kIslandLevels; ++level) {
-        list.Levels.push_back({"Island 1, level " + std::to_string(level), level, std::to_string(level)});
-    }
-    return list;
-}
-
 class IslandLevels : public EndGameFixture {
 protected:
     void SetUp() override {
         EndGameFixture::SetUp();
-        GameSession::RemoteLevels = IslandList();
+        LevelList::UseFolder("");  // the game's own levels
     }
 };
 
@@ -76,10 +67,14 @@ TEST_F(IslandLevels, ALevelHasTheEffectsOfTheBattle) {
     EXPECT_GT(effects->woodSystem->particleCount(), 0);
 }
 
-TEST(LevelsFiles, EveryIslandLevelIsValidAndListed) {
+TEST(LevelsFiles, TheShippedListHoldsTheIslandLevelsInOrder) {
+    const std::vector<LevelData>& entries = LevelList::BuiltIn().Levels;
+    ASSERT_EQ(entries.size(), static_cast<size_t>(kIslandLevels)) << "the tests' own levels stay out";
     for (int level = 1; level <= kIslandLevels; ++level) {
         const std::string name = std::to_string(level);
-        EXPECT_TRUE(LevelList::IsBuiltInLevel(name)) << level;
+        const LevelData& entry = entries[static_cast<size_t>(level - 1)];
+        EXPECT_EQ(entry.LevelName, name) << "level number " << level << " loads this file";
+        EXPECT_EQ(entry.Id, level);
         const LevelIssues issues = LevelValidator::CheckFile(
             std::string(LevelList::kFolder) + "/" + LevelList::FileName(name), name);
         for (const LevelIssue& issue : issues.All()) ADD_FAILURE() << issue.Describe();

@@ -1,8 +1,7 @@
 #pragma once
 // The Level scene as the game builds it (the level flow's scene with the player's part in it) for
 // the test levels, numbered 1 (Test1, one stage), 2 (Test2, two stages) and 3 (Test4, four
-// stages) through a level list like the remote one, with the player's progress past the tutorial
-// and the stand-in projectile templates.
+// stages) through the tests' own level list, with the player's progress past the tutorial.
 #include "engine/core/Templates.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/UiSystem.h"
@@ -16,6 +15,7 @@
 #include "src/player/PlayerRig.h"
 #include "src/player/ProjectileTemplates.h"
 #include "src/player/ShootingManager.h"
+#include "tests/level/TestLevels.h"
 #include "tests/progress/ProgressFixture.h"
 
 namespace ff::test {
@@ -49,8 +49,6 @@ protected:
 
     // Builds the Level scene for the level number and lets the curtain rise.
     LevelProgression* LoadLevel(int level) {
-        GameSession::RemoteLevels =
-            RemoteLevelData{{{"Test1", 1, "Test1"}, {"Test2", 2, "Test2"}, {"Test4", 3, "Test4"}}};
         GameSession::CurrentLevel = level;
         LevelScene::BuildScene();
         Engine::RunFrames(3);
@@ -67,6 +65,7 @@ protected:
         Engine::RunForSeconds(0.3);
     }
 
+    UseTestLevels testLevels;
     PlayerProgress* progress = nullptr;
 };
 

@@ -1,0 +1,18 @@
+#pragma once
+// The tests' own level list and level files: numbered 1 (Test1, one stage), 2 (Test2, two stages)
+// and 3 (Test4, four stages). The game never lists them; a fixture points the level list here
+// for its test and back to the game's own folder afterwards.
+#include "src/level/LevelList.h"
+
+namespace ff::test {
+
+inline constexpr const char* kTestLevelsFolder = "tests/level/fixtures/levels";
+
+struct UseTestLevels {
+    UseTestLevels() { LevelList::UseFolder(kTestLevelsFolder); }
+    ~UseTestLevels() { LevelList::UseFolder(""); }
+    UseTestLevels(const UseTestLevels&) = delete;
+    UseTestLevels& operator=(const UseTestLevels&) = delete;
+};
+
+}  // namespace ff::test
