@@ -35,6 +35,7 @@
 #include "src/services/OutsideServices.h"
 #include "tests/level/TestLevels.h"
 #include "tests/progress/StorageFixture.h"
+#include "tests/support/GameStatics.h"
 
 namespace ff::test {
 
@@ -52,7 +53,7 @@ protected:
 
     // A fresh process on the save folder: the store is read, the services and progress start.
     void StartGame() {
-        ResetStatics();
+        ResetGameStatics();
         Engine::Init({.seed = 7});
         SceneManager::ClearScenes();
         UiSystem::Install();
@@ -70,7 +71,7 @@ protected:
     void StopGame() {
         Engine::Shutdown();
         SceneManager::ClearScenes();
-        ResetStatics();
+        ResetGameStatics();
         OutsideServices::Reset();
     }
     // Quits (the save is written) and starts again on the same save.
@@ -79,19 +80,6 @@ protected:
         StopGame();
         Restart();
         StartGame();
-    }
-    static void ResetStatics() {
-        StartUpHooks::Uninstall();
-        Storage::Reset();
-        GameSession::Reset();
-        ScenesLoader::Reset();
-        AdsManager::Reset();
-        AnalyticsManager::Reset();
-        LevelHooks::Reset();
-        ShootingManager::Reset();
-        Input::Reset();
-        Templates::Clear();
-        Time::SetTimeScale(1.0f);
     }
 
     // Loads the Level scene for a level number through the scene loader and waits until the

@@ -1,0 +1,123 @@
+// The game as it ships, headless, from its own boot on a fresh save and through its own scenes:
+// a new player's way into the tutorial level, its win and payout, what the save keeps over a
+// restart, and a death's revive offer and lose panel.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Application.h"
+#include "src/enemies/EnemyTemplates.h"
+#include "src/frame/GameBoot.h"
+#include "src/level/EndGamePanel.h"
+#include "src/level/EndPanelPayout.h"
+#include "src/level/LevelLoader.h"
+#include "src/level/ScriptedPlayer.h"
+#include "src/player/PlayerDynamicHolder.h"
+#include "src/progress/PlayerProgress.h"
+#include "tests/progress/StorageFixture.h"
+#include "tests/support/GameStatics.h"
+
+namespace ff::test {
+namespace {
+
+class FirstRunTest : public StorageFixture {
+protected:
+    void SetUp() override {
+        StorageFixture::SetUp();
+        StartGame();
+    }
+    void TearDown() override {
+        StopGame();
+        StorageFixture::TearDown();
+    }
+
+    void StartGame() {
+        ResetGameStatics();
+        Engine::Init({.headless = true, .seed = 7});
+        scenes.clear();
+        loads = SceneManager::sceneLoaded.Subscribe(
+            [this](const SceneInfo& info) { scenes.push_back(info.name); });
+        ASSERT_TRUE(GameBoot::Start());
+    }
+    void StopGame() {
+        Application::quitting.Raise();
+        Engine::Shutdown();
+        SceneManager::ClearScenes();
+        ResetGameStatics();
+    }
+    // Quits (the save is written) and starts the game again on the same save.
+    void RestartGame() {
+        StopGame();
+        Restart();
+        StartGame();
+    }
+
+    static PlayerController* Gunner() {
+        PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
+        return holder ? holder->ActivePlayer.Get() : nullptr;
+    }
+    static EndGamePanel* Panel() { return EndGamePanel::Instance(); }
+    static bool Usable(const Ref<Button>& button) { return ScriptedAimer::IsUsable(button); }
+    static bool Within(double seconds, const std::function<bool()>& condition) {
+        return ScriptedPlayer::RunUntil(condition, seconds);
+    }
+
+    ScriptedPlayer player;
+    std::vector<std::string> scenes;
+    Subscription loads;
+};
+
+TEST_F(FirstRunTest, ANewPlayerWinsTheTutorialIsPaidRowOneAndFindsLevelTwoAfterARestart) {
+    ASSERT_TRUE(player.ReachLevel());
+    EXPECT_EQ(scenes, (std::vector<std::string>{"StartScene", "GDPRScene", "InitScene", "Intro", "Level"}));
+    EXPECT_EQ(GameSession::CurrentLevel, 1);
+    EXPECT_EQ(LevelLoader::Instance()->currentLevelName, "1");
+    EXPECT_TRUE(Gunner()->IsTutorialAiming()) << "level 1 is the tutorial";
+    EXPECT_TRUE(Templates::Has(EnemyTemplates::kSword)) << "the swordsman can throw its sword";
+
+    PlayerProgress* progress = PlayerProgress::Instance();
+    const LevelReward row = progress->RewardsManager().LevelRewardFor(1);
+    const int64_t goldBefore = progress->Gold();
+    const LevelRun run = player.PlayLevel(2, 600.0);
+    ASSERT_TRUE(run.won) << "shots " << run.shots;
+    ASSERT_TRUE(Panel()->wasShown && Panel()->isWin) << "a win shows the end panel";
+    ASSERT_TRUE(player.LeaveEndPanel(EndPanelExit::NextLevel));
+    const int64_t paid = EndPanelPayout::WinGold(row, run.rate, 0);
+    EXPECT_EQ(progress->Gold() - goldBefore, paid);
+    EXPECT_EQ(progress->NumberPassedLevels(), 1);
+
+    RestartGame();
+    ASSERT_TRUE(
+        Within(60.0, [] { return PlayerProgress::Instance() && PlayerProgress::Instance()->isInited; }));
+    EXPECT_EQ(PlayerProgress::Instance()->Gold() - goldBefore, paid) << "the save keeps the payout";
+    EXPECT_EQ(PlayerProgress::Instance()->NumberPassedLevels(), 1);
+    ASSERT_TRUE(player.ReachLevel());
+    EXPECT_EQ(GameSession::CurrentLevel, 2);
+    EXPECT_EQ(LevelLoader::Instance()->currentLevelName, "2");
+}
+
+TEST_F(FirstRunTest, ADeathOffersARevivalOnceThenTheLosePanelAndEachLeadsOn) {
+    ASSERT_TRUE(player.ReachLevel());
+    Gunner()->Die(false, Gunner()->transform()->position());
+    ASSERT_TRUE(Within(10.0, [] { return Usable(Panel()->reviveBtn); })) << "the revive offer";
+    Engine::RunForSeconds(0.7);
+    ScriptedAimer::Tap(*Panel()->reviveBtn);
+    ASSERT_TRUE(Within(20.0, [] { return Usable(Panel()->revivePopup->okBtn); })) << "the advertisement ran";
+    ScriptedAimer::Tap(*Panel()->revivePopup->okBtn);
+    ASSERT_TRUE(Within(20.0, [] { return Gunner() && !Gunner()->isDead && Gunner()->canShoot; }))
+        << "the revival leads back into the battle";
+
+    Gunner()->Die(false, Gunner()->transform()->position());
+    ASSERT_TRUE(Within(10.0, [] { return Panel()->wasShown; }));
+    EXPECT_FALSE(Panel()->isWin);
+    EXPECT_FALSE(Panel()->reviveOfferOpen) << "once per level";
+    ASSERT_TRUE(player.LeaveEndPanel(EndPanelExit::Restart));
+    ASSERT_TRUE(player.ReachLevel()) << "the lose panel's restart leads into the level again";
+    EXPECT_EQ(GameSession::CurrentLevel, 1);
+}
+
+}  // namespace
+}  // namespace ff::test

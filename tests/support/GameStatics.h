@@ -1,0 +1,32 @@
+#pragma once
+// What one run of the game leaves in statics, forgotten between the runs a test makes, as a new
+// process would start without it.
+#include "engine/core/Templates.h"
+#include "engine/platform/Input.h"
+#include "engine/time/Time.h"
+#include "src/frame/ScenesLoader.h"
+#include "src/frame/StartUpHooks.h"
+#include "src/level/LevelHooks.h"
+#include "src/player/ShootingManager.h"
+#include "src/progress/GameSession.h"
+#include "src/progress/Storage.h"
+#include "src/services/AdsManager.h"
+#include "src/services/AnalyticsManager.h"
+
+namespace ff::test {
+
+inline void ResetGameStatics() {
+    StartUpHooks::Uninstall();
+    Storage::Reset();
+    GameSession::Reset();
+    ScenesLoader::Reset();
+    AdsManager::Reset();
+    AnalyticsManager::Reset();
+    LevelHooks::Reset();
+    ShootingManager::Reset();
+    Input::Reset();
+    Templates::Clear();
+    Time::SetTimeScale(1.0f);
+}
+
+}  // namespace ff::test
