@@ -21,6 +21,8 @@ std::string ScenesLoader::scenePath;
 namespace {
 constexpr float kRecoveryFadeSeconds = 0.075f;
 Subscription endOfChange;
+int sceneShownBeforeChange = -1;  // the scene to go back to when the new one cannot be built
+bool recoveringFromFailedBuild = false;
 // Loads under way with the handler of their end; several may run (a preload and the ads scene).
 std::vector<std::pair<std::shared_ptr<AsyncOperation>, Subscription>> watchedLoads;
 
@@ -65,6 +67,7 @@ void ScenesLoader::ContinueLoadScene(bool fade) {
 }
 
 std::shared_ptr<AsyncOperation> ScenesLoader::LoadSceneAsync(int index, bool activateOnLoad) {
+    if (!recoveringFromFailedBuild) sceneShownBeforeChange = SceneManager::GetActiveScene().buildIndex;
     OnSceneStartChange.Raise();
     currentScene = index;
     std::string key = SceneKey(index);
@@ -80,9 +83,10 @@ std::shared_ptr<AsyncOperation> ScenesLoader::LoadSceneAsync(int index, bool act
     WhenLoadEnds(operation, [weak = std::weak_ptr<AsyncOperation>(operation)] {
         auto operation = weak.lock();
         if (!operation || operation->failed()) {
-            OnLoadFailed();
+            OnBuildFailed();
             return;
         }
+        recoveringFromFailedBuild = false;
         sceneHandle = operation;
         OnSceneLoaded.Raise();
         if (!endOfChange.IsActive()) endOfChange = FadeManager::OnFadeOut.Subscribe([] { EndChange(); });
@@ -128,7 +132,27 @@ void ScenesLoader::OnLoadFailed() {
     FadeManager::FadeOut(kRecoveryFadeSeconds);
 }
 
+// The failed build has already taken the scene that was showing down: build that one again (or
+// the main menu when it was a start-up scene), so the player never stands in an empty scene.
+void ScenesLoader::OnBuildFailed() {
+    const int failed = currentScene;
+    const bool shownIsAPlace =
+        sceneShownBeforeChange >= Intro_Scene_Index && sceneShownBeforeChange <= World_Map_Index;
+    const int back =
+        shownIsAPlace && sceneShownBeforeChange != failed ? sceneShownBeforeChange : Main_Menu_Index;
+    if (recoveringFromFailedBuild || back == failed || !SceneManager::HasScene(back)) {
+        recoveringFromFailedBuild = false;
+        OnLoadFailed();
+        return;
+    }
+    Log::Error("ScenesLoader: scene ", failed, " could not be built; going back to scene ", back);
+    recoveringFromFailedBuild = true;
+    LoadSceneAsync(back, true);
+}
+
 void ScenesLoader::Reset() {
+    sceneShownBeforeChange = -1;
+    recoveringFromFailedBuild = false;
     isChangingScene = false;
     IsComingFromLevel = false;
     sceneHandle.reset();

@@ -50,7 +50,9 @@ public:
 
     static void LoadScene(int index, bool showAd);
     static void RestartScene(bool showAd) { LoadScene(currentScene, showAd); }
-    static void LoadPreviousScene(bool showAd) { LoadScene(previousScene < 0 ? Main_Menu_Index : previousScene, showAd); }
+    static void LoadPreviousScene(bool showAd) {
+        LoadScene(previousScene < 0 ? Main_Menu_Index : previousScene, showAd);
+    }
     static void ContinueLoadScene(bool fade);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(int index, bool activateOnLoad);
     static void LoadAdsScene(std::function<void()> callback);
@@ -60,6 +62,7 @@ public:
 
 private:
     static void OnLoadFailed();
+    static void OnBuildFailed();
     static void EndChange();
 
     static int currentScene;

@@ -6,69 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
-#include "engine/platform/Application.h"
 #include "src/enemies/EnemyTemplates.h"
-#include "src/frame/GameBoot.h"
-#include "src/level/EndGamePanel.h"
 #include "src/level/EndPanelPayout.h"
 #include "src/level/LevelLoader.h"
-#include "src/level/ScriptedPlayer.h"
-#include "src/player/PlayerDynamicHolder.h"
 #include "src/progress/PlayerProgress.h"
-#include "tests/progress/StorageFixture.h"
-#include "tests/support/GameStatics.h"
+#include "tests/support/GameRunFixture.h"
 
 namespace ff::test {
 namespace {
 
-class FirstRunTest : public StorageFixture {
-protected:
-    void SetUp() override {
-        StorageFixture::SetUp();
-        StartGame();
-    }
-    void TearDown() override {
-        StopGame();
-        StorageFixture::TearDown();
-    }
-
-    void StartGame() {
-        ResetGameStatics();
-        Engine::Init({.headless = true, .seed = 7});
-        scenes.clear();
-        loads = SceneManager::sceneLoaded.Subscribe(
-            [this](const SceneInfo& info) { scenes.push_back(info.name); });
-        ASSERT_TRUE(GameBoot::Start());
-    }
-    void StopGame() {
-        Application::quitting.Raise();
-        Engine::Shutdown();
-        SceneManager::ClearScenes();
-        ResetGameStatics();
-    }
-    // Quits (the save is written) and starts the game again on the same save.
-    void RestartGame() {
-        StopGame();
-        Restart();
-        StartGame();
-    }
-
-    static PlayerController* Gunner() {
-        PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
-        return holder ? holder->ActivePlayer.Get() : nullptr;
-    }
-    static EndGamePanel* Panel() { return EndGamePanel::Instance(); }
-    static bool Usable(const Ref<Button>& button) { return ScriptedAimer::IsUsable(button); }
-    static bool Within(double seconds, const std::function<bool()>& condition) {
-        return ScriptedPlayer::RunUntil(condition, seconds);
-    }
-
-    ScriptedPlayer player;
-    std::vector<std::string> scenes;
-    Subscription loads;
-};
+class FirstRunTest : public GameRunFixture {};
 
 TEST_F(FirstRunTest, ANewPlayerWinsTheTutorialIsPaidRowOneAndFindsLevelTwoAfterARestart) {
     ASSERT_TRUE(player.ReachLevel());

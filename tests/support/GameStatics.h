@@ -1,7 +1,9 @@
 #pragma once
 // What one run of the game leaves in statics, forgotten between the runs a test makes, as a new
 // process would start without it.
+#include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/time/Time.h"
 #include "src/frame/ScenesLoader.h"
@@ -15,8 +17,11 @@
 
 namespace ff::test {
 
+inline constexpr int kDefaultFrameRate = 60;
+
 inline void ResetGameStatics() {
     StartUpHooks::Uninstall();
+    SceneManager::Reset();
     Storage::Reset();
     GameSession::Reset();
     ScenesLoader::Reset();
@@ -27,6 +32,7 @@ inline void ResetGameStatics() {
     Input::Reset();
     Templates::Clear();
     Time::SetTimeScale(1.0f);
+    Application::targetFrameRate = kDefaultFrameRate;  // the start-up sets the stored limit
 }
 
 }  // namespace ff::test
