@@ -154,9 +154,6 @@ WeaponSlot* BuildSlot(Transform* bar, int index) {
         slot->ammoHolders.emplace_back(track);
         slot->ammoFills.emplace_back(fill);
     }
-    Image* ad = Decoration("AdMark", rect->transform(), {1.0f, 1.0f}, {44, 32}, "ad_mark.svg", {6, 6});
-    ad->color = Color::Clear();
-    slot->adImage = ad;
     return slot;
 }
 

@@ -9,6 +9,7 @@
 #include "src/level/LevelHud.h"
 #include "src/level/LevelList.h"
 #include "src/level/LevelLoader.h"
+#include "src/level/PauseMenuLayout.h"
 #include "src/player/PlayerScene.h"
 #include "src/projectiles/ParticleEmitterSetup.h"
 
@@ -18,13 +19,13 @@ void LevelScene::BuildScene() {
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     FadeManager::CreateForScene();
     GameObject::Create("Sky")->AddComponent<SkyGradient>();
-    BuildParticleEmitter();  // chips, dust, sparks, fire and smoke of the battle
+    BuildParticleEmitter();         // chips, dust, sparks, fire and smoke of the battle
     EnemyTemplates::RegisterAll();  // the enemies' own shots, such as the thrown sword
     {
         ObjectRegistry::BuildScope scope;  // every reference is set before anything wakes
         // The level camera and the player first: the loader hands its aim values to the player.
         PlayerScene::Build();
-        LevelHud::Build();
+        PauseMenuLayout::Build(*LevelHud::Build());
         EndPanelLayout::Build();
         auto* loader = GameObject::Create("LevelLoader")->AddComponent<LevelLoader>();
         loader->defaultLevelData = LevelList::BuiltIn();

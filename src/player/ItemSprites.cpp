@@ -11,4 +11,9 @@ std::shared_ptr<Sprite> ItemSprites::Load(const std::string& key) {
     return std::filesystem::exists(path, error) ? Sprite::Load(path) : nullptr;
 }
 
+std::shared_ptr<Sprite> ItemSprites::LoadProjectile(const std::string& key) {
+    std::shared_ptr<Sprite> own = Load(key);
+    return own ? own : Load(kDefaultProjectile);
+}
+
 }  // namespace ff

@@ -10,7 +10,11 @@ namespace ff {
 
 class ItemSprites {
 public:
+    static constexpr const char* kDefaultProjectile = "hud/projectile_default";
+
     static std::shared_ptr<Sprite> Load(const std::string& key);
+    // A projectile's picture, or the plain rocket while its own is not drawn yet.
+    static std::shared_ptr<Sprite> LoadProjectile(const std::string& key);
 };
 
 }  // namespace ff

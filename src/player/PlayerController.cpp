@@ -132,7 +132,7 @@ void PlayerController::OutOfAmmoPress() {
     if (slot < 0 || !Weapons[static_cast<size_t>(slot)]) return;
     const WeaponRef& weapon = Weapons[static_cast<size_t>(slot)];
     LevelLinks::ShakeWeapon(weapon);
-    std::shared_ptr<Sprite> image = ItemSprites::Load(weapon->projectileImageRef);
+    std::shared_ptr<Sprite> image = ItemSprites::LoadProjectile(weapon->projectileImageRef);
     PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
     if (image && holder) holder->ShowNoAmmoSpeech(image);
 }

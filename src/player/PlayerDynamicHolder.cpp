@@ -313,6 +313,7 @@ void PlayerDynamicHolder::ShowNoAmmoSpeech(std::shared_ptr<Sprite> sprite) {
 void PlayerDynamicHolder::OpenSpeech() {
     if (!noAmmoSpeechBox || (ActivePlayer && ActivePlayer->HasAmmo())) return;
     UIEffects::PanelOpenTransition(noAmmoSpeechBox.Get(), 1, 0.0f);
+    noAmmoSpeechOpened.Raise();
 }
 
 void PlayerDynamicHolder::CloseSpeech() {

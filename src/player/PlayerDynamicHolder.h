@@ -50,6 +50,7 @@ public:
     std::string heartLost = "PlayerHeartLost";  // template key of the lost-hit-points popup
     Ref<PlayerController> ActivePlayer;
     Event<> respawnPlayer;
+    Event<> noAmmoSpeechOpened;  // the bubble has just opened over the gunner
     bool hasRespawned = false;
     bool respawnInitiated = false;
     int currentPosition = 0;

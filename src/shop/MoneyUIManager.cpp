@@ -55,6 +55,7 @@ void MoneyUIManager::Start() {
     };
     if (goldBtn) goldClicked = goldBtn->onClick.Subscribe([open] { open(kGoldSection); });
     if (gemsBtn) gemsClicked = gemsBtn->onClick.Subscribe([open] { open(kGemsSection); });
+    if (!openMoneyShop) ActivateButtons(false, true);
 }
 
 void MoneyUIManager::StopCount(Count& count) {
@@ -125,6 +126,8 @@ void MoneyUIManager::SlideRoom(float from, float to) {
 }
 
 void MoneyUIManager::ActivateButtons(bool active, bool instant) {
+    // A plus button with no money shop to open would be a dead end.
+    if (active && !openMoneyShop) return;
     if (active == buttonsActiveFlag) return;
     for (const Ref<Button>& button : {goldBtn, gemsBtn}) {
         if (!button) continue;

@@ -155,7 +155,7 @@ TEST_F(WeaponBarTest, ShotsEmptyTheGaugeAndThePurchaseRefillsAndSelectsTheSlot) 
     EXPECT_EQ(slot->loadedAmmo, 0);
     EXPECT_EQ(slot->ammoFill->fillAmount, 0.0f);
     EXPECT_EQ(slot->backgroundImage->sprite, slot->disabledSprite);
-    EXPECT_EQ(slot->adImage->color.a, 1.0f);
+    EXPECT_FALSE(slot->adImage) << "no advertisement mark while no offer stands behind it";
     EXPECT_EQ(progress->WeaponAmmo(fiveShots), 0);
 
     slot->OnAmmoBought(4, fiveShots);

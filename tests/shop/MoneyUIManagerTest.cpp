@@ -18,6 +18,7 @@ protected:
         RoutineHost::CreateIfMissing();
         progress->SetGold(5000);
         progress->SetGems(10);
+        MoneyUIManager::openMoneyShop = [this](int section) { sections.push_back(section); };
         Canvas* canvas = UiBuilder::CreateScreenCanvas("Menu");
         display = MoneyUIManager::CreateDisplay(canvas->transform());
         Engine::RunFrames(1);
@@ -34,8 +35,14 @@ protected:
         return texts;
     }
 
+    void TearDown() override {
+        MoneyUIManager::openMoneyShop = nullptr;
+        ProgressFixture::TearDown();
+    }
+
     PlayerProgress* progress = nullptr;
     MoneyUIManager* display = nullptr;
+    std::vector<int> sections;  // opened through the plus buttons
 };
 
 TEST_F(MoneyUIManagerTest, AnIncreaseStoresTheBalanceAtOnceAndCountsInFortieths) {
@@ -113,12 +120,21 @@ TEST_F(MoneyUIManagerTest, HidingThePlusButtonsGivesTheirRoomToTheCounters) {
 }
 
 TEST_F(MoneyUIManagerTest, PlusButtonsOpenTheMoneyShopAtTheirSection) {
-    std::vector<int> sections;
-    MoneyUIManager::openMoneyShop = [&](int section) { sections.push_back(section); };
     display->goldBtn->onClick.Raise();
     display->gemsBtn->onClick.Raise();
-    MoneyUIManager::openMoneyShop = nullptr;
     EXPECT_EQ(sections, (std::vector<int>{MoneyUIManager::kGoldSection, MoneyUIManager::kGemsSection}));
+}
+
+TEST_F(MoneyUIManagerTest, WithoutAMoneyShopThePlusButtonsStayHidden) {
+    MoneyUIManager::openMoneyShop = nullptr;
+    Destroy(display->gameObject());  // one display per scene
+    Engine::RunFrames(1);
+    Canvas* canvas = UiBuilder::CreateScreenCanvas("Level");
+    MoneyUIManager* hud = MoneyUIManager::CreateDisplay(canvas->transform());
+    Engine::RunFrames(1);
+    hud->ActivateButtons(true, true);
+    EXPECT_FALSE(hud->goldBtn->gameObject()->activeSelf());
+    EXPECT_FALSE(hud->gemsBtn->gameObject()->activeSelf());
 }
 
 TEST_F(MoneyUIManagerTest, FlyingCoinsReachTheirCounterAndHide) {
