@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/AssetPaths.h"
 #include "engine/platform/WindowEvents.h"
 #include "engine/render/RenderSystem.h"
 #include "src/frame/GameBoot.h"
@@ -15,14 +16,15 @@
 
 namespace {
 
-// Data files are looked up as "assets/..." from the working directory; started from elsewhere the
-// game moves to the source tree it was built from.
-void FindAssets() {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    if (fs::is_directory("assets", error)) return;
-    fs::current_path(FORTFALL_SOURCE_DIR, error);
-    if (error || !fs::is_directory("assets")) ff::Log::Error("The game's assets folder was not found");
+// The working folder stays where the user started the game, so the paths they give stay relative to
+// it; data files are found through AssetPaths instead.
+void ReportAssets() {
+    const std::filesystem::path& root = ff::AssetPaths::Root();
+    if (root.empty()) {
+        ff::Log::Error("The game's assets folder was not found");
+    } else {
+        ff::Log::Info("Data files from ", root.string());
+    }
 }
 
 uint64_t ClockSeed() {
@@ -76,7 +78,7 @@ int main(int argc, char** argv) {
         std::fputs(ff::CommandLine::Usage(), stdout);
         return 0;
     }
-    FindAssets();
+    ReportAssets();
     if (!options.wavSound.empty()) return ff::WriteSoundWav(options.wavSound, options.wavPath) ? 0 : 1;
     return RunGame(options);
 }

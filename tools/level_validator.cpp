@@ -1,10 +1,12 @@
-// Checks the level list and every level data file of a folder (default assets/levels): prints one
-// line per problem (file, stage, field and what is wrong) and exits with 1 when there is any.
+// Checks the level list and every level data file of a folder (default: the game's assets/levels,
+// wherever the tool is started from): prints one line per problem (file, stage, field and what is
+// wrong) and exits with 1 when there is any.
 //   level_validator [folder]
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "engine/platform/AssetPaths.h"
 #include "src/level/LevelValidator.h"
 
 int main(int argc, char** argv) {
@@ -12,7 +14,7 @@ int main(int argc, char** argv) {
         std::fputs("usage: level_validator [folder]\n", stderr);
         return 2;
     }
-    const std::string folder = argc == 2 ? argv[1] : "assets/levels";
+    const std::string folder = ff::AssetPaths::Resolve(argc == 2 ? argv[1] : "assets/levels");
     if (!std::filesystem::is_directory(folder)) {
         std::fprintf(stderr, "level_validator: %s is not a folder\n", folder.c_str());
         return 2;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AssetPaths.h"
 
 namespace ff {
 
@@ -181,7 +182,7 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const json& root, std::st
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::LoadFile(const std::string& path) {
-    std::ifstream file(path);
+    std::ifstream file(AssetPaths::Resolve(path));
     if (!file) {
         Log::Error("Animation clip ", path, " not found");
         return nullptr;

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/AssetPaths.h"
 
 namespace ff {
 
@@ -269,7 +270,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const json& roo
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::LoadFile(const std::string& path) {
-    std::ifstream file(path);
+    std::ifstream file(AssetPaths::Resolve(path));
     if (!file) {
         Log::Error("Animator controller ", path, " not found");
         return nullptr;

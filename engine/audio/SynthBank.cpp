@@ -11,11 +11,13 @@
 #include "engine/audio/SynthPresetReader.h"
 #include "engine/audio/SynthSequencer.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AssetPaths.h"
 
 namespace ff {
 
-bool SynthBank::LoadFolder(const std::string& folder) {
+bool SynthBank::LoadFolder(const std::string& folderName) {
     namespace fs = std::filesystem;
+    const std::string folder = AssetPaths::Resolve(folderName);
     std::error_code error;
     if (!fs::is_directory(folder, error)) {
         Log::Error("Sound presets: folder ", folder, " not found");

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AssetPaths.h"
 
 namespace ff {
 
@@ -94,7 +95,7 @@ bool LayerTable::Parse(std::string_view json, std::string_view sourceName) {
 }
 
 bool LayerTable::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(AssetPaths::Resolve(path), std::ios::binary);
     if (!in) return false;
     std::ostringstream text;
     text << in.rdbuf();
@@ -104,10 +105,9 @@ bool LayerTable::LoadFile(const std::string& path) {
 const LayerTable& LayerTable::Project() {
     static const LayerTable table = [] {
         LayerTable loaded;
-        const std::string relative = "assets/physics/layers.json";
-        if (!loaded.LoadFile(relative) &&
-            !loaded.LoadFile(std::string(FORTFALL_SOURCE_DIR) + "/" + relative)) {
-            Log::Error("Layer table ", relative, " could not be loaded; only \"Default\" exists");
+        const std::string path = "assets/physics/layers.json";
+        if (!loaded.LoadFile(path)) {
+            Log::Error("Layer table ", path, " could not be loaded; only \"Default\" exists");
         }
         return loaded;
     }();

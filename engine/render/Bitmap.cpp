@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AssetPaths.h"
 
 namespace ff {
 
@@ -90,7 +91,8 @@ Bitmap::Bitmap(int width, int height, Pixel32 fill)
 
 Bitmap Bitmap::Load(const std::string& path, float scale) {
     if (!(scale > 0.0f)) scale = 1.0f;
-    SDL_Surface* surface = EndsWithSvg(path) ? LoadScaledSvg(path, scale) : LoadScaledRaster(path, scale);
+    const std::string file = AssetPaths::Resolve(path);
+    SDL_Surface* surface = EndsWithSvg(file) ? LoadScaledSvg(file, scale) : LoadScaledRaster(file, scale);
     if (surface == nullptr) {
         Log::Error("Image ", path, " could not be loaded: ", IMG_GetError());
         return {};

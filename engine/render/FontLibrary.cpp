@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AssetPaths.h"
 
 namespace ff {
 
@@ -40,7 +41,7 @@ bool FontLibrary::Load(const std::string& path) {
     Library& lib = library();
     lib.loaded = true;
     lib.families.clear();
-    std::ifstream file(path);
+    std::ifstream file(AssetPaths::Resolve(path));
     nlohmann::json table = nlohmann::json::parse(file, nullptr, false);
     if (!file || table.is_discarded() || !table.contains("families") || !table["families"].is_object()) {
         Log::Error("Font table ", path, " could not be read");
@@ -85,7 +86,7 @@ TtfFont* FontLibrary::Open(const FontFamily& family, int pixelSize, int outline)
     Library& lib = library();
     auto found = lib.open.find(key);
     if (found != lib.open.end()) return found->second;
-    TTF_Font* font = TTF_OpenFontIndex(family.file.c_str(), pixelSize, family.faceIndex);
+    TTF_Font* font = TTF_OpenFontIndex(AssetPaths::Resolve(family.file).c_str(), pixelSize, family.faceIndex);
     if (font == nullptr) {
         Log::Error("Font ", family.file, " could not be opened: ", TTF_GetError());
     } else {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AssetPaths.h"
 #include "engine/render/Texture.h"
 
 namespace ff {
@@ -24,7 +25,7 @@ Table& table() {
 void LoadTable() {
     Table& t = table();
     t.loaded = true;
-    std::ifstream file(Material::kTablePath);
+    std::ifstream file(AssetPaths::Resolve(Material::kTablePath));
     nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
     if (!file || json.is_discarded() || !json.is_object()) {
         Log::Error("Material table ", Material::kTablePath, " could not be read");

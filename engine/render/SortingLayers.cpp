@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AssetPaths.h"
 
 namespace ff {
 
@@ -28,7 +29,7 @@ bool SortingLayers::Load(const std::string& path) {
     Table& t = table();
     t.loaded = true;
     t.names = {"Default"};
-    std::ifstream file(path);
+    std::ifstream file(AssetPaths::Resolve(path));
     nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
     if (!file || json.is_discarded() || !json.contains("layers") || !json["layers"].is_array()) {
         Log::Error("Sorting layer table ", path, " could not be read");

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AssetPaths.h"
 #include "engine/platform/DeviceLocale.h"
 #include "src/progress/SaveKeys.h"
 #include "src/progress/Storage.h"
@@ -28,7 +29,7 @@ constexpr std::array<std::pair<std::string_view, Language>, 7> kPrefixRules = {{
 constexpr std::string_view kParameterMarker = "{0}";
 
 std::optional<std::string> ReadResource(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(AssetPaths::Resolve(path), std::ios::binary);
     if (!file) return std::nullopt;
     std::ostringstream bytes;
     bytes << file.rdbuf();

@@ -10,6 +10,7 @@
 #include "engine/audio/Synth.h"
 #include "engine/audio/WavWriter.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AssetPaths.h"
 
 namespace ff {
 
@@ -20,7 +21,7 @@ namespace {
 constexpr float kWavGapSeconds = 0.3f;
 
 json ReadJsonFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(AssetPaths::Resolve(path), std::ios::binary);
     if (!in) {
         Log::Error("Sounds: ", path, " not found");
         return json();

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/AssetPaths.h"
 #include "src/level/LevelObjectKinds.h"
 #include "src/level/LevelStructures.h"
 
@@ -436,7 +437,7 @@ std::optional<LevelDef> LevelFileReader::Parse(std::string_view json, LevelIssue
 }
 
 std::optional<LevelDef> LevelFileReader::ReadFile(const std::string& path, LevelIssues& issues) {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(AssetPaths::Resolve(path), std::ios::binary);
     if (!file) {
         issues.Add(LevelIssueKind::Schema, -1, "", "", "cannot be read");
         return std::nullopt;

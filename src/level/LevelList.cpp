@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AssetPaths.h"
 
 namespace ff {
 
@@ -59,7 +60,7 @@ std::optional<std::string> LevelList::LevelNameOfFile(std::string_view fileName)
 }
 
 std::vector<LevelData> LevelList::ReadEntries(const std::string& path, LevelIssues& issues) {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(AssetPaths::Resolve(path), std::ios::binary);
     if (!file) {
         issues.Add(LevelIssueKind::Schema, -1, "", "", "cannot be read");
         return {};

@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 
+#include "engine/platform/AssetPaths.h"
 #include "src/level/LevelFileReader.h"
 #include "src/level/LevelList.h"
 #include "src/level/LevelStructures.h"
@@ -165,8 +166,9 @@ LevelIssues LevelValidator::CheckFile(const std::string& path, const std::string
     return issues;
 }
 
-std::vector<LevelIssue> LevelValidator::CheckFolder(const std::string& folder) {
+std::vector<LevelIssue> LevelValidator::CheckFolder(const std::string& folderName) {
     namespace fs = std::filesystem;
+    const std::string folder = AssetPaths::Resolve(folderName);
     std::vector<LevelIssue> all;
     LevelIssues listIssues(LevelList::kListFile);
     std::vector<LevelData> entries = LevelList::ReadEntries(folder + "/" + LevelList::kListFile, listIssues);

@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 
+#include "engine/platform/AssetPaths.h"
 #include "engine/time/Tween.h"
 #include "src/frame/RoutineHost.h"
 #include "src/frame/SoundManager.h"
@@ -33,7 +34,7 @@ std::shared_ptr<Sprite> ProjectilePicture(const Weapon& weapon) {
     if (weapon.projectileImageRef.empty()) return nullptr;
     const std::string path = "assets/art/" + weapon.projectileImageRef + ".svg";
     std::error_code error;
-    return std::filesystem::is_regular_file(path, error) ? Sprite::Load(path) : nullptr;
+    return std::filesystem::is_regular_file(AssetPaths::Resolve(path), error) ? Sprite::Load(path) : nullptr;
 }
 
 bool PlayerReady() {

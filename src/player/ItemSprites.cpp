@@ -2,13 +2,15 @@
 
 #include <filesystem>
 
+#include "engine/platform/AssetPaths.h"
+
 namespace ff {
 
 std::shared_ptr<Sprite> ItemSprites::Load(const std::string& key) {
     if (key.empty()) return nullptr;
     std::string path = "assets/art/" + key + ".svg";
     std::error_code error;
-    return std::filesystem::exists(path, error) ? Sprite::Load(path) : nullptr;
+    return std::filesystem::exists(AssetPaths::Resolve(path), error) ? Sprite::Load(path) : nullptr;
 }
 
 std::shared_ptr<Sprite> ItemSprites::LoadProjectile(const std::string& key) {

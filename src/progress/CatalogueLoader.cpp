@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AssetPaths.h"
 #include "src/progress/CatalogueReader.h"
 
 namespace ff {
@@ -185,7 +186,7 @@ void ReadCoinsOption(CatalogueReader& r, CoinsOptions& option) {
 
 // The whole file as JSON, or a problem.
 std::optional<nlohmann::json> ReadJsonFile(const std::string& path, std::vector<std::string>& problems) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(AssetPaths::Resolve(path), std::ios::binary);
     if (!in.is_open()) {
         problems.push_back("cannot be opened");
         return std::nullopt;

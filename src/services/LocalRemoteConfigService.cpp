@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AssetPaths.h"
 #include "src/services/ServiceSettings.h"
 
 namespace ff {
@@ -15,7 +16,7 @@ FetchOutcome Failed(FetchFailureReason reason) {
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(AssetPaths::Resolve(path), std::ios::binary);
     if (!file) return std::nullopt;
     std::ostringstream bytes;
     bytes << file.rdbuf();

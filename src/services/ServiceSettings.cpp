@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AssetPaths.h"
 
 namespace ff {
 
@@ -42,7 +43,7 @@ const ServiceSettings& ServiceSettings::Get() {
 
 ServiceSettings ServiceSettings::Load(const std::string& path) {
     ServiceSettings settings;
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(AssetPaths::Resolve(path), std::ios::binary);
     const nlohmann::json root = file ? nlohmann::json::parse(file, nullptr, false) : nlohmann::json();
     if (!root.is_object()) {
         Log::Error("Service settings ", path, " missing or malformed; the services run unconfigured");
