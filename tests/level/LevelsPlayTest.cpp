@@ -10,9 +10,11 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextureCache.h"
 #include "src/level/LevelList.h"
+#include "src/level/LevelProgression.h"
 #include "src/level/LevelValidator.h"
+#include "src/progress/PlayerProgress.h"
 #include "src/projectiles/ParticleEmitter.h"
-#include "tests/level/EndGameFixture.h"
+#include "tests/support/GameRunFixture.h"
 #include "tests/world/StructureTestScene.h"
 
 namespace ff::test {
@@ -20,11 +22,16 @@ namespace {
 
 constexpr int kIslandLevels = 10;
 
-class IslandLevels : public EndGameFixture {
+// The game from its boot, played into a level by its play buttons, by a player who has passed the
+// levels before it.
+class IslandLevels : public GameRunFixture {
 protected:
-    void SetUp() override {
-        EndGameFixture::SetUp();
-        LevelList::UseFolder("");  // the game's own levels
+    void ReachLevel(int level) {
+        ASSERT_TRUE(
+            Within(60.0, [] { return PlayerProgress::Instance() && PlayerProgress::Instance()->isInited; }));
+        PlayerProgress::Instance()->SetNumberPassedLevels(level - 1);
+        ASSERT_TRUE(player.ReachLevel());
+        ASSERT_EQ(GameSession::CurrentLevel, level);
     }
 };
 
@@ -38,12 +45,10 @@ class LevelsPlayTest : public IslandLevels, public ::testing::WithParamInterface
 
 TEST_P(LevelsPlayTest, TheScriptedPlayerWinsWithinTheShotBudget) {
     const Budget budget = GetParam();
-    progress->SetNumberPassedLevels(budget.level - 1);  // the levels before it were passed
-    LoadLevel(budget.level);
+    ReachLevel(budget.level);
     ASSERT_FALSE(HasFatalFailure());
     const int stages = LevelProgression::Instance()->StageCount();
-    ScriptedAimer aimer;
-    const LevelRun run = aimer.PlayLevel(budget.shots, 600.0);
+    const LevelRun run = player.PlayLevel(budget.shots, 600.0);
     EXPECT_TRUE(run.won) << "shots " << run.shots << ", stages passed " << run.stagesPassed << ", lost "
                          << run.lost;
     EXPECT_LE(run.shots, budget.shots);
@@ -58,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Island1, LevelsPlayTest,
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 TEST_F(IslandLevels, ALevelHasTheEffectsOfTheBattle) {
-    LoadLevel(2);
+    ReachLevel(2);
     ASSERT_FALSE(HasFatalFailure());
     ParticleEmitter* effects = ParticleEmitter::Instance();
     ASSERT_NE(effects, nullptr) << "chips, dust, sparks, fire and smoke";
@@ -84,8 +89,8 @@ TEST(LevelsFiles, TheShippedListHoldsTheIslandLevelsInOrder) {
 class LevelsScreenshotTest : public IslandLevels {
 protected:
     void SetUp() override {
-        IslandLevels::SetUp();
         ASSERT_TRUE(RenderSystem::Install());
+        IslandLevels::SetUp();
     }
     void TearDown() override {
         IslandLevels::TearDown();
@@ -102,22 +107,24 @@ protected:
 TEST_F(LevelsScreenshotTest, EveryLevelAtItsStartAndTheEndPanelAfterAWin) {
     for (int level = 1; level <= kIslandLevels; ++level) {
         SCOPED_TRACE(level);
-        progress->SetNumberPassedLevels(level - 1);
-        LoadLevel(level);
+        ReachLevel(level);
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_TRUE(Shot("level_" + std::to_string(level) + "_start.png"));
-        if (level == kIslandLevels) break;
+        if (level == 1) {
+            // The tutorial's one shot wins it: the end panel with its offers, then its exits.
+            LevelProgression::Instance()->TakeStar();
+            LevelProgression::Instance()->TakeStar();
+            ASSERT_TRUE(player.PlayLevel(2, 600.0).won);
+            ASSERT_TRUE(Within(10.0, [] { return ScriptedAimer::IsUsable(Panel()->noThanksBtn); }));
+            EXPECT_TRUE(Shot("end_panel_win.png"));
+            ScriptedAimer::Tap(*Panel()->noThanksBtn);
+            Within(1.5, [] { return false; });
+            EXPECT_TRUE(Shot("end_panel_buttons.png"));
+        }
         ScenesLoader::LoadScene(ScenesLoader::Level_Map_Index, false);
-        ASSERT_TRUE(ArrivedAt(ScenesLoader::Level_Map_Index));
+        ASSERT_TRUE(
+            Within(10.0, [] { return ScriptedPlayer::SettledScene() == ScenesLoader::Level_Map_Index; }));
     }
-    LevelProgression::Instance()->TakeStar();
-    LevelProgression::Instance()->TakeStar();
-    WinLevel();
-    ASSERT_TRUE(RunUntil([] { return ScriptedAimer::IsUsable(Panel()->noThanksBtn); }, 10.0));
-    EXPECT_TRUE(Shot("end_panel_win.png"));
-    ScriptedAimer::Tap(*Panel()->noThanksBtn);
-    RealSeconds(1.5);
-    EXPECT_TRUE(Shot("end_panel_buttons.png"));
 }
 
 }  // namespace
