@@ -50,7 +50,8 @@ void DestructibleSprite::OnDisable() {
 }
 
 bool DestructibleSprite::splits() const {
-    return body && body->gameObject() == gameObject() && body->bodyType() == RigidbodyType2D::Dynamic;
+    return def.splitsIntoChunks && body && body->gameObject() == gameObject() &&
+           body->bodyType() == RigidbodyType2D::Dynamic;
 }
 
 void DestructibleSprite::SetPicture(Bitmap picture) {

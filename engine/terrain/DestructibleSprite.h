@@ -6,8 +6,9 @@
 //   the surface; cut and healed, never split;
 // - with one (structures): polygon colliders (chains never collide with chains, so a body must not
 //   carry them). When the body is on the sprite's own object and dynamic, a cut that leaves
-//   separate islands splits the object: each further island becomes a copy of the object (every
-//   component, its own body and mass) that keeps only its own pixels.
+//   separate islands splits the object (unless def.splitsIntoChunks is off): each further island
+//   becomes a copy of the object (every component, its own body and mass) that keeps only its own
+//   pixels.
 // Add the Rigidbody2D before the sprite is enabled with its picture; draw it with
 // DestructibleSpriteRenderer.
 #include <string>
@@ -28,10 +29,11 @@
 namespace ff {
 
 struct DestructibleSpriteDef {
-    float texelsPerUnit = 16.0f;  // mask texels per world unit
-    Vec2 pivot{0.5f, 0.5f};       // the object's origin on the picture: (0, 0) bottom-left, (1, 1) top-right
-    OutlineDef outline;           // tile size (cells) and outline simplification (texels)
-    int minChunkTexels = 16;      // islands smaller than this left by a cut are dropped, not split off
+    float texelsPerUnit = 16.0f;   // mask texels per world unit
+    Vec2 pivot{0.5f, 0.5f};        // the object's origin on the picture: (0, 0) bottom-left, (1, 1) top-right
+    OutlineDef outline;            // tile size (cells) and outline simplification (texels)
+    int minChunkTexels = 16;       // islands smaller than this left by a cut are dropped, not split off
+    bool splitsIntoChunks = true;  // off: the islands a cut leaves stay together on the one body
     // The colliders it makes.
     float friction = 0.4f;
     float bounciness = 0.0f;

@@ -1,10 +1,9 @@
 #include "src/frame/GDPR.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
-#include "engine/platform/DeviceLocale.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "src/frame/DelayedActions.h"
 #include "src/frame/ScenesLoader.h"
@@ -13,9 +12,24 @@
 #include "src/frame/UiBuilder.h"
 #include "src/progress/SaveKeys.h"
 #include "src/services/ConsentFormManager.h"
+#include "src/services/ConsentRegion.h"
 #include "src/services/ConsentSettings.h"
 
 namespace ff {
+
+namespace {
+constexpr const char* kQuestionText =
+    "Fortfall and its partners use data from this device for analytics and personalised "
+    "advertisements. Do you agree?";
+
+Button* AddAnswerButton(const char* name, Transform* parent, const char* label, Vec2 offset,
+                        const char* colour) {
+    RectTransform* rect = UiBuilder::CreateAnchored(name, parent, {0.5f, 0.0f}, {260, 84}, offset);
+    UiBuilder::AddImage(rect, Color::FromHex(colour));
+    UiBuilder::AddText(UiBuilder::CreateStretched("Label", rect->transform()), label, 40);
+    return rect->gameObject()->AddComponent<Button>();
+}
+}  // namespace
 
 void GDPR::BuildScene() {
     StartScene::CreatePersistentObjects();
@@ -23,12 +37,25 @@ void GDPR::BuildScene() {
     Canvas* canvas = UiBuilder::CreateScreenCanvas("Consent");
     Image* background = UiBuilder::AddImage(UiBuilder::CreateStretched("Background", canvas->transform()),
                                             Color::FromHex("#2b2118"));
+    RectTransform* question =
+        UiBuilder::CreateAnchored("ConsentQuestion", canvas->transform(), {0.5f, 0.5f}, {880, 420});
+    UiBuilder::AddImage(question, Color::FromHex("#4a372a"));
+    RectTransform* body =
+        UiBuilder::CreateAnchored("Text", question->transform(), {0.5f, 1.0f}, {800, 240}, {0, -40});
+    UiBuilder::AddText(body, kQuestionText, 36);
+    Button* yes = AddAnswerButton(kYesButtonName, question->transform(), "Accept", {-150, 40}, "#f0a830");
+    Button* no = AddAnswerButton(kNoButtonName, question->transform(), "Refuse", {150, 40}, "#7c776d");
+    question->gameObject()->SetActive(false);
     RectTransform* logo = UiBuilder::CreateStretched("Logo", canvas->transform());
     UiBuilder::AddText(logo, "Fortfall", 96);
     logo->gameObject()->SetActive(false);
+
     auto* consent = GameObject::Create("GDPR")->AddComponent<GDPR>();
     consent->background = background;
     consent->logo = logo->gameObject();
+    consent->question = question->gameObject();
+    consent->yesClick = yes->onClick.Subscribe([consent] { consent->YesButton(); });
+    consent->noClick = no->onClick.Subscribe([consent] { consent->NoButton(); });
 }
 
 void GDPR::Start() {
@@ -38,39 +65,57 @@ void GDPR::Start() {
 void GDPR::DecideConsent() {
     ConsentSettings::Instance().Load();
     inConsentRegion = false;
+    if (question) question->SetActive(false);
     if (PreferenceStore::HasKey(PreferenceKeys::gdpr)) {
+        // 0: asked on an earlier run and never answered, so it is asked again.
         if (PreferenceStore::GetInt(PreferenceKeys::gdpr) != 0) {
             GoOn();
         } else {
-            StartCoroutine(WaitForConsentRoutine());
-            ApplyDefaultBackground();
+            Ask();
         }
         return;
     }
-    const std::string region = DeviceLocale::Get().region;
-    if (std::find(consentRegions.begin(), consentRegions.end(), region) != consentRegions.end()) {
+    if (ConsentRegion::NeedsConsentHere()) {
         PreferenceStore::SetInt(PreferenceKeys::gdpr, 0);
-        StartCoroutine(WaitForConsentRoutine());
-        ApplyDefaultBackground();
-        inConsentRegion = true;
+        Ask();
         return;
     }
     YesButton();
 }
 
-Routine GDPR::WaitForConsentRoutine() {
-    ConsentOutcome outcome = ConsentFormManager::Outcome();
-    while (outcome == ConsentOutcome::Pending) {
+void GDPR::Ask() {
+    inConsentRegion = true;
+    ApplyDefaultBackground();
+    if (question) question->SetActive(true);
+    StartCoroutine(WaitForAnswerRoutine());
+}
+
+// The player's tap ends the wait; without one it ends as a refusal.
+Routine GDPR::WaitForAnswerRoutine() {
+    const double askedAt = Time::realtimeSinceStartup();
+    while (!answered) {
+        if (const char* reason = RefusalReason(askedAt)) {
+            Log::Warning("Consent: ", reason, "; consent counts as refused");
+            Answer(false, false, false, false, false);
+            co_return;
+        }
         co_await NextFrame();
-        outcome = ConsentFormManager::Outcome();
     }
-    if (outcome == ConsentOutcome::Settled) {
-        YesButton();
-        co_return;
+}
+
+const char* GDPR::RefusalReason(double askedAt) const {
+    switch (ConsentFormManager::Outcome()) {
+        case ConsentOutcome::FormError:
+            return "the consent form failed";
+        case ConsentOutcome::TimedOut:
+            return "the consent form was not answered";
+        case ConsentOutcome::Pending:
+        case ConsentOutcome::Settled:
+            break;
     }
-    Log::Warning("Consent form ", outcome == ConsentOutcome::FormError ? "failed" : "not answered",
-                 ": consent counts as refused");
-    Answer(false, false, false, false, false);
+    if (Time::realtimeSinceStartup() - askedAt >= answerTimeoutSeconds)
+        return "the question was not answered";
+    return nullptr;
 }
 
 void GDPR::ApplyDefaultBackground() {
@@ -119,6 +164,7 @@ void GDPR::FinishConsent() {
 }
 
 void GDPR::GoOn() {
+    if (question) question->SetActive(false);
     if (logo) logo->SetActive(true);
     ScenesLoader::LoadSceneAsync(ScenesLoader::Init_Scene_Index, true);
 }

@@ -8,6 +8,7 @@
 #include "src/projectiles/DestructionRadius.h"
 #include "src/projectiles/ImpactLinks.h"
 #include "src/projectiles/KillerRadius.h"
+#include "src/world/StructureFactory.h"
 
 namespace ff {
 
@@ -192,7 +193,7 @@ void BasicRocketController::CutMetalHole(const Collider2D* other) {
                                 .width = metalHoleSize,
                                 .height = metalHoleSize,
                                 .angle = transform()->rotation(),
-                                .layerMask = kMetalMask});
+                                .layerMask = LayerMask::GetMask({kStructureLayer})});
 }
 
 void BasicRocketController::FinishImpact() {

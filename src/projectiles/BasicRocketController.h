@@ -24,7 +24,6 @@ public:
     static constexpr int kPlayerProjectileLayer = 10;
     static constexpr int kConcreteMask = 8;
     static constexpr int kGroundMask = 4096;
-    static constexpr int kMetalMask = 1;
     static constexpr float kConcreteShare = 0.55f;  // of groundHoleSize without penetrateConcrete
     static constexpr float kMaxCraterTurn = 90.0f;  // degrees
     static constexpr int kMetalDamage = 300;

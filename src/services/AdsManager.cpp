@@ -5,6 +5,7 @@
 #include "src/frame/FadeManager.h"
 #include "src/frame/ScenesLoader.h"
 #include "src/level/InterstitialGate.h"
+#include "src/services/AnalyticsManager.h"
 #include "src/services/ConsentSettings.h"
 #include "src/services/FromAsyncThread.h"
 #include "src/services/OutsideServices.h"
@@ -203,7 +204,7 @@ void AdsManager::OnInterstitialFailedToShow() {
 void AdsManager::RecordInterstitialResponseId(const FullScreenAd& ad) const {
     const std::string responseId = ad.ResponseId();
     if (responseId.empty() || !ServiceComponentsWrapper::IsServiceAvailable()) return;
-    OutsideServices::Analytics().SetCustomKey("interstitial_ad_response_id", responseId);
+    AnalyticsManager::SetCrashKey("interstitial_ad_response_id", responseId);
 }
 
 // Rewarded.

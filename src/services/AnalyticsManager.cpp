@@ -59,6 +59,11 @@ void AnalyticsManager::LogEventOnce(const std::string& name) {
     Storage::SetBool(name, true);
 }
 
+void AnalyticsManager::SetCrashKey(const std::string& key, const std::string& value) {
+    if (!ConsentSettings::Instance().AnalyticsConsent) return;
+    OutsideServices::Analytics().SetCustomKey(key, value);
+}
+
 void AnalyticsManager::Send(const PendingAnalyticsEvent& event) {
     OutsideServices::Analytics().LogEvent(event.name, event.parameters);
 }

@@ -46,6 +46,9 @@ public:
     }
     // Sends the event (without parameters) unless its Storage flag is set, then sets the flag.
     static void LogEventOnce(const std::string& name);
+    // Attaches a key to crash reports; without analytics consent nothing is handed over, since
+    // crash reports leave through the analytics service.
+    static void SetCrashKey(const std::string& key, const std::string& value);
 
     void FetchCompleteHandle(bool success) override;
 

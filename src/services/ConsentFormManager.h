@@ -1,9 +1,9 @@
 #pragma once
 // Drives the advertising SDK's consent form for the whole run: asks for the consent information
 // when created, loads the form and shows it while consent is required (again after each
-// dismissal). The boot and consent scenes wait on Outcome(): settled once the status is obtained
-// or not required; a form error, or no answer within answerTimeoutSeconds of real time, ends the
-// wait as well, and counts as refused.
+// dismissal). The boot scene waits on Outcome(): settled once the status is obtained or not
+// required; a form error, or no answer within answerTimeoutSeconds of real time, ends the wait as
+// well, and the consent scene counts either as refused.
 #include <memory>
 
 #include "engine/core/GameObject.h"

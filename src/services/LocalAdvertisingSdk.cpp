@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "src/frame/UiBuilder.h"
+#include "src/services/ConsentRegion.h"
 
 namespace ff {
 
@@ -146,7 +147,9 @@ void LocalAdvertisingSdk::Load(AdKind kind, const std::string& unitId, const AdR
 void LocalAdvertisingSdk::RequestConsentInfoUpdate(bool, std::function<void(const SdkError&)> done) {
     std::weak_ptr<LocalAdvertisingSdk> self = weak_from_this();
     const StandInDelivery delivery = def.delivery;
-    delivery.Deliver([self, delivery, done] {
+    // Decided here, on the caller's thread: the answer may be delivered from a worker.
+    const bool required = def.consentRequired.value_or(ConsentRegion::NeedsConsent(ConsentRegion::Current()));
+    delivery.Deliver([self, delivery, done, required] {
         auto sdk = self.lock();
         if (!sdk) return;
         if (sdk->def.consentInfoError) {
@@ -154,7 +157,7 @@ void LocalAdvertisingSdk::RequestConsentInfoUpdate(bool, std::function<void(cons
             return;
         }
         if (sdk->status != ConsentStatus::Obtained) {
-            sdk->status = sdk->def.consentRequired ? ConsentStatus::Required : ConsentStatus::NotRequired;
+            sdk->status = required ? ConsentStatus::Required : ConsentStatus::NotRequired;
         }
         delivery.Call([done] { done(std::nullopt); });
     });

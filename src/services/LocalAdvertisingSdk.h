@@ -2,11 +2,13 @@
 // The local stand-in of the advertising SDK. A shown ad is a full-screen placeholder (a dark
 // panel with a caption) on a persistent canvas for a few seconds of real time; a watchdog ends
 // every shown ad with "closed" at the latest, so no ad can hold the game behind the curtain.
-// The consent side answers with the status its regional rule gives and a form that the "player"
-// answers after a moment. Switches let tests make loads, shows and the form fail, hang or be late.
+// The consent side answers with the status its regional rule gives (ConsentRegion, unless a test
+// pins it) and a form that the "player" answers after a moment. Switches let tests make loads,
+// shows and the form fail, hang or be late.
 #include <atomic>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +31,8 @@ struct LocalAdvertisingDef {
     int displayMs = 3000;      // ms of real time the placeholder stays
     int watchdogMs = 10000;    // ms of real time after which any shown ad ends as closed
 
-    bool consentRequired = false;  // the device is in a region where consent must be asked
+    // Consent must be asked here; unset: as ConsentRegion decides for the current region.
+    std::optional<bool> consentRequired;
     bool consentInfoError = false;
     bool formAvailable = true;
     bool formLoadError = false;

@@ -4,7 +4,6 @@
 #include "src/services/LocalAnalyticsService.h"
 #include "src/services/LocalGameServicesSdk.h"
 #include "src/services/LocalRemoteConfigService.h"
-#include "src/services/ServiceSettings.h"
 
 namespace ff {
 
@@ -23,11 +22,7 @@ Installed& Current() {
 }  // namespace
 
 AdvertisingSdk& OutsideServices::Ads() {
-    if (!Current().ads) {
-        LocalAdvertisingDef def;
-        def.consentRequired = ServiceSettings::Get().consentRequired;
-        Current().ads = std::make_shared<LocalAdvertisingSdk>(def);
-    }
+    if (!Current().ads) Current().ads = std::make_shared<LocalAdvertisingSdk>();
     return *Current().ads;
 }
 

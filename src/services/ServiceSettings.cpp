@@ -26,11 +26,19 @@ void Read(const nlohmann::json& object, const char* key, T& field) {
         Log::Warning("Service setting ", key, " has the wrong type; it is ignored");
     }
 }
+
+std::string FromEnvironment(const char* variable, const std::string& fallback) {
+    const char* chosen = std::getenv(variable);
+    return chosen && *chosen ? std::string(chosen) : fallback;
+}
 }  // namespace
 
 std::string ServiceSettings::RemoteConfigFile() const {
-    const char* chosen = std::getenv(kRemoteConfigVariable);
-    return chosen && *chosen ? std::string(chosen) : remoteConfigFile;
+    return FromEnvironment(kRemoteConfigVariable, remoteConfigFile);
+}
+
+std::string ServiceSettings::ConsentRegion() const {
+    return FromEnvironment(kConsentRegionVariable, consentRegion);
 }
 
 const ServiceSettings& ServiceSettings::Get() {
@@ -53,7 +61,7 @@ ServiceSettings ServiceSettings::Load(const std::string& path) {
     Read(root, "interstitialUnitId", settings.interstitialUnitId);
     Read(root, "rewardedUnitId", settings.rewardedUnitId);
     Read(root, "remoteConfigFile", settings.remoteConfigFile);
-    Read(root, "consentRequired", settings.consentRequired);
+    Read(root, "consentRegion", settings.consentRegion);
     return settings;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The configuration of the outside services: ad unit ids, the application's version code and the
-// remote-configuration file. Nothing of it is built in: it is read from
-// assets/services/settings.json, or the file $FORTFALL_SERVICE_SETTINGS names, and
-// $FORTFALL_REMOTE_CONFIG names another remote-configuration file.
+// The configuration of the outside services: ad unit ids, the application's version code, the
+// remote-configuration file and the consent region. Nothing of it is built in: it is read from
+// assets/services/settings.json, or the file $FORTFALL_SERVICE_SETTINGS names; $FORTFALL_REMOTE_CONFIG
+// names another remote-configuration file and $FORTFALL_CONSENT_REGION another consent region.
 #include <string>
 
 namespace ff {
@@ -12,15 +12,19 @@ public:
     static constexpr const char* kDefaultPath = "assets/services/settings.json";
     static constexpr const char* kPathVariable = "FORTFALL_SERVICE_SETTINGS";
     static constexpr const char* kRemoteConfigVariable = "FORTFALL_REMOTE_CONFIG";
+    static constexpr const char* kConsentRegionVariable = "FORTFALL_CONSENT_REGION";
 
     int versionCode = 0;  // the application's version code
     std::string interstitialUnitId;
     std::string rewardedUnitId;
     std::string remoteConfigFile;  // from the settings file
-    bool consentRequired = false;  // the advertising stand-in's regional rule: consent must be asked
+    std::string consentRegion;     // from the settings file; empty: the device's region
 
     // The remote-configuration file: the environment's choice, else the settings' one.
     std::string RemoteConfigFile() const;
+    // The region code consent is decided by: the environment's choice, else the settings' one;
+    // empty when neither names one.
+    std::string ConsentRegion() const;
 
     // Read on first use; a missing or malformed file logs and leaves the fields empty.
     static const ServiceSettings& Get();

@@ -1,5 +1,7 @@
 #include "src/world/MetalBarricade.h"
 
+#include "engine/render/MeshRenderer2D.h"
+#include "engine/terrain/DestructibleSprite.h"
 #include "src/world/Explodable.h"
 #include "src/world/WorldLinks.h"
 
@@ -14,7 +16,6 @@ void MetalBarricade::Awake() {
     BindLockResets();
     BindMethod("FinishSubShatter", &MetalBarricade::FinishSubShatter);
     explodable = GetComponent<Explodable>();
-    polygonCollider = GetComponent<PolygonCollider2D>();
 }
 
 void MetalBarricade::Start() {
@@ -40,7 +41,13 @@ void MetalBarricade::PrepareHalves() {
             if (auto* pieceBody = collider->GetComponent<Rigidbody2D>()) Destroy(pieceBody);
         }
         half.barricade->SetEnabled(false);
+        ShowPieces(*object, false);
     }
+}
+
+// Until the split the whole draws itself, holes and all; its halves' pieces show from then on.
+void MetalBarricade::ShowPieces(GameObject& half, bool shown) {
+    for (MeshRenderer2D* piece : half.GetComponentsInChildren<MeshRenderer2D>(true)) piece->SetEnabled(shown);
 }
 
 void MetalBarricade::FindIslands() {
@@ -81,12 +88,15 @@ void MetalBarricade::SplitIntoHalves() {
     subShattered = true;
     for (Half& half : halves) {
         if (half.body) half.body->SetSimulated(true);
-        if (half.object) half.object->transform()->SetParent(nullptr, true);
+        if (!half.object) continue;
+        half.object->transform()->SetParent(nullptr, true);
+        ShowPieces(*half.object, true);
     }
     ignoreDamageFromCollisions = true;
-    // The whole stays on screen a moment longer; its collider goes now, so that the halves it
-    // overlaps are not thrown out of it.
-    if (polygonCollider) polygonCollider->SetEnabled(false);
+    // The whole stays on screen a moment longer; its colliders go now, so that the halves they
+    // overlap are not thrown out of them, and no later cut brings them back.
+    if (auto* mask = GetComponent<DestructibleSprite>()) mask->SetEnabled(false);
+    for (Collider2D* collider : GetComponents<Collider2D>()) collider->SetEnabled(false);
     Invoke("FinishSubShatter", kSubShatterDelay);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The metal structure. Built with a sub-shatter step, a whole piece first splits into its two
-// prepared halves (its first two children); each half later breaks into its loose pieces.
-// Without it, the piece breaks apart through its Explodable like wood and stone.
+// prepared halves (its first two children), whose pieces stay hidden until then; each half later
+// breaks into its loose pieces. Without it, the piece breaks apart through its Explodable like
+// wood and stone.
 #include <array>
 #include <vector>
 
@@ -48,13 +49,13 @@ private:
     };
 
     void PrepareHalves();
+    static void ShowPieces(GameObject& half, bool shown);
     void SplitIntoHalves();
     void BreakHalf();
     void FinishSubShatter();
 
     std::array<Half, 2> halves;
     Ref<Explodable> explodable;
-    Ref<PolygonCollider2D> polygonCollider;
     bool isHalfBroken = false;
     bool subShattered = false;
 };

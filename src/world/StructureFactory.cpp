@@ -7,9 +7,13 @@
 #include "engine/core/Log.h"
 #include "engine/physics/FixedJoint2D.h"
 #include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/terrain/DestructibleSprite.h"
+#include "engine/terrain/DestructibleSpriteRenderer.h"
 #include "src/world/Explodable.h"
 #include "src/world/FragmentPieces.h"
 #include "src/world/MetalBarricade.h"
@@ -97,6 +101,23 @@ void AddMetalHalves(GameObject& whole, const std::vector<Vec2>& outline, Vec2 dr
     }
 }
 
+// The metal's cut mask takes over drawing and colliding from the plain sprite and the outline
+// collider. Its islands stay on the one body: metal comes apart through its halves only. One tile
+// covers the whole mask, so the structure keeps a single collider, and an explosion or a contact
+// reaches it once.
+void AddMetalCutMask(GameObject& metal, const std::string& path) {
+    Bitmap picture = Bitmap::Load(path);
+    if (picture.empty()) return;  // reported by the loader; the metal keeps its plain look, without holes
+    metal.GetComponent<SpriteRenderer>()->SetEnabled(false);
+    metal.GetComponent<PolygonCollider2D>()->SetEnabled(false);
+    auto* mask = metal.AddComponent<DestructibleSprite>();
+    mask->def.texelsPerUnit = Sprite::kAuthoredPixelsPerUnit;
+    mask->def.splitsIntoChunks = false;
+    mask->def.outline.tileCells = std::max(picture.width(), picture.height()) + 1;
+    mask->SetPicture(std::move(picture));
+    metal.AddComponent<DestructibleSpriteRenderer>();
+}
+
 }  // namespace
 
 GameObject* BuildStructure(const StructureDef& def, Transform* parent) {
@@ -116,7 +137,7 @@ GameObject* BuildStructure(const StructureDef& def, Transform* parent) {
         std::string(StructureArt::Tag(def.material)) + " " + StructureArt::ShapeName(def.shape), parent);
     object->SetActive(false);  // every part is in place before anything wakes
     object->tag = StructureArt::Tag(def.material);
-    object->layer = 0;
+    object->layer = LayerMask::NameToLayer(kStructureLayer);
     Transform* t = object->transform();
     t->SetLocalPosition(def.position);
     t->SetLocalRotation(def.rotation);
@@ -150,6 +171,7 @@ GameObject* BuildStructure(const StructureDef& def, Transform* parent) {
         case StructureMaterial::Metal:
             object->AddComponent<MetalBarricade>()->hasSubshatterStep = true;
             AddMetalHalves(*object, outline, drawn, area, body->mass(), def.fractureSeed);
+            AddMetalCutMask(*object, StructureArt::SpritePath(def.material, def.shape));
             break;
     }
     object->SetActive(true);

@@ -25,9 +25,15 @@ struct StructureDef {
     uint32_t fractureSeed = 0;
 };
 
+// The physics layer of every structure. Metal holes are cut into the destructible sprites on it,
+// and metal is the only structure that carries one.
+inline constexpr const char* kStructureLayer = "Default";
+
 // A ready structure: sprite, polygon collider, body, the material's Barricade and an Explodable
-// holding its pieces, tagged "Wood", "Stone" or "Metal" on the "Default" layer. Metal is built in
-// two halves that split apart before they break. The object is active when it returns.
+// holding its pieces, tagged "Wood", "Stone" or "Metal" on kStructureLayer. Metal is built in two
+// halves that split apart before they break, and it takes holes: a destructible sprite of its
+// picture draws it and collides, while the plain sprite and the outline collider, disabled, stay
+// what its pieces are cut from. The object is active when it returns.
 GameObject* BuildStructure(const StructureDef& def, Transform* parent);
 
 // Indices into the list of structures given to ConnectStructures; anchor in world units.

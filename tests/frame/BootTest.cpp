@@ -2,57 +2,22 @@
 // stand-ins: which scenes it passes, what it stores, and that the first menu is activated no
 // earlier than the 11th frame of the initialisation scene.
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/ui/UiSystem.h"
 #include "src/frame/FadeManager.h"
-#include "src/frame/Localizations.h"
-#include "src/frame/SceneTable.h"
-#include "src/frame/StartScene.h"
+#include "src/frame/GDPR.h"
 #include "src/level/ScriptedAimer.h"
 #include "src/progress/SaveKeys.h"
-#include "tests/services/ServicesFixture.h"
+#include "tests/frame/BootFixture.h"
 
 namespace ff {
 namespace {
 
-constexpr int kMaxBootFrames = 20000;  // far beyond every time-out at 120 frames per second
+using test::BootRun;
 
-struct BootRun {
-    std::vector<std::string> scenes;   // in load order
-    std::map<std::string, int> frame;  // frame at which each scene was built
-    double initSceneRealTime = 0.0;
-    double finalRealTime = 0.0;
-    bool ended = false;
-
-    const std::string& Final() const { return scenes.back(); }
-    int FramesInInitScene() const { return frame.at(Final()) - frame.at("InitScene"); }
-};
-
-class BootTest : public test::ServicesFixture {
-protected:
-    // Opens the boot scene and runs frames until the first menu (or the intro) is up and its
-    // scene change has ended.
-    BootRun Boot() {
-        BootRun run;
-        SceneTable::RegisterAll();
-        Subscription loads = SceneManager::sceneLoaded.Subscribe([&run](const SceneInfo& info) {
-            run.scenes.push_back(info.name);
-            run.frame[info.name] = Time::frameCount();
-            if (info.name == "InitScene") run.initSceneRealTime = Time::realtimeSinceStartup();
-        });
-        SceneManager::LoadScene(StartScene::kSceneIndex);
-        for (int i = 0; i < kMaxBootFrames && !run.ended; ++i) {
-            Engine::RunFrame();
-            const std::string active = SceneManager::GetActiveScene().name;
-            run.ended = (active == "MainMenu" || active == "Intro") && Time::timeScale() == 1.0f;
-        }
-        run.finalRealTime = Time::realtimeSinceStartup();
-        return run;
-    }
-};
+class BootTest : public test::BootFixture {};
 
 using Scenes = std::vector<std::string>;
 const Scenes kFirstStart = {"StartScene", "GDPRScene", "InitScene", "Intro"};
@@ -225,21 +190,23 @@ TEST_F(PromptBootTest, ActivationWaitsForTheFullBarAndForTheLoad) {
 }
 
 TEST_F(BootTest, FirstStartInAConsentRegionWaitsForTheFormBeforeTheConsentScene) {
+    UiSystem::Install();
     DeviceLocale::SetOverride("de_DE.UTF-8");
-    adsDef.consentRequired = true;
     adsDef.formAnswerMs = 3000;
     InstallStandIns();
-    const BootRun run = Boot();
-    ASSERT_TRUE(run.ended);
-    EXPECT_EQ(run.scenes, kFirstStart);
-    EXPECT_GE(run.initSceneRealTime, 3.0) << "the boot scene waited for the answer";
+    StartBoot();
+    GameObject* yes = nullptr;
+    ASSERT_TRUE(RunUntil([&yes] { return (yes = GameObject::Find(GDPR::kYesButtonName)) != nullptr; }));
+    EXPECT_EQ(run.scenes, (Scenes{"StartScene", "GDPRScene"}));
+    EXPECT_GE(Time::realtimeSinceStartup(), 3.0) << "the boot scene waited for the form's answer";
     EXPECT_EQ(ads->formsShown, 1);
+    ScriptedAimer::Tap(*yes->GetComponent<Button>());
+    ASSERT_TRUE(FinishBoot().ended);
+    EXPECT_EQ(run.scenes, kFirstStart);
     EXPECT_EQ(PreferenceStore::GetInt(PreferenceKeys::gdpr, -1), 1);
     EXPECT_EQ(Localizations::LanguageCode(), "de_DE")
         << "the localisation chose its language after the first scene";
-    Localizations::SetLanguageCode("en_US");
-    Localizations::SetCurrentLanguage(Language::en_US);
-    Localizations::LoadTables(Language::en_US);
+    RestoreEnglish();
 }
 
 TEST_F(BootTest, ConsentRefusedOnceIsHonouredOnLaterStarts) {

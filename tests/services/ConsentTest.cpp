@@ -6,23 +6,14 @@
 #include "src/progress/SaveKeys.h"
 #include "src/services/ConsentFormManager.h"
 #include "tests/services/ServicesFixture.h"
+#include "tests/services/StoredConsent.h"
 
 namespace ff {
 namespace {
 
-struct Flags {
-    int analytics, gameServices, ads, mediation;
-    bool operator==(const Flags&) const = default;
-};
-constexpr Flags kYesAnswers{0, 1, 0, 0};
-constexpr Flags kRefused{1, 1, 1, 1};
-
-Flags StoredFlags() {
-    return {PreferenceStore::GetInt(PreferenceKeys::visiblToggleAnalytics, -1),
-            PreferenceStore::GetInt(PreferenceKeys::visiblToggleGPGS, -1),
-            PreferenceStore::GetInt(PreferenceKeys::visiblToggleAdMob, -1),
-            PreferenceStore::GetInt(PreferenceKeys::visiblToggleQorvexAds, -1)};
-}
+using test::kRefused;
+using test::kYesAnswers;
+using test::StoredFlags;
 
 class ConsentTest : public test::ServicesFixture {
 protected:
@@ -61,7 +52,7 @@ TEST_F(ConsentTest, OutsideTheConsentRegionsTheYesAnswersApplyAtOnce) {
     EXPECT_EQ(ads->formsShown, 0);
 }
 
-TEST_F(ConsentTest, InAConsentRegionTheAnswersWaitForTheForm) {
+TEST_F(ConsentTest, InAConsentRegionTheAnswersWaitForThePlayer) {
     InConsentRegion([](LocalAdvertisingDef& def) { def.formAnswerMs = 2000; });
     ScenesLoader::LoadSceneAsync(ScenesLoader::GDPR_Scene_Index, true);
     RealSeconds(1.0);
@@ -69,13 +60,16 @@ TEST_F(ConsentTest, InAConsentRegionTheAnswersWaitForTheForm) {
     EXPECT_EQ(PreferenceStore::GetInt(PreferenceKeys::gdpr, -1), 0) << "asked, not yet answered";
     EXPECT_EQ(ads->formsShown, 1);
     RealSeconds(1.5);
+    EXPECT_EQ(StoredFlags(), (test::Flags{-1, -1, -1, -1})) << "the form's answer is not the player's";
+    EXPECT_EQ(PreferenceStore::GetInt(PreferenceKeys::gdpr, -1), 0);
+    GameObject::FindObjectOfType<GDPR>()->YesButton();
     EXPECT_EQ(StoredFlags(), kYesAnswers);
     EXPECT_EQ(PreferenceStore::GetInt(PreferenceKeys::gdpr, -1), 1);
     RealSeconds(0.5);
     EXPECT_EQ(SceneManager::GetActiveScene().name, "InitScene") << "0.3 s after the answer";
 }
 
-TEST_F(ConsentTest, AFailedOrUnansweredFormCountsAsRefused) {
+TEST_F(ConsentTest, AFailedOrUnansweredQuestionCountsAsRefused) {
     const struct {
         const char* name;
         std::function<void(LocalAdvertisingDef&)> form;
@@ -85,8 +79,9 @@ TEST_F(ConsentTest, AFailedOrUnansweredFormCountsAsRefused) {
         {"form does not load", [](LocalAdvertisingDef& def) { def.formLoadError = true; }, 0.0},
         {"form fails",
          [](LocalAdvertisingDef& def) { def.formAnswer = LocalAdvertisingDef::FormAnswer::Error; }, 1.0},
-        {"never answered",
+        {"form never answered",
          [](LocalAdvertisingDef& def) { def.formAnswer = LocalAdvertisingDef::FormAnswer::Never; }, 60.0},
+        {"form answered, question never", [](LocalAdvertisingDef&) {}, 60.0},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);

@@ -1,5 +1,6 @@
 // Metal structures split into their two halves first; each half breaks into its pieces later.
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/MeshRenderer2D.h"
 #include "src/world/MetalBarricade.h"
 #include "tests/world/StructureTestScene.h"
 
@@ -33,6 +34,7 @@ TEST_F(MetalSplitTest, TheHalvesWaitOnTheWholeWithTheirOwnDamage) {
         EXPECT_GE(metal->halfColliders.size(), 2u);
         for (const auto& collider : metal->halfColliders) {
             EXPECT_EQ(collider->GetComponent<Rigidbody2D>(), nullptr) << "pieces ride on the half";
+            EXPECT_FALSE(collider->GetComponent<MeshRenderer2D>()->enabled()) << "the whole draws itself";
         }
     }
 }
@@ -44,7 +46,10 @@ TEST_F(MetalSplitTest, PassingTheLifePointsReleasesExactlyTheTwoHalves) {
     for (GameObject* half : halves) {
         EXPECT_EQ(half->transform()->parent(), nullptr);
         EXPECT_TRUE(half->GetComponent<Rigidbody2D>()->simulated());
+        for (auto* piece : half->GetComponentsInChildren<MeshRenderer2D>(true)) EXPECT_TRUE(piece->enabled());
     }
+    for (auto* collider : whole->GetComponents<Collider2D>())
+        EXPECT_FALSE(collider->enabled()) << "the whole no longer collides";
     Run(0.05);
     EXPECT_FALSE(whole->IsDestroyed());
     EXPECT_FALSE(halves[0]->GetComponent<MetalBarricade>()->enabled());

@@ -4,8 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/MeshRenderer2D.h"
+#include "engine/terrain/DestructibleSprite.h"
 #include "src/world/IslandGroups.h"
 #include "src/world/MetalBarricade.h"
 #include "src/world/SimplePolygon.h"
@@ -49,7 +51,7 @@ TEST_F(StructureFactoryTest, EveryMaterialAndShapeIsAReadyStructureWhosePiecesCo
             GameObject* structure = Structure(material, shape, {3, 4}, 30, 5, size);
             EXPECT_TRUE(structure->activeInHierarchy());
             EXPECT_EQ(structure->tag, StructureArt::Tag(material));
-            EXPECT_EQ(structure->layer, 0);
+            EXPECT_EQ(structure->layer, LayerMask::NameToLayer(kStructureLayer));
             auto* renderer = structure->GetComponent<SpriteRenderer>();
             ASSERT_NE(renderer, nullptr);
             ASSERT_NE(renderer->sprite, nullptr);
@@ -70,6 +72,13 @@ TEST_F(StructureFactoryTest, EveryMaterialAndShapeIsAReadyStructureWhosePiecesCo
                 << "the pieces cover the structure";
 
             if (material == StructureMaterial::Metal) {
+                auto* mask = structure->GetComponent<DestructibleSprite>();
+                ASSERT_NE(mask, nullptr) << "metal takes holes";
+                EXPECT_FALSE(mask->splits()) << "metal comes apart through its halves only";
+                int colliding = 0;
+                for (auto* collider : structure->GetComponents<Collider2D>())
+                    colliding += collider->enabled();
+                EXPECT_EQ(colliding, 1) << "one collider, so each explosion reaches it once";
                 // Each half hangs together on its own.
                 for (int i = 0; i < 2; ++i) {
                     EXPECT_EQ(

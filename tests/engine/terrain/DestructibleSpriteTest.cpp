@@ -279,6 +279,28 @@ INSTANTIATE_TEST_SUITE_P(Mass, DestructibleSplit,
                          ::testing::Values(SplitCase{"SetMass", false}, SplitCase{"AutoMass", true}),
                          [](const auto& info) { return info.param.name; });
 
+TEST_F(DestructibleSpriteTest, ABarThatHoldsTogetherKeepsBothSidesOfACutOnItsOwnBody) {
+    DestructibleSprite* bar = MakeSprite("Bar", 0, {0, 20}, {8, 1}, true);
+    bar->def.splitsIntoChunks = false;
+    Rigidbody2D* body = bar->GetComponent<Rigidbody2D>();
+    const float massBefore = body->mass();
+    const int64_t texelsBefore = bar->solidTexelCount();
+    int splits = 0;
+    Subscription s = bar->split.Subscribe([&](const auto&) { ++splits; });
+    StampDef hole = Crater({0, 20}, 1.5f, 1);
+    hole.shape = &StampShape::Hole();
+    hole.height = 3;
+    ASSERT_EQ(DestructibleTerrain::Stamp(hole), 1);
+    EXPECT_EQ(splits, 0);
+    EXPECT_FALSE(bar->splits());
+    EXPECT_EQ(GameObject::FindObjectsOfType<DestructibleSprite>().size(), 1u) << "no chunk copy";
+    const AlphaMask& mask = bar->alpha();
+    EXPECT_EQ(mask.At(0, 8), 255);
+    EXPECT_EQ(mask.At(mask.width() - 1, 8), 255) << "both sides stay";
+    EXPECT_NEAR(body->mass(), massBefore * bar->solidTexelCount() / static_cast<float>(texelsBefore), 1e-3f);
+    ExpectCollidersValid(*bar);
+}
+
 TEST_F(DestructibleSpriteTest, StaticGroundIsNeverSplitAndCrumbsAreNotMadeIntoBodies) {
     DestructibleSprite* ground = MakeSprite("Ground", kGroundLayer, {0, -5}, {20, 10}, false);
     int splits = 0;
