@@ -135,9 +135,8 @@ int main(int argc, char** argv) {
     ff::Engine::Init({.headless = true, .seed = 7});
     if (!ff::GameBoot::Start()) return 1;
     ff::ScriptedPlayer player;
-    // The save exists once the start-up has read it: the first menu or the intro is up.
-    ff::ScriptedPlayer::RunUntil(
-        [] { return ff::PlayerProgress::Instance() && ff::PlayerProgress::Instance()->isInited; }, 60.0);
+    // The save has been read once the first menu (or the intro) is up.
+    if (!player.ReachMenu()) std::fputs("scripted_aimer: the first menu never came up\n", stderr);
     bool allWon = true;
     for (int level = options.first; level <= options.last; ++level)
         allWon = PlayLevel(level, options, player) && allWon;

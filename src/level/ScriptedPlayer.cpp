@@ -4,18 +4,18 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/time/Time.h"
+#include "src/frame/GDPR.h"
 #include "src/frame/ScenesLoader.h"
 #include "src/level/EndGamePanel.h"
 #include "src/player/PlayerDynamicHolder.h"
+#include "src/progress/PlayerProgress.h"
 
 namespace ff {
 
 namespace {
-// The buttons that lead on from the screens before a battle: the consent question's answers and
-// the play buttons of the intro and the menus.
-constexpr const char* kAcceptConsent = "ConsentAcceptBtn";
-constexpr const char* kRefuseConsent = "ConsentRefuseBtn";
+// The play buttons of the intro and the menus lead on from the screens before a battle.
 constexpr const char* kPlay = "PlayBtn";
 
 bool GunnerReady() {
@@ -48,7 +48,9 @@ Ref<Button> ExitButton(const EndGamePanel& panel, EndPanelExit exit) {
 }  // namespace
 
 int ScriptedPlayer::SettledScene() {
-    return ScenesLoader::isChangingScene ? -1 : ScenesLoader::CurrentScene();
+    // A preload names its scene before building it, without a change under way.
+    const int scene = ScenesLoader::CurrentScene();
+    return ScenesLoader::isChangingScene || SceneManager::GetActiveScene().buildIndex != scene ? -1 : scene;
 }
 
 bool ScriptedPlayer::RunUntil(const std::function<bool()>& condition, double seconds) {
@@ -66,9 +68,9 @@ Button* ScriptedPlayer::UsableButton(const std::string& name) {
     return button && ScriptedAimer::IsUsable(button) ? button : nullptr;
 }
 
-// Taps what leads on from the screen that is up; false when nothing can be tapped yet.
-bool ScriptedPlayer::PassScreen() {
-    for (const char* name : {def.acceptConsent ? kAcceptConsent : kRefuseConsent, kPlay}) {
+bool ScriptedPlayer::PassScreen(bool play) {
+    const char* answer = def.acceptConsent ? GDPR::kYesButtonName : GDPR::kNoButtonName;
+    for (const char* name : {answer, play ? kPlay : answer}) {
         if (Button* button = UsableButton(name)) {
             ScriptedAimer::Tap(*button);
             return true;
@@ -77,13 +79,30 @@ bool ScriptedPlayer::PassScreen() {
     return false;
 }
 
-bool ScriptedPlayer::ReachLevel() {
+bool ScriptedPlayer::PassScreensUntil(const std::function<bool()>& arrived, bool play) {
     const double end = Time::realtimeSinceStartup() + def.screenTimeoutSeconds;
-    while (!GunnerReady()) {
+    while (!arrived()) {
         if (Time::realtimeSinceStartup() >= end) return false;
-        if (!PassScreen()) Engine::RunFrame();
+        if (!PassScreen(play)) Engine::RunFrame();
     }
     return true;
+}
+
+bool ScriptedPlayer::ReachMenu() {
+    return PassScreensUntil(
+        [] {
+            const int scene = SettledScene();
+            PlayerProgress* progress = PlayerProgress::Instance();
+            const bool aMenu = scene >= ScenesLoader::Intro_Scene_Index &&
+                               scene <= ScenesLoader::World_Map_Index &&
+                               scene != ScenesLoader::Level_Scene_Index;
+            return aMenu && progress && progress->isInited;
+        },
+        false);
+}
+
+bool ScriptedPlayer::ReachLevel() {
+    return PassScreensUntil(GunnerReady, true);
 }
 
 bool ScriptedPlayer::LeaveEndPanel(EndPanelExit exit) {

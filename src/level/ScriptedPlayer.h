@@ -22,6 +22,9 @@ class ScriptedPlayer {
 public:
     explicit ScriptedPlayer(ScriptedPlayerDef def = {}) : def(def), aimer(def.aim) {}
 
+    // Answers the start-up's questions until a menu, a map or the intro is up and the save has been
+    // read; false when that does not happen in time.
+    bool ReachMenu();
     // Passes every screen before a battle until the gunner of a level can shoot; false when that
     // does not happen in time.
     bool ReachLevel();
@@ -42,7 +45,10 @@ public:
     static Button* UsableButton(const std::string& name);
 
 private:
-    bool PassScreen();
+    // Taps what leads on from the screen that is up (the consent answer, and the play button when
+    // allowed); false when nothing can be tapped yet.
+    bool PassScreen(bool play);
+    bool PassScreensUntil(const std::function<bool()>& arrived, bool play);
 
     ScriptedPlayerDef def;
     ScriptedAimer aimer;

@@ -8,7 +8,7 @@
 #include "engine/ui/UiSystem.h"
 #include "src/frame/FadeManager.h"
 #include "src/frame/GDPR.h"
-#include "src/level/ScriptedAimer.h"
+#include "src/level/ScriptedPlayer.h"
 #include "src/progress/SaveKeys.h"
 #include "tests/frame/BootFixture.h"
 
@@ -278,12 +278,7 @@ TEST_F(BootTest, TheFirstStartLeadsFromTheIntroIntoLevelOne) {
     UiSystem::Install();
     PreferenceStore::SetInt(PreferenceKeys::gdpr, 1);
     ASSERT_EQ(Boot().Final(), "Intro");
-    Engine::RunFrames(60);  // the curtain lifts
-    GameObject* play = GameObject::Find("PlayBtn");
-    ASSERT_NE(play, nullptr) << "the intro is no dead end";
-    ScriptedAimer::Tap(*play->GetComponent<Button>());
-    for (int i = 0; i < 600 && SceneManager::GetActiveScene().name != "Level"; ++i) Engine::RunFrame();
-    EXPECT_EQ(SceneManager::GetActiveScene().name, "Level");
+    ASSERT_TRUE(ScriptedPlayer().ReachLevel()) << "the intro is no dead end";
     EXPECT_EQ(GameSession::CurrentLevel, 1);
 }
 

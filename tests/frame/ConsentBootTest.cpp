@@ -10,7 +10,7 @@
 
 #include "engine/ui/UiSystem.h"
 #include "src/frame/GDPR.h"
-#include "src/level/ScriptedAimer.h"
+#include "src/level/ScriptedPlayer.h"
 #include "tests/frame/BootFixture.h"
 #include "tests/services/StoredConsent.h"
 
@@ -68,12 +68,8 @@ protected:
     }
     // From the first menu (or the intro) into level 1, where the first stage reports its start.
     static void PlayLevelOne() {
-        Engine::RunFrames(60);  // the curtain lifts
-        GameObject* play = GameObject::Find("PlayBtn");
-        ASSERT_NE(play, nullptr);
-        ScriptedAimer::Tap(*play->GetComponent<Button>());
-        ASSERT_TRUE(RunUntil([] { return SceneManager::GetActiveScene().name == "Level"; }));
-        Engine::RunFrames(120);
+        ASSERT_TRUE(ScriptedPlayer().ReachLevel());
+        EXPECT_EQ(GameSession::CurrentLevel, 1);
     }
 };
 

@@ -32,7 +32,8 @@ TEST_F(SceneBuildFailureTest, AFailedBuildGoesBackToTheSceneThatWasShowing) {
 
 TEST_F(SceneBuildFailureTest, AFailedBuildOfTheFirstSceneAfterStartUpFallsBackToTheMainMenu) {
     BreakScene(SceneIndex::Intro);
-    EXPECT_TRUE(Within(60.0, [] { return SceneManager::GetActiveScene().name == "MainMenu"; }));
+    ASSERT_TRUE(player.ReachMenu());
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "MainMenu");
     ASSERT_TRUE(player.ReachLevel()) << "and the menu leads on";
 }
 

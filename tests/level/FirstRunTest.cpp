@@ -37,8 +37,7 @@ TEST_F(FirstRunTest, ANewPlayerWinsTheTutorialIsPaidRowOneAndFindsLevelTwoAfterA
     EXPECT_EQ(progress->NumberPassedLevels(), 1);
 
     RestartGame();
-    ASSERT_TRUE(
-        Within(60.0, [] { return PlayerProgress::Instance() && PlayerProgress::Instance()->isInited; }));
+    ASSERT_TRUE(player.ReachMenu());
     EXPECT_EQ(PlayerProgress::Instance()->Gold() - goldBefore, paid) << "the save keeps the payout";
     EXPECT_EQ(PlayerProgress::Instance()->NumberPassedLevels(), 1);
     ASSERT_TRUE(player.ReachLevel());

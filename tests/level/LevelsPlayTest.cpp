@@ -27,8 +27,7 @@ constexpr int kIslandLevels = 10;
 class IslandLevels : public GameRunFixture {
 protected:
     void ReachLevel(int level) {
-        ASSERT_TRUE(
-            Within(60.0, [] { return PlayerProgress::Instance() && PlayerProgress::Instance()->isInited; }));
+        ASSERT_TRUE(player.ReachMenu());
         PlayerProgress::Instance()->SetNumberPassedLevels(level - 1);
         ASSERT_TRUE(player.ReachLevel());
         ASSERT_EQ(GameSession::CurrentLevel, level);

@@ -26,7 +26,7 @@ protected:
     }
     // A level after the tutorial, so the menu shows its map button.
     void ReachSecondLevel() {
-        ASSERT_TRUE(Within(60.0, [] { return PlayerProgress::Instance() && PlayerProgress::Instance()->isInited; }));
+        ASSERT_TRUE(player.ReachMenu());
         PlayerProgress::Instance()->SetNumberPassedLevels(1);
         ASSERT_TRUE(player.ReachLevel());
         ASSERT_EQ(GameSession::CurrentLevel, 2);
