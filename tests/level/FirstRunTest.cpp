@@ -10,6 +10,8 @@
 #include "src/level/EndPanelPayout.h"
 #include "src/level/LevelLoader.h"
 #include "src/progress/PlayerProgress.h"
+#include "src/progress/SaveKeys.h"
+#include "src/services/ConsentSettings.h"
 #include "tests/support/GameRunFixture.h"
 
 namespace ff::test {
@@ -20,6 +22,8 @@ class FirstRunTest : public GameRunFixture {};
 TEST_F(FirstRunTest, ANewPlayerWinsTheTutorialIsPaidRowOneAndFindsLevelTwoAfterARestart) {
     ASSERT_TRUE(player.ReachLevel());
     EXPECT_EQ(scenes, (std::vector<std::string>{"StartScene", "GDPRScene", "InitScene", "Intro", "Level"}));
+    EXPECT_TRUE(ConsentSettings::IsGiven(PreferenceKeys::visiblToggleAnalytics))
+        << "the question was answered";
     EXPECT_EQ(GameSession::CurrentLevel, 1);
     EXPECT_EQ(LevelLoader::Instance()->currentLevelName, "1");
     EXPECT_TRUE(Gunner()->IsTutorialAiming()) << "level 1 is the tutorial";

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DeviceLocale.h"
 #include "src/frame/GameBoot.h"
 #include "src/level/EndGamePanel.h"
 #include "src/level/ScriptedPlayer.h"
@@ -21,12 +22,17 @@ namespace ff::test {
 
 class GameRunFixture : public StorageFixture {
 protected:
+    // An English-speaking device in a region that asks for consent, whatever the machine's locale.
+    static constexpr const char* kDeviceLocale = "en_IE.UTF-8";
+
     void SetUp() override {
         StorageFixture::SetUp();
+        DeviceLocale::SetOverride(kDeviceLocale);
         StartGame();
     }
     void TearDown() override {
         StopGame();
+        DeviceLocale::SetOverride(std::nullopt);
         StorageFixture::TearDown();
     }
 
