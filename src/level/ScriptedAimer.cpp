@@ -62,7 +62,7 @@ bool ScriptedAimer::PlayerReady() const {
     PlayerController* player = Player();
     return player && OnStand() && !player->isDead && player->canShoot && ShootingManager::CanShoot &&
            player->SwapState() == WeaponSwapState::none && !player->IsMinigunFiring() && player->HasAmmo() &&
-           player->ActiveSlot() >= 0 && Time::timeScale() > 0.5f;
+           player->ShotFlightOf(player->ActiveSlot()) && Time::timeScale() > 0.5f;
 }
 
 // The platform has landed on the current stage's stand (the gunner may shoot during the jump).
@@ -93,12 +93,14 @@ AimShot ScriptedAimer::Simulate(PlayerController& player, Vec2 start, Vec2 targe
                                 float force) const {
     const int slot = player.ActiveSlot();
     const Weapon& weapon = *player.Weapons[static_cast<size_t>(slot)];
+    const ShotFlight* flight = player.ShotFlightOf(slot);
     static thread_local std::vector<Vec2> points;
     points.resize(static_cast<size_t>(def.pathPoints));
     const Vec2 velocity = Direction(angle) * ShootingManager::LaunchSpeed(weapon, force);
-    const int count =
-        ShootingManager::DrawTrajectory(points, weapon.gravityScale, start, velocity, weapon.projectileRadius,
-                                        def.pathPoints, false, player.transform()->root());
+    const int count = flight
+                          ? ShootingManager::DrawTrajectory(points, *flight, start, velocity, def.pathPoints,
+                                                            false, player.transform()->root())
+                          : 0;
     AimShot shot{angle,  force,     start, count > 0 ? points[static_cast<size_t>(count - 1)] : start,
                  target, kUnstopped};
     if (count > 0 && count < def.pathPoints) shot.miss = Vec2::Distance(shot.end, target);

@@ -79,8 +79,8 @@ public:
     void Start() override { Destroy(gameObject(), lifetime); }
 };
 
-// The flight values must equal the weapon records' gravityScale and projectileRadius, or the
-// preview would not lie on the path.
+// The flight values are the weapon records' gravityScale and projectileRadius; the preview reads
+// them back from the built template.
 struct ShotLook {
     PooledObjectType kind;
     float gravityScale;

@@ -89,11 +89,12 @@ int PlayerController::ComputePath(std::span<Vec2> buffer, int count, bool aimAss
     if (slot < 0) return 0;
     const WeaponRef& weapon = Weapons[static_cast<size_t>(slot)];
     Transform* spawnPoint = projectileSpawnPsns[static_cast<size_t>(slot)].Get();
-    if (!weapon || !spawnPoint) return 0;
+    const ShotFlight* flight = ShotFlightOf(slot);
+    if (!weapon || !spawnPoint || !flight) return 0;
     const float speed = ShootingManager::LaunchSpeed(*weapon, ComputeShotForce(start, end));
-    return ShootingManager::DrawTrajectory(
-        buffer, weapon->gravityScale, ShootingManager::ShotStart(*weapon, *spawnPoint),
-        direction.Normalized() * speed, weapon->projectileRadius, count, aimAssist, transform()->root());
+    return ShootingManager::DrawTrajectory(buffer, *flight, ShootingManager::ShotStart(*weapon, *spawnPoint),
+                                           direction.Normalized() * speed, count, aimAssist,
+                                           transform()->root());
 }
 
 bool PlayerController::PreviewAllowed() const {

@@ -11,6 +11,7 @@
 // PlayerWeapons.cpp (slots and swaps) and PlayerHealth.cpp (damage, death, victory, entries).
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -126,6 +127,8 @@ public:
     void CreateAimAssistDots();
     void CreatePreviousTrajectory();
     int ComputePath(std::span<Vec2> buffer, int count, bool aimAssist);
+    // The flight of the slot's projectile, read from its template; null while that still loads.
+    const ShotFlight* ShotFlightOf(int slot) const;
     void UpdateTrajectoryDots();
     void ShowAimAssistTrajectory();
     void PlacePreviousTrajectory(GameObject* projectile);
@@ -211,6 +214,12 @@ private:
     std::array<Ref<PolygonCollider2D>, kSlotCount> weaponColliders;
     std::array<Ref<PolygonCollider2D>, kSlotCount> secondaryWeaponColliders;
     std::vector<Ref<Collider2D>> allColliders;
+    // The flight read from each slot's projectile template, with the kind it was read for.
+    struct SlotFlight {
+        PooledObjectType kind;
+        ShotFlight flight;
+    };
+    std::array<std::optional<SlotFlight>, kSlotCount> slotFlights;
     bool previewSwap = false;
     bool restoreShootingAfterVictory = false;
     bool launcherDropped = false;
@@ -245,6 +254,7 @@ private:
 
     // Weapons (PlayerWeapons.cpp).
     void ApplyWeaponLook(int slot, const Weapon& weapon);
+    void LoadShotFlight(int slot, PooledObjectType kind);
     void ShowLauncher(int slot);
     void AddWeaponColliders(int slot);
     void PutPreviewWeaponInSlot0();

@@ -1,5 +1,6 @@
 // The gunner's three weapon slots: loading a weapon with its look, ammunition and swaps.
 #include "engine/core/Random.h"
+#include "src/frame/AssetLoader.h"
 #include "src/frame/SoundManager.h"
 #include "src/player/ItemSprites.h"
 #include "src/player/PlayerController.h"
@@ -58,6 +59,28 @@ void PlayerController::SetWeapon(int slot, WeaponRef weapon, int weaponId) {
     Weapons[static_cast<size_t>(slot)] = weapon;
     ApplyWeaponLook(slot, *weapon);
     AddWeaponColliders(slot);
+    LoadShotFlight(slot, weapon->projectileInPool);
+}
+
+// Loading the template also warms it up for the slot's first shot.
+void PlayerController::LoadShotFlight(int slot, PooledObjectType kind) {
+    if (ShotFlightOf(slot)) return;
+    Ref<PlayerController> self = this;
+    AssetLoader::GetPooledObject(kind).ContinueWith([self, slot, kind](GameObject* const& shotTemplate) {
+        const Projectile* projectile = shotTemplate ? shotTemplate->GetComponent<Projectile>() : nullptr;
+        if (!self || !projectile) return;
+        const WeaponRef& now = self->Weapons[static_cast<size_t>(slot)];
+        if (now && now->projectileInPool == kind)  // a later weapon's load may have ended first
+            self->slotFlights[static_cast<size_t>(slot)] = SlotFlight{kind, projectile->Flight()};
+    });
+}
+
+const ShotFlight* PlayerController::ShotFlightOf(int slot) const {
+    if (!ValidSlot(slot)) return nullptr;
+    const WeaponRef& weapon = Weapons[static_cast<size_t>(slot)];
+    const std::optional<SlotFlight>& read = slotFlights[static_cast<size_t>(slot)];
+    if (!weapon || !read || read->kind != weapon->projectileInPool) return nullptr;
+    return &read->flight;
 }
 
 void PlayerController::ApplyWeaponLook(int slot, const Weapon& weapon) {
@@ -193,6 +216,7 @@ void PlayerController::PutPreviewWeaponInSlot0() {
     Weapons[0] = activeWeapon;
     activeWeaponIndex = 0;
     ApplyWeaponLook(0, *activeWeapon);
+    LoadShotFlight(0, activeWeapon->projectileInPool);
 }
 
 }  // namespace ff

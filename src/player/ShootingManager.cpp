@@ -28,6 +28,8 @@ constexpr int kQueryCapacity = 32;          // colliders one path query looks at
 constexpr float kMinigunBackset = 2.0f;     // units behind the spawn point a minigun bullet starts
 constexpr float kMinSampleSpacing = 0.05f;  // units between the tested points of one step, at least
 constexpr int kMaxSamplesPerStep = 64;
+// Halvings of the gap between the last free and the first touching point: 1/64 of a sample spacing.
+constexpr int kTouchRefinements = 6;
 
 // Fan debugging state: the marker picture (from the first fan found, kept) and the markers of the
 // last call that had fan-pushed points.
@@ -48,39 +50,93 @@ std::span<Collider2D*> Overlaps(Vec2 centre, float radius, int mask) {
     return std::span<Collider2D*>(found.data(), static_cast<size_t>(count));
 }
 
-bool StopsPath(Vec2 position, float radius, const Transform* shooter) {
+bool StopsPath(const Collider2D* collider, const Transform* shooter) {
+    if (collider->CompareTag(ShootingManager::kFanTag) || collider->CompareTag(ShootingManager::kCableTag))
+        return false;
+    return !shooter || !collider->transform()->IsChildOf(shooter);
+}
+
+bool CircleStopped(Vec2 position, float radius, const Transform* shooter) {
     for (Collider2D* collider : Overlaps(position, radius, ShootingManager::StopLayerMask())) {
-        if (collider->CompareTag(ShootingManager::kFanTag) ||
-            collider->CompareTag(ShootingManager::kCableTag))
-            continue;
-        if (shooter && collider->transform()->IsChildOf(shooter)) continue;
-        return true;
+        if (StopsPath(collider, shooter)) return true;
     }
     return false;
 }
 
-// Moves the point by one step and tests where it arrives. A step longer than half the radius is
-// tested along its length too (stopping at the first touching sample), so a thin surface such as
-// the ground's edge chains cannot be stepped over: the shot itself collides continuously there.
-bool Advance(Vec2& position, Vec2 step, float radius, const Transform* shooter) {
+// Narrows the first touch down between a free point and a touching one.
+Vec2 FirstTouch(Vec2 free, Vec2 touching, float radius, const Transform* shooter) {
+    for (int i = 0; i < kTouchRefinements; ++i) {
+        const Vec2 middle = Vec2::Lerp(free, touching, 0.5f);
+        if (CircleStopped(middle, radius, shooter)) {
+            touching = middle;
+        } else {
+            free = middle;
+        }
+    }
+    return touching;
+}
+
+// The circle is tested at points along the move no more than half its radius apart, so a thin
+// surface such as the ground's edge chains cannot be stepped over, and the first touch is then
+// narrowed down between the last free point and the first touching one.
+bool AdvanceCircle(Vec2& position, Vec2 move, float radius, const Transform* shooter) {
     const float spacing = std::max(radius * 0.5f, kMinSampleSpacing);
-    const int samples = std::clamp(Mathf::CeilToInt(step.Length() / spacing), 1, kMaxSamplesPerStep);
+    const int samples = std::clamp(Mathf::CeilToInt(move.Length() / spacing), 1, kMaxSamplesPerStep);
     const Vec2 from = position;
+    Vec2 free = from;
     for (int s = 1; s <= samples; ++s) {
-        position = from + step * (static_cast<float>(s) / static_cast<float>(samples));
-        if (StopsPath(position, radius, shooter)) return true;
+        const Vec2 next = from + move * (static_cast<float>(s) / static_cast<float>(samples));
+        if (CircleStopped(next, radius, shooter)) {
+            position = FirstTouch(free, next, radius, shooter);
+            return true;
+        }
+        free = next;
     }
+    position = from + move;
     return false;
 }
 
-// The summed push of every working fan at the position, as a distance per step; none when no fan works.
-std::optional<Vec2> FanPush(Vec2 position, float radius, float factor) {
+// The centre's move is one ray; it stops on the nearest collider it meets.
+bool AdvanceCentre(Vec2& position, Vec2 move, const Transform* shooter) {
+    const float length = move.Length();
+    if (length > 1e-6f) {
+        for (const RaycastHit2D& hit :
+             Physics2D::RaycastAll(position, move / length, length, ShootingManager::StopLayerMask())) {
+            if (!StopsPath(hit.collider, shooter)) continue;
+            position = hit.point;
+            return true;
+        }
+    }
+    position += move;
+    return false;
+}
+
+// The path check stops a triggered shot where its centre crosses a surface; its trigger, reported
+// a step late, stops it at the end of the step after one that ended with the circle touching.
+// `touching` carries that end state from step to step.
+bool AdvanceTriggered(Vec2& position, Vec2 move, float radius, bool& touching, const Transform* shooter) {
+    if (AdvanceCentre(position, move, shooter) || touching) return true;
+    touching = CircleStopped(position, radius, shooter);
+    return false;
+}
+
+// Moves the point by one step's move; true when the flight ends on the way, the point then where
+// it ends.
+bool Advance(Vec2& position, Vec2 move, const ShotFlight& flight, bool& touching, const Transform* shooter) {
+    if (flight.impact == ShotFlight::Impact::PathOrTrigger)
+        return AdvanceTriggered(position, move, flight.impactRadius, touching, shooter);
+    return flight.impactRadius > 0.0f ? AdvanceCircle(position, move, flight.impactRadius, shooter)
+                                      : AdvanceCentre(position, move, shooter);
+}
+
+// The summed velocity every working fan at the position adds in one step; none when no fan works.
+std::optional<Vec2> FanPush(Vec2 position, float radius) {
     std::optional<Vec2> sum;
     for (Collider2D* collider : Overlaps(position, radius, ShootingManager::FanLayerMask())) {
         if (!collider->CompareTag(ShootingManager::kFanTag)) continue;
         auto* fan = collider->gameObject()->GetComponentInParent<TrajectoryFan>();
         if (!fan || !fan->IsOperational()) continue;
-        sum = sum.value_or(Vec2{}) + fan->FanBlow(position) * factor;
+        sum = sum.value_or(Vec2{}) + fan->FanBlow(position);
     }
     return sum;
 }
@@ -215,31 +271,46 @@ int ShootingManager::FanLayerMask() {
     return mask;
 }
 
-int ShootingManager::DrawTrajectory(std::span<Vec2> points, float gravityScale, Vec2 start, Vec2 velocity,
-                                    float radius, int count, bool quarterStep, const Transform* shooter) {
+int ShootingManager::DrawTrajectory(std::span<Vec2> points, const ShotFlight& flight, Vec2 start,
+                                    Vec2 velocity, int count, bool quarterStep, const Transform* shooter) {
     const bool fanDebugging = DebugManager::FanDebugging();
     if (fanDebugging) fanDebugPoints.clear();
-    const float dt = quarterStep ? timeStep * 0.25f : timeStep;
-    const float fanFactor = quarterStep ? dt * 0.25f : dt;
-    const Vec2 gravityStep =
-        gravityScale > 0.0f ? Physics2D::settings().gravity * (gravityScale * dt * dt) : Vec2{};
-    Vec2 velocityStep = velocity * dt;
+    const int pointsPerStep = quarterStep ? 4 : 1;
+    const Vec2 gravityStep = flight.gravityScale > 0.0f
+                                 ? Physics2D::settings().gravity * (flight.gravityScale * timeStep)
+                                 : Vec2{};
+    const float damping = 1.0f / (1.0f + timeStep * std::max(flight.drag, 0.0f));
     Vec2 position = start;
+    bool touching = flight.impact == ShotFlight::Impact::PathOrTrigger &&
+                    CircleStopped(start, flight.impactRadius, shooter);
     lastHighestY = -1000.0f;
 
-    const int steps = std::min(count, static_cast<int>(points.size()));
+    const int limit = std::min(count, static_cast<int>(points.size()));
     int written = 0;
-    for (int i = 0; i < steps; ++i) {
-        if (std::optional<Vec2> push = FanPush(position, radius, fanFactor)) {
-            velocityStep += *push + gravityStep;
+    auto write = [&](Vec2 point) {
+        points[static_cast<size_t>(written++)] = point;
+        lastHighestY = std::max(lastHighestY, point.y);
+    };
+    while (written < limit) {
+        if (std::optional<Vec2> push = FanPush(position, flight.impactRadius)) {
+            velocity += *push;
             if (fanDebugging) fanDebugPoints.push_back(position);
-        } else {
-            velocityStep += gravityStep;
         }
-        const bool stopped = Advance(position, velocityStep, radius, shooter);
-        points[static_cast<size_t>(i)] = position;
-        written = i + 1;
-        lastHighestY = std::max(lastHighestY, position.y);
+        // As Box2D steps a body: gravity, then drag, then the move at the new velocity.
+        velocity = (velocity + gravityStep) * damping;
+        const Vec2 from = position;
+        const Vec2 move = velocity * timeStep;
+        const bool stopped = Advance(position, move, flight, touching, shooter);
+        const float reached =
+            stopped && move.Length() > 0.0f ? Vec2::Distance(from, position) / move.Length() : 1.0f;
+        for (int q = 1; q <= pointsPerStep && written < limit; ++q) {
+            const float share = static_cast<float>(q) / static_cast<float>(pointsPerStep);
+            if (share >= reached) {
+                write(position);
+                break;
+            }
+            write(from + move * share);
+        }
         if (stopped) break;
     }
     if (fanDebugging && !fanDebugPoints.empty()) PlaceFanDebugMarkers();
@@ -270,13 +341,14 @@ Vec2 ShootingManager::ShotStart(const Weapon& weapon, const Transform& spawnPoin
 Task<GameObject*> ShootingManager::ShootProjectile(WeaponRef weapon, Ref<Transform> spawnPoint,
                                                    Vec2 direction, float force, float rotation,
                                                    ShotCallback callback) {
-    if (!weapon) co_return nullptr;
+    if (!weapon || !spawnPoint) co_return nullptr;
+    // Where the launcher points at the pull: a template that loads first must not let the shot
+    // leave from the launcher as its recoil has moved it by then.
+    const Vec2 p = spawnPoint->position();
+    const Vec2 u = spawnPoint->up();
     GameObject* projectileTemplate = co_await AssetLoader::GetPooledObject(weapon->projectileInPool);
     co_await AssetLoader::GetPooledObject(weapon->shotSparkInPool);
     if (!projectileTemplate || !spawnPoint) co_return nullptr;
-
-    const Vec2 p = spawnPoint->position();
-    const Vec2 u = spawnPoint->up();
     ShotPlan plan{weapon, spawnPoint, LaunchSpeed(*weapon, force), rotation, std::move(callback)};
     auto extra = [&](int delayMs, std::optional<Vec2> position, Vec2 shotDirection) {
         Launch(plan, {delayMs, position, shotDirection, false});

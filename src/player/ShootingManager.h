@@ -5,8 +5,9 @@
 // into the shots its weapon kind calls for, and the two global shot settings.
 //
 // The preview and the real flight share one rule for the start point and the launch speed
-// (ShotStart, LaunchSpeed), and the preview integrates the way the physics steps a body (velocity
-// first, then position, one 0.02 s step per point, no drag), so the dots lie on the path the
+// (ShotStart, LaunchSpeed), the preview flies the body of the projectile's own template (its
+// gravity scale, drag and impact rule) and it integrates the way the physics steps a body
+// (gravity, then drag, then position, one 0.02 s step at a time), so the dots lie on the path the
 // projectile then flies.
 #include <functional>
 #include <span>
@@ -16,6 +17,7 @@
 #include "engine/time/Task.h"
 #include "engine/time/Time.h"
 #include "src/progress/WeaponsManager.h"
+#include "src/projectiles/ShotFlight.h"
 
 namespace ff {
 
@@ -34,7 +36,7 @@ public:
     // value to the level camera when it is created.
     static inline float lastHighestY = -1000.0f;
 
-    static constexpr float timeStep = Time::kFixedDeltaTime;  // s per simulated point
+    static constexpr float timeStep = Time::kFixedDeltaTime;  // s per simulated physics step
     static constexpr const char* kFanTag = "Fan";
     static constexpr const char* kCableTag = "Cable";
     static constexpr int kMaxVolley = 64;  // bullets of one minigun volley at most
@@ -43,15 +45,15 @@ public:
     static int StopLayerMask();
     static int FanLayerMask();
 
-    // Simulates the path from start (units) with velocity (units/s), the weapon's gravity scale
-    // (0 or less: no gravity) and the projectile's radius, writing one point per step from index 0,
-    // at most count points and never past the buffer. The path stops where the projectile's circle
-    // first overlaps any collider of the stop layers that is neither a fan area nor a cable (that
-    // point is kept); a long step is tested along its length, not only at its end. Colliders under
-    // `shooter` never stop it: the player's shots cannot hit the player. quarterStep simulates at
-    // a quarter of the time step. Returns the points written and sets lastHighestY.
-    static int DrawTrajectory(std::span<Vec2> points, float gravityScale, Vec2 start, Vec2 velocity,
-                              float radius, int count, bool quarterStep, const Transform* shooter = nullptr);
+    // Simulates the flight from start (units) with velocity (units/s), writing one point per
+    // physics step from index 0, at most count points and never past the buffer. The path stops
+    // where the flight's impact rule ends the shot on any collider of the stop layers that is
+    // neither a fan area nor a cable, tested along each step (that point is kept). Colliders under
+    // `shooter` never stop it: the player's shots cannot hit the player. quarterStep writes four
+    // points per step, along the straight move the body makes in it. Returns the points written
+    // and sets lastHighestY.
+    static int DrawTrajectory(std::span<Vec2> points, const ShotFlight& flight, Vec2 start, Vec2 velocity,
+                              int count, bool quarterStep, const Transform* shooter = nullptr);
 
     // The speed (units/s) a shot leaves with for a drag force: the force plus the weapon's own;
     // steerable rockets take the maximum force instead of the drag's, the minigun 1.5 times it.

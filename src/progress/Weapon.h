@@ -13,9 +13,9 @@ struct Weapon : GameItem {
     std::string secondaryImageRef;   // the weapon as the player figure holds it
     std::string projectileImageRef;  // shown in weapon slots and reward tiles
     std::string scopeImageRef;
-    float gravityScale = 0.0f;        // of the projectile, for the trajectory preview
+    float gravityScale = 0.0f;        // as listed; the shot flies its template's own body
     Vec2 projectileSpawnPosition;     // units, where the projectile leaves the weapon
-    float projectileRadius = 0.0f;    // units, for the trajectory preview
+    float projectileRadius = 0.0f;    // units, as listed; the shot hits with its template's collider
     int projectilePrice = 0;          // gold per shot in the shop and on the level panel
     int projectilePriceInGame = 0;    // per shot in the extra-ammunition offer during a level
     bool projectileCostGold = false;  // that in-level price is gold (else gems)

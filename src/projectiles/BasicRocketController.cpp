@@ -51,6 +51,13 @@ bool BasicRocketController::IsValidImpact(const Collider2D* other) {
     return place->parent() != nullptr || other->gameObject()->name == "Destroyable";
 }
 
+ShotFlight BasicRocketController::Flight() const {
+    ShotFlight flight = Projectile::Flight();
+    flight.impact = ShotFlight::Impact::PathOrTrigger;
+    flight.impactRadius = CircleRadius(colliderObj.Get());
+    return flight;
+}
+
 void BasicRocketController::OnEnable() {
     ResetRocket();
 }

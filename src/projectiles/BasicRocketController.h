@@ -52,6 +52,8 @@ public:
     // frames its loads take. Only the first call per enable does anything.
     virtual void ExplodeOnHit(Collider2D* other);
     bool hasExplodedFlag() const { return hasExploded; }
+    // Its trigger's touch and its path check decide where it explodes (ShotFlight::PathOrTrigger).
+    ShotFlight Flight() const override;
 
     void Update() override;
     void OnEnable() override;

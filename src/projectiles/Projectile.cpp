@@ -1,6 +1,9 @@
 #include "src/projectiles/Projectile.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "engine/physics/CircleCollider2D.h"
 
 namespace ff {
 
@@ -16,6 +19,24 @@ Rigidbody2D* Projectile::Body() {
 
 void Projectile::Shoot(Vec2 direction, float speed) {
     if (Rigidbody2D* rigidbody = Body()) rigidbody->SetVelocity({direction.x * speed, direction.y * speed});
+}
+
+ShotFlight Projectile::Flight() const {
+    ShotFlight flight;
+    if (const auto* rigidbody = GetComponent<Rigidbody2D>()) {
+        flight.gravityScale = rigidbody->gravityScale();
+        flight.drag = rigidbody->drag();
+    }
+    flight.impactRadius = CircleRadius(gameObject());
+    return flight;
+}
+
+float Projectile::CircleRadius(const GameObject* object) {
+    const auto* circle = object ? object->GetComponent<CircleCollider2D>() : nullptr;
+    if (!circle) return 0.0f;
+    // A circle under a non-uniform scale takes the larger of the two.
+    const Vec2 scale = object->transform()->lossyScale();
+    return circle->radius() * std::max(std::fabs(scale.x), std::fabs(scale.y));
 }
 
 void Projectile::OnEnable() {

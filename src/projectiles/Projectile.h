@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "src/projectiles/ShotFlight.h"
 #include "src/projectiles/TrailEffect.h"
 
 namespace ff {
@@ -25,6 +26,10 @@ public:
     // direction is not normalised here.
     virtual void Shoot(Vec2 direction, float speed);
     bool hasEnded() const { return ended; }
+    // How this shot's body flies (its gravity scale and drag) and where its flight ends, readable
+    // on a template, which never wakes: by default where the circle collider on its own object
+    // first touches a surface, as a kind that casts that circle along each step ends.
+    virtual ShotFlight Flight() const;
 
     void Awake() override;
     void Update() override;
@@ -43,6 +48,8 @@ protected:
     // Turns the object to point along its body's velocity (rockets point where they fly); a shot at
     // rest keeps its heading.
     void PointAlongFlight();
+    // The world radius (units) of the circle collider on the object; 0 without one.
+    static float CircleRadius(const GameObject* object);
 
 private:
     Ref<Rigidbody2D> body;

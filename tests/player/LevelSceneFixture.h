@@ -34,8 +34,6 @@ protected:
         RoutineHost::CreateIfMissing();
         progress = Launch();
         progress->SetNumberPassedLevels(5);
-        PlayerRig::RegisterTemplates();
-        RegisterProjectileTemplates();
     }
     void TearDown() override {
         Engine::Shutdown();

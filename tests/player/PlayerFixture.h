@@ -49,8 +49,6 @@ protected:
         Input::Reset();
         UiSystem::Install();
         RoutineHost::CreateIfMissing();
-        PlayerRig::RegisterTemplates();
-        RegisterProjectileTemplates();
     }
     void TearDown() override {
         Engine::Shutdown();

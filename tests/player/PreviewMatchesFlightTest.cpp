@@ -1,60 +1,91 @@
-// The headless scenario: in the one-stage test level, a scripted drag from the gunner fires the
-// active weapon, and the landing point the preview predicts at the release agrees with where the
-// shot really comes down, for every weapon kind.
+// The headless scenario: in the one-stage test level, a scripted drag from the gunner fires a
+// weapon of the catalogues through the game's own shot spawner and the projectile templates the
+// level registers, and the landing point the preview predicts at the release agrees with where
+// the shot really comes down, for every weapon of every catalogue variant.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
+#include <set>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/platform/Input.h"
+#include "src/progress/CatalogueAssets.h"
 #include "src/progress/CatalogueLoader.h"
 #include "tests/player/LevelSceneFixture.h"
 
 namespace ff {
 namespace {
 
-struct FlightRow {
-    PooledObjectType kind;
-    float pull;               // units of drag
-    float tolerance = 0.15f;  // units between the predicted and the real landing point
+// A drag from the aiming start (units); the shot flies the other way.
+struct Aim {
+    const char* name;
+    Vec2 pull;
 };
+constexpr Aim kAims[] = {
+    {"Low", {-7.52f, 2.72f}},  // 20 degrees below level: the shot dives into the ground
+    {"Level", {-8.0f, 0.0f}},  // it comes down at a grazing angle: a rocket's trigger then ends it
+};
+
+struct FlightRow {
+    std::string name;
+    WeaponRef weapon;
+    Vec2 pull;
+};
+
+void PrintTo(const FlightRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// Both aims for every projectile kind and launch tuning found in the catalogue variants.
+std::vector<FlightRow> CatalogueRows() {
+    std::vector<FlightRow> rows;
+    std::set<std::tuple<PooledObjectType, float, float, float, float>> seen;
+    for (const char* path : CatalogueAssets::kWeaponVariants) {
+        for (const WeaponRef& weapon : CatalogueLoader::ReadWeapons(path).value_or(WeaponsManager{}).items) {
+            const PooledObjectType kind = weapon->projectileInPool;
+            const Vec2 spawn = weapon->projectileSpawnPosition;
+            if (!seen.insert({kind, weapon->force, weapon->forceMultiplyer, spawn.x, spawn.y}).second)
+                continue;
+            const bool named = std::any_of(rows.begin(), rows.end(), [kind](const FlightRow& row) {
+                return row.weapon->projectileInPool == kind;
+            });
+            const std::string name = ToString(kind) + (named ? "_" + std::to_string(rows.size()) : "");
+            for (const Aim& aim : kAims) rows.push_back({name + "_" + aim.name, weapon, aim.pull});
+        }
+    }
+    return rows;
+}
+
+constexpr float kTolerance = 0.15f;  // units between the predicted and the real landing point
 
 class PreviewMatchesFlight : public test::LevelSceneFixture, public ::testing::WithParamInterface<FlightRow> {
 protected:
     static Vec2 Screen(Vec2 world) { return Camera::main()->WorldToScreenPoint(world); }
-    static WeaponRef WeaponOf(PooledObjectType kind) {
-        static const WeaponsManager catalogue =
-            *CatalogueLoader::ReadWeapons("assets/catalogues/weapons_3.json");
-        for (const WeaponRef& weapon : catalogue.items) {
-            if (weapon->projectileInPool == kind) return weapon;
-        }
-        return nullptr;
+    // The end of the path the preview draws now.
+    static Vec2 PredictedLanding(PlayerController& player) {
+        std::vector<Vec2> path(PlayerController::kPathBufferSize);
+        const int n = player.ComputePath(path, player.pointsAmount * 10, false);
+        EXPECT_GT(n, 0) << "the preview draws a path";
+        EXPECT_LT(n, player.pointsAmount * 10) << "the preview ends on something";
+        return n > 0 ? path[static_cast<size_t>(n - 1)] : Vec2{};
     }
 };
 
 TEST_P(PreviewMatchesFlight, ThePredictedLandingPointIsWhereTheShotComesDown) {
-    const FlightRow& row = GetParam();
     LoadLevel(1);
     WaitUntilReady();
     PlayerController* player = Player();
-    Weapon weapon = *WeaponOf(row.kind);
-    // The minigun's random spread is checked with the volleys; its bullets leave 0.8 s after the
-    // release from the launcher as it then stands, in its recoil, hence its wider tolerance.
-    weapon.spreadMultiplier = 0.0f;
+    Weapon weapon = *GetParam().weapon;
+    weapon.spreadMultiplier = 0.0f;  // the minigun's random spread is checked with the volleys
     player->SetWeapons({std::make_shared<const Weapon>(weapon)});
     player->Ammo[0] = 2;
+    const bool minigun = ShootingManager::IsMinigun(weapon);
 
-    std::vector<Vec2> landings;
-    Subscription watch;
-    Subscription fired = player->shotFired.Subscribe([&](const WeaponRef&, Projectile* shot) {
-        Ref<Projectile> projectile = shot;
-        watch = shot->projectileDisabled.Subscribe([&landings, projectile] {
-            if (projectile) landings.push_back(projectile->transform()->position());
-        });
-    });
-
-    // Aim low to the right: the drag goes up and to the left of its start.
     const Vec2 start{-26.0f, -2.0f};
-    const Vec2 end = start + Vec2{-0.94f, 0.34f} * row.pull;
+    const Vec2 end = start + GetParam().pull;
     Input::SimulateTouch(0, TouchPhase::Began, Screen(start));
     Engine::RunFrame();
     for (int i = 1; i <= 8; ++i) {
@@ -62,34 +93,39 @@ TEST_P(PreviewMatchesFlight, ThePredictedLandingPointIsWhereTheShotComesDown) {
         Engine::RunFrame();
     }
     Engine::RunFrames(20);
-    std::vector<Vec2> path(PlayerController::kPathBufferSize);
-    const int n = player->ComputePath(path, player->pointsAmount * 10, false);
-    ASSERT_GT(n, 0);
-    ASSERT_LT(n, player->pointsAmount * 10) << "the preview reaches the ground";
-    const Vec2 predicted = path[static_cast<size_t>(n - 1)];
+    Vec2 predicted = PredictedLanding(*player);
+    const Vec2 previewStart = ShootingManager::ShotStart(weapon, *player->projectileSpawnPsns[0]);
 
+    std::vector<Vec2> landings;
+    Vec2 leftFrom;
+    Subscription watch;
+    Subscription fired = player->shotFired.Subscribe([&](const WeaponRef&, Projectile* shot) {
+        leftFrom = shot->transform()->position();
+        // The minigun's bullets leave 0.8 s after the release, from the launcher as its recoil
+        // then holds it, which no path drawn before the release can know: its preview is measured
+        // as drawn from there, as the last shot's markers are.
+        if (minigun) predicted = PredictedLanding(*player);
+        Ref<Projectile> projectile = shot;
+        watch = shot->projectileDisabled.Subscribe([&landings, projectile] {
+            if (projectile) landings.push_back(projectile->transform()->position());
+        });
+    });
     Input::SimulateTouch(0, TouchPhase::Ended, Screen(end));
     for (int frame = 0; frame < 300 && landings.empty(); ++frame) Engine::RunFrame();
+
     ASSERT_EQ(landings.size(), 1u) << "the shot came down";
+    if (!minigun) {
+        EXPECT_LT(Vec2::Distance(leftFrom, previewStart), 0.01f) << "the shot leaves where the path starts";
+    }
     const float miss = Vec2::Distance(predicted, landings[0]);
     RecordProperty("miss", std::to_string(miss));
-    EXPECT_LT(miss, row.tolerance) << "predicted (" << predicted.x << ", " << predicted.y << "), landed ("
-                                   << landings[0].x << ", " << landings[0].y << ")";
-    EXPECT_LT(predicted.y, -9.0f) << "on the ground";
+    EXPECT_LT(miss, kTolerance) << "predicted (" << predicted.x << ", " << predicted.y << "), landed ("
+                                << landings[0].x << ", " << landings[0].y << ")";
     EXPECT_EQ(player->Ammo[0], 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryWeaponKind, PreviewMatchesFlight,
-    ::testing::Values(
-        FlightRow{PooledObjectType::RegularRocket, 8}, FlightRow{PooledObjectType::BasicGrenade, 8},
-        FlightRow{PooledObjectType::PlayerCannonBall, 8}, FlightRow{PooledObjectType::RapidRocket, 7},
-        FlightRow{PooledObjectType::BouncingGrenade, 9}, FlightRow{PooledObjectType::StoneCannonBall, 10},
-        FlightRow{PooledObjectType::DiggingRocket, 7}, FlightRow{PooledObjectType::ControllableRocket, 8},
-        FlightRow{PooledObjectType::Piercing_Rocket, 7}, FlightRow{PooledObjectType::ClusterGrenade, 8},
-        FlightRow{PooledObjectType::QuadroRocket, 8}, FlightRow{PooledObjectType::SmartRocket, 8},
-        FlightRow{PooledObjectType::MiniGun_Bullet, 8, 0.3f}, FlightRow{PooledObjectType::Mini_Nuke, 9}),
-    [](const ::testing::TestParamInfo<FlightRow>& info) { return ToString(info.param.kind); });
+INSTANTIATE_TEST_SUITE_P(EveryCatalogueWeapon, PreviewMatchesFlight, ::testing::ValuesIn(CatalogueRows()),
+                         [](const ::testing::TestParamInfo<FlightRow>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace ff

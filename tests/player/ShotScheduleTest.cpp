@@ -150,6 +150,18 @@ TEST_F(ShotScheduleTest, EachKindSpawnsItsShotsOnTime) {
     }
 }
 
+TEST_F(ShotScheduleTest, AShotWhoseTemplatesStillLoadLeavesFromWhereTheSpawnPointWasAtThePull) {
+    const Vec2 p = spawnPoint->position();
+    pullTime = DelayNow();
+    ShootingManager::ShootProjectile(WeaponOf(PooledObjectType::RegularRocket), spawnPoint, {1, 1}, 30.0f,
+                                     0.0f, nullptr);
+    spawnPoint->SetPosition(p + Vec2{3, 3});  // the launcher recoils while the templates load
+    RunMs(100);
+    ASSERT_EQ(launches.size(), 1u);
+    EXPECT_GT(launches[0].ms, 0.0) << "the templates loaded in a later frame";
+    EXPECT_NEAR(Vec2::Distance(launches[0].position, p), 0.0f, 1e-4f);
+}
+
 TEST_F(ShotScheduleTest, AMinigunVolleyFollowsItsMainBulletFiftyMillisecondsApart) {
     WeaponRef catalogueMinigun = WeaponOf(PooledObjectType::MiniGun_Bullet);
     Weapon five = *catalogueMinigun;

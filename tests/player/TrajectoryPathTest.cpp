@@ -1,7 +1,8 @@
-// The path simulation of the coming shot: the stepping that the physics also does, the count and
-// buffer limits, the stop test over every collider under the point (a fan area over the ground
-// does not let a path through the ground), thin surfaces crossed inside one step, fans, and the
-// shooter's own colliders.
+// The path simulation of the coming shot: the stepping that the physics also does (gravity scale
+// and drag), the count and buffer limits, the stop rules of the impact circle, the centre and the
+// trigger, the stop test over every collider under the point (a fan area over the ground does not
+// let a path through the ground), thin surfaces crossed inside one step, fans, and the shooter's
+// own colliders.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "src/player/ShootingManager.h"
 #include "src/player/TrajectoryFan.h"
 #include "tests/support/EngineTest.h"
@@ -51,11 +53,15 @@ protected:
         return object;
     }
 
-    int Draw(Vec2 start, Vec2 velocity, float gravity, int count, bool quarter = false, float radius = 0.25f,
+    int Draw(Vec2 start, Vec2 velocity, const ShotFlight& flight, int count, bool quarter = false,
              const Transform* shooter = nullptr) {
         Physics2D::SyncTransforms();
-        return ShootingManager::DrawTrajectory(points, gravity, start, velocity, radius, count, quarter,
-                                               shooter);
+        return ShootingManager::DrawTrajectory(points, flight, start, velocity, count, quarter, shooter);
+    }
+    int Draw(Vec2 start, Vec2 velocity, float gravity, int count, bool quarter = false, float radius = 0.25f,
+             const Transform* shooter = nullptr) {
+        return Draw(start, velocity, ShotFlight{.gravityScale = gravity, .impactRadius = radius}, count,
+                    quarter, shooter);
     }
     Vec2 Last(int n) const { return points[static_cast<size_t>(n - 1)]; }
 
@@ -72,6 +78,40 @@ TEST_F(TrajectoryPathTest, StepsTheWayThePhysicsMovesABody) {
         Vec2 expected = start + v * (kDt * n) + g * (kDt * kDt * n * (n + 1) / 2.0f);
         EXPECT_NEAR(points[n - 1].x, expected.x, 1e-3f) << n;
         EXPECT_NEAR(points[n - 1].y, expected.y, 1e-3f) << n;
+    }
+}
+
+// Records where its body is at every physics step.
+class StepRecorder : public Component {
+public:
+    std::vector<Vec2> positions;
+    void FixedUpdate() override { positions.push_back(transform()->position()); }
+};
+
+TEST_F(TrajectoryPathTest, FollowsARealBodyWithTheFlightsGravityScaleAndDrag) {
+    const ShotFlight flights[] = {
+        {.gravityScale = 1.0f, .drag = 0.0f},
+        {.gravityScale = 1.3f, .drag = 0.0f},
+        {.gravityScale = 0.6f, .drag = 0.5f},
+        {.gravityScale = 0.0f, .drag = 2.0f},
+    };
+    for (const ShotFlight& flight : flights) {
+        GameObject* shot = GameObject::Create("Shot");
+        shot->transform()->SetPosition({1, 2});
+        auto* body = shot->AddComponent<Rigidbody2D>();
+        body->SetGravityScale(flight.gravityScale);
+        body->SetDrag(flight.drag);
+        body->SetVelocity({30, 20});
+        auto* recorder = shot->AddComponent<StepRecorder>();
+        for (int frame = 0; frame < 200 && recorder->positions.size() < 101; ++frame) Engine::RunFrame();
+        ASSERT_EQ(Draw({1, 2}, {30, 20}, flight, 100), 100);
+        // The first recorded position is the start; the n-th point is where the body is n steps on.
+        for (int n : {1, 10, 50, 100}) {
+            EXPECT_NEAR(points[n - 1].x, recorder->positions[n].x, 2e-3f) << flight.gravityScale << " " << n;
+            EXPECT_NEAR(points[n - 1].y, recorder->positions[n].y, 2e-3f) << flight.gravityScale << " " << n;
+        }
+        Destroy(shot);
+        Engine::RunFrame();
     }
 }
 
@@ -93,8 +133,8 @@ TEST_F(TrajectoryPathTest, CountsBuffersAndTheHighestPoint) {
     };
     for (const Row& row : rows) {
         std::vector<Vec2> buffer(row.buffer);
-        int n = ShootingManager::DrawTrajectory(buffer, row.gravity, {0, 0}, row.velocity, 0.25f, row.count,
-                                                false);
+        int n = ShootingManager::DrawTrajectory(buffer, {.gravityScale = row.gravity, .impactRadius = 0.25f},
+                                                {0, 0}, row.velocity, row.count, false);
         EXPECT_EQ(n, row.expected) << row.what;
         if (n == 0) {
             EXPECT_EQ(ShootingManager::lastHighestY, -1000.0f) << row.what;
@@ -113,26 +153,81 @@ TEST_F(TrajectoryPathTest, CountsBuffersAndTheHighestPoint) {
     EXPECT_EQ(n, 20);
 }
 
-TEST_F(TrajectoryPathTest, QuarterStepsSampleTheSameLineFourTimesAsDensely) {
+TEST_F(TrajectoryPathTest, QuarterStepsSampleTheSamePathFourTimesAsDensely) {
+    // Every fourth point is a step's end; the three between lie on the straight move of that step.
     const Vec2 v{12, 4};
-    ASSERT_EQ(Draw({0, 0}, v, 0.0f, 12), 12);
-    std::vector<Vec2> full(points.begin(), points.begin() + 12);
-    ASSERT_EQ(Draw({0, 0}, v, 0.0f, 120, true), 120);
-    for (int k = 0; k < 12; ++k) {
-        EXPECT_NEAR(points[static_cast<size_t>(4 * k + 3)].x, full[static_cast<size_t>(k)].x, 1e-4f);
+    ASSERT_EQ(Draw({0, 0}, v, 1.0f, 30), 30);
+    std::vector<Vec2> full(points.begin(), points.begin() + 30);
+    ASSERT_EQ(Draw({0, 0}, v, 1.0f, 120, true), 120);
+    for (int k = 0; k < 30; ++k) {
+        const Vec2 from = k == 0 ? Vec2{} : full[static_cast<size_t>(k - 1)];
+        const Vec2 to = full[static_cast<size_t>(k)];
+        for (int q = 1; q <= 4; ++q) {
+            const Vec2 expected = Vec2::Lerp(from, to, q / 4.0f);
+            EXPECT_NEAR(points[static_cast<size_t>(4 * k + q - 1)].x, expected.x, 1e-4f) << k << "." << q;
+            EXPECT_NEAR(points[static_cast<size_t>(4 * k + q - 1)].y, expected.y, 1e-4f) << k << "." << q;
+        }
     }
-    // 10 x n quarter steps cover 2.5 times the flight time of n full steps.
-    EXPECT_NEAR(points[119].x, full[11].x * 2.5f, 1e-3f);
+    // 10 x n quarter points cover 2.5 times the flight time of n full steps.
+    ASSERT_EQ(Draw({0, 0}, v, 0.0f, 12), 12);
+    const float fullEnd = points[11].x;
+    ASSERT_EQ(Draw({0, 0}, v, 0.0f, 120, true), 120);
+    EXPECT_NEAR(points[119].x, fullEnd * 2.5f, 1e-3f);
 }
 
-TEST_F(TrajectoryPathTest, StopsAtTheFirstSolidColliderUnderThePath) {
+TEST_F(TrajectoryPathTest, StopsWhereTheShotFirstTouchesTheFirstSolidColliderUnderThePath) {
     Box({-50, -20, 100, 10});  // ground, top at y = -10
-    int n = Draw({0, 0}, {8, -20}, 1.0f, 200);
-    ASSERT_LT(n, 200);
-    EXPECT_NEAR(Last(n).y, -10.0f + 0.25f, 0.2f) << "the path ends where the shot's circle meets the ground";
+    struct Row {
+        const char* what;
+        float impactRadius;
+        Vec2 velocity;
+        float endY;
+    };
+    const Row rows[] = {
+        {"the circle of a slow shot meets the ground", 0.25f, {8, -20}, -9.75f},
+        {"the circle of a shot that falls 1.2 units a step", 0.3f, {10, -60}, -9.7f},
+        {"the centre of a shot without an impact circle", 0.0f, {8, -20}, -10.0f},
+        {"the centre of a shot that falls 1.2 units a step", 0.0f, {10, -60}, -10.0f},
+    };
+    for (const Row& row : rows) {
+        int n = Draw({0, 0}, row.velocity, 1.0f, 200, false, row.impactRadius);
+        ASSERT_LT(n, 200) << row.what;
+        EXPECT_NEAR(Last(n).y, row.endY, 0.02f) << row.what;  // Box2D's polygons carry a 0.01 skin
+    }
 
     // A start already touching something gives the one stopping point.
     EXPECT_EQ(Draw({0, -10.1f}, {8, 20}, 1.0f, 200), 1);
+}
+
+TEST_F(TrajectoryPathTest, AShotWithATriggerEndsWhereItsPathCrossesOrAStepAfterItsTriggerTouches) {
+    Box({-50, -20, 100, 10});  // ground, top at y = -10
+    struct Row {
+        const char* what;
+        Vec2 start;
+        Vec2 velocity;  // no gravity: one straight move per step
+        int points;
+        Vec2 end;
+    };
+    const Row rows[] = {
+        {"grazing: the circle touches from the second step's end, so the third step ends it",
+         {0, -9.6f},
+         {20, -5},
+         3,
+         {1.2f, -9.9f}},
+        {"diving: the centre crosses the surface within the second step",
+         {0, -8.9f},
+         {8, -40},
+         2,
+         {0.22f, -10}},
+        {"touching from the start: the first step ends it", {0, -9.8f}, {20, 0}, 1, {0.4f, -9.8f}},
+    };
+    const ShotFlight rocket{
+        .gravityScale = 0.0f, .impactRadius = 0.25f, .impact = ShotFlight::Impact::PathOrTrigger};
+    for (const Row& row : rows) {
+        ASSERT_EQ(Draw(row.start, row.velocity, rocket, 100), row.points) << row.what;
+        EXPECT_NEAR(Last(row.points).x, row.end.x, 1e-3f) << row.what;
+        EXPECT_NEAR(Last(row.points).y, row.end.y, 1e-3f) << row.what;
+    }
 }
 
 TEST_F(TrajectoryPathTest, AFanAreaOverTheGroundDoesNotLetThePathThroughIt) {
@@ -149,9 +244,11 @@ TEST_F(TrajectoryPathTest, AThinSurfaceCrossedWithinOneStepStillStopsThePath) {
     floor->layer = LayerMask::NameToLayer("Ground");
     floor->AddComponent<EdgeCollider2D>()->SetPoints({{40, -10}, {-40, -10}});
     // 60 units/s downwards: 1.2 units per step, more than the circle's 0.5 across.
-    int n = Draw({0, 0}, {0, -60}, 0.0f, 100);
-    ASSERT_LT(n, 100);
-    EXPECT_NEAR(Last(n).y, -10.0f, 0.25f);
+    for (float radius : {0.25f, 0.0f}) {
+        int n = Draw({0, 0}, {0, -60}, 0.0f, 100, false, radius);
+        ASSERT_LT(n, 100) << radius;
+        EXPECT_NEAR(Last(n).y, -10.0f + radius, 0.02f) << radius;
+    }
 }
 
 TEST_F(TrajectoryPathTest, OnlyTheStopLayersStopAPath) {
