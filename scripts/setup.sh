@@ -12,6 +12,7 @@ packages=(
   libpolyclipping-dev
   nlohmann-json3-dev libpugixml-dev
   fonts-noto-core fonts-noto-cjk
+  python3 xvfb xdotool imagemagick  # the windowed smoke test: its runner, display, input, screenshots
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "src/player/PlayerController.h"
 
+#include "engine/core/Log.h"
 #include "engine/platform/Input.h"
 #include "engine/time/Time.h"
 #include "src/frame/DebugManager.h"
@@ -190,6 +191,11 @@ void PlayerController::AimUpdate() {
 }
 
 void PlayerController::ReleaseShot() {
+    // Where the shown path stopped, so a run's log tells whether the shot kept to it.
+    if (pathPointCount > 0) {
+        const Vec2 end = pathBuffer[static_cast<size_t>(pathPointCount - 1)];
+        Log::Info("Shot released: preview ends at (", end.x, ", ", end.y, ")");
+    }
     StoreShotDirection();
     ShootActiveWeapon(false);
     if (tutorialAiming) {

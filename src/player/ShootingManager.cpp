@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -192,6 +193,19 @@ struct ShotOrder {
     bool isMain = false;
 };
 
+// Logs where a trigger pull's main shot ends, once, beside the gunner's line of where its preview
+// ended. The listener owns its own token and drops it when it has run.
+void LogWhereShotEnds(Projectile* projectile) {
+    auto token = std::make_shared<Subscription>();
+    Ref<Projectile> shot = projectile;
+    *token = projectile->projectileDisabled.Subscribe([shot, token] {
+        token->Unsubscribe();
+        if (!shot) return;
+        const Vec2 at = shot->transform()->position();
+        Log::Info("Shot ended at (", at.x, ", ", at.y, ")");
+    });
+}
+
 void PlaceSpark(GameObject* sparkTemplate, const ShotPlan& plan, Vec2 position, bool atWeapon) {
     if (!sparkTemplate) return;
     Transform* spawnPoint = plan.spawnPoint.Get();
@@ -219,6 +233,7 @@ Task<GameObject*> Launch(ShotPlan plan, ShotOrder order) {
         Destroy(copy);
         co_return nullptr;
     }
+    if (order.isMain) LogWhereShotEnds(projectile);
     projectile->Shoot(order.direction.Normalized(), plan.speed);
     Ref<GameObject> shot = copy;
     PlaceSpark(co_await AssetLoader::GetPooledObject(weapon.shotSparkInPool), plan, position, atWeapon);
