@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Smoke test of the real game in a real window.
 
-Starts the game on a fresh save under Xvfb, the way a new player starts it (no --scene), clicks
-through the screens that offer Play into level 1, then drags and releases on the battlefield with
+Starts the game on a fresh save under Xvfb, the way a new player starts it (no --scene), accepts
+the consent question and clicks through the screens that offer Play into level 1, then drags and releases on the battlefield with
 synthetic mouse input, aiming low so the rocket comes down on the ground in front of the gunner.
 The game logs where the released shot's preview ended and where the shot ended; the test passes
 when the two lie within the tolerance. Screenshots of every step go to the screenshot folder.
@@ -26,6 +26,10 @@ REFERENCE = (1280, 720)  # the interface's design canvas, pixels, origin top-lef
 PLAY_BUTTON = (640, 485)  # centre of the placeholder scenes' Play button (anchor 0.5, 0.3; 320 x 96)
 PLAY_PROBES = [(500, 450), (780, 450), (500, 525)]  # inside the button, clear of its label
 PLAY_COLOURS = [(0xF0, 0xA8, 0x30), (0xC9, 0x7F, 0x12)]  # normal and pressed
+ACCEPT_BUTTON = (490, 488)  # the consent question's Accept button (260 x 84)
+ACCEPT_PROBES = [(372, 455), (608, 455), (372, 522)]
+# A new player on an English device in a region that asks for consent, whatever this machine's locale.
+DEVICE_LOCALE = "en_IE.UTF-8"
 # Drags as (start, end) on the design canvas, clear of the pause button, minimap, weapon button
 # and the end-level button. The shot flies along start - end.
 LOW_DRAG = ((700, 300), (400, 270))  # right and a little down: the ground just ahead of the gunner
@@ -83,7 +87,7 @@ class Session:
 
     def start_game(self):
         env = dict(self.env, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy", ALSOFT_DRIVERS="null",
-                   FORTFALL_DATA_DIR=self.data_dir)
+                   FORTFALL_DATA_DIR=self.data_dir, LANG=DEVICE_LOCALE, LC_ALL=DEVICE_LOCALE)
         with open(self.log_path, "w") as log:
             self.game = subprocess.Popen([self.game_path], env=env, stdout=log, stderr=subprocess.STDOUT,
                                          stdin=subprocess.DEVNULL, preexec_fn=die_with_parent)
@@ -172,10 +176,16 @@ class Session:
             result.append(tuple(data[offset:offset + 3]) if offset + 3 <= len(data) else None)
         return result
 
-    def play_button_shown(self):
+    def orange_at(self, probes):
         def orange(pixel):
             return pixel and any(all(abs(a - b) <= 24 for a, b in zip(pixel, c)) for c in PLAY_COLOURS)
-        return all(orange(pixel) for pixel in self.pixels(PLAY_PROBES))
+        return all(orange(pixel) for pixel in self.pixels(probes))
+
+    def play_button_shown(self):
+        return self.orange_at(PLAY_PROBES)
+
+    def accept_button_shown(self):
+        return self.orange_at(ACCEPT_PROBES)
 
     # ---- input ----
 
@@ -202,10 +212,15 @@ class Session:
 def pass_the_start_screens(session):
     if not session.wait_for("opening its window", 20, session.find_window):
         raise Failure("no window titled Fortfall appeared within 20 s")
-    # The consent scene decides by itself on a first start; then come the screens offering Play.
+    # A first start in a consent region asks first; then come the screens offering Play.
+    if not session.wait_for("the consent question", 20, session.accept_button_shown, poll=0.5):
+        session.screenshot("failure")
+        raise Failure("no consent question appeared within 20 s of the window (see smoke_failure.png)")
+    session.screenshot("0_consent")
+    session.click(ACCEPT_BUTTON)
     if not session.wait_for("starting up", 20, session.play_button_shown, poll=0.5):
         session.screenshot("failure")
-        raise Failure("no Play button appeared within 20 s of the window (see smoke_failure.png)")
+        raise Failure("no Play button appeared within 20 s of the answer (see smoke_failure.png)")
     session.screenshot("1_play")
     deadline = time.monotonic() + 20
     while session.play_button_shown():
