@@ -20,7 +20,7 @@ struct ScriptedPlayerDef {
 
 class ScriptedPlayer {
 public:
-    explicit ScriptedPlayer(ScriptedPlayerDef def = {}) : def(def), aimer(def.aim) {}
+    explicit ScriptedPlayer(ScriptedPlayerDef def = {}) : def(def) {}
 
     // Answers the start-up's questions until a menu, a map or the intro is up and the save has been
     // read; false when that does not happen in time.
@@ -29,9 +29,9 @@ public:
     // does not happen in time.
     bool ReachLevel();
     // Plays the level that is up until its end panel opens, the player has lost, or the shot
-    // budget or the time limit (game seconds) is spent.
-    LevelRun PlayLevel(int shotBudget, double timeLimitSeconds) {
-        return aimer.PlayLevel(shotBudget, timeLimitSeconds);
+    // budget or the time limit (game seconds) is spent; each level starts with a fresh count.
+    LevelRun PlayLevel(int shotBudget, double timeLimitSeconds) const {
+        return ScriptedAimer(def.aim).PlayLevel(shotBudget, timeLimitSeconds);
     }
     // Leaves the end panel by one of its exits, declining the offers on the way; false when the
     // exit never became usable.
@@ -51,7 +51,6 @@ private:
     bool PassScreensUntil(const std::function<bool()>& arrived, bool play);
 
     ScriptedPlayerDef def;
-    ScriptedAimer aimer;
 };
 
 }  // namespace ff

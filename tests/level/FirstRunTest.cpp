@@ -47,6 +47,8 @@ TEST_F(FirstRunTest, ANewPlayerWinsTheTutorialIsPaidRowOneAndFindsLevelTwoAfterA
     ASSERT_TRUE(player.ReachLevel());
     EXPECT_EQ(GameSession::CurrentLevel, 2);
     EXPECT_EQ(LevelLoader::Instance()->currentLevelName, "2");
+    const LevelRun second = player.PlayLevel(3, 600.0);
+    EXPECT_TRUE(second.won) << "the same player goes on, its shots counted from 0: " << second.shots;
 }
 
 TEST_F(FirstRunTest, ADeathOffersARevivalOnceThenTheLosePanelAndEachLeadsOn) {
