@@ -16,7 +16,7 @@ void CompleteDestructionRadius::HitStone(Collider2D* other) {
 void CompleteDestructionRadius::BreakCompletely(Collider2D* other) {
     ImpactLinks::RaiseAttackedCastle();
     if (auto* explodable = other->GetComponent<Explodable>()) {
-        explodable->Explode(true, scorchType, false, false);
+        explodable->Explode({.scorch = true, .scorchType = scorchType});
         return;
     }
     BreakParentRoot(other);

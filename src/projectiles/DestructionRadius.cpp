@@ -7,6 +7,7 @@
 #include "src/frame/RoutineHost.h"
 #include "src/projectiles/ImpactLinks.h"
 #include "src/world/Explodable.h"
+#include "src/world/MaterialDef.h"
 #include "src/world/MetalBarricade.h"
 #include "src/world/StoneBarricade.h"
 
@@ -51,13 +52,19 @@ void DestructionRadius::FixedUpdate() {
 void DestructionRadius::OnTriggerEnter2D(Collider2D* other) {
     if (endRequested && Time::fixedTime() > contactStep) return;
     if (ImpactLinks::IsShielded(other->transform()->position())) return;
-    GameObject* object = other->gameObject();
-    if (object->CompareTag("Wood")) {
-        HitWood(other);
-    } else if (object->CompareTag("Stone")) {
-        HitStone(other);
-    } else if (object->CompareTag("Metal")) {
-        HitMetal(other);
+    switch (MaterialDef::OfTagged(*other->gameObject()).kind) {
+        case MaterialKind::Wood:
+            HitWood(other);
+            break;
+        case MaterialKind::Stone:
+            HitStone(other);
+            break;
+        case MaterialKind::Metal:
+            HitMetal(other);
+            break;
+        case MaterialKind::Plain:
+        case MaterialKind::Shield:
+            break;
     }
     if (!endRequested) contactStep = Time::fixedTime();
     endRequested = true;
@@ -126,7 +133,7 @@ void DestructionRadius::BreakLooseParts(Transform* root) {
     auto handled = [root](const Ref<Transform>& entry) { return entry.Get() == root; };
     if (std::any_of(handledRoots.begin(), handledRoots.end(), handled)) return;
     handledRoots.push_back(root);
-    const float mass = root->gameObject()->CompareTag("Stone") ? kLooseStoneMass : kLooseWoodMass;
+    const float mass = MaterialDef::OfTagged(*root->gameObject()).blastLooseMass;
     RoutineHost* host = RoutineHost::CreateIfMissing();
     std::vector<Transform*> children = root->children();
     for (Transform* child : children) {

@@ -20,11 +20,9 @@ public:
     static constexpr float kLifetime = 0.1f;       // s
     static constexpr float kConeBreakSize = 0.2f;  // units, the break of a cone-shaped radius
     static constexpr int kDefaultMetalDamage = 300;
-    static constexpr float kLooseDrag = 0.1f;       // of pieces broken off a "Parent" root
-    static constexpr float kLooseGravity = 3.6f;    // times gravity
-    static constexpr float kLooseWoodMass = 4.0f;   // kg
-    static constexpr float kLooseStoneMass = 5.0f;  // kg
-    static constexpr float kDissolveMin = 2.0f;     // s until a loose piece crumbles
+    static constexpr float kLooseDrag = 0.1f;     // of pieces broken off a "Parent" root
+    static constexpr float kLooseGravity = 3.6f;  // times gravity; the mass is the material's
+    static constexpr float kDissolveMin = 2.0f;   // s until a loose piece crumbles
     static constexpr float kDissolveMax = 5.0f;
 
     DestructionRadius();

@@ -5,22 +5,32 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "src/frame/RoutineHost.h"
 #include "src/frame/SoundManager.h"
 #include "src/world/ExplodableAddon.h"
 #include "src/world/FragmentPieces.h"
-#include "src/world/MetalBarricade.h"
-#include "src/world/StoneBarricade.h"
-#include "src/world/WoodBarricade.h"
+#include "src/world/MaterialDef.h"
 
 namespace ff {
 
 namespace {
 
 constexpr float kRandomMassMin = 2.5f, kRandomMassMax = 4.0f;  // kg
-constexpr float kMetalRemainderDamage = 760.0f;
+
+// The layer Explode moves passing pieces to; -1, reported once, when the layer table lacks it.
+int PassingPiecesLayer() {
+    static const int layer = [] {
+        int found = LayerMask::NameToLayer(Explodable::kPassingPiecesLayer);
+        if (found < 0)
+            Log::Error("Layer \"", Explodable::kPassingPiecesLayer,
+                       "\" is missing from the layer table; thrown pieces keep their layer");
+        return found;
+    }();
+    return layer;
+}
 
 void StartDisintegration(GameObject* piece) {
     RoutineHost::CreateIfMissing()->StartCoroutine(Explodable::DissolveParticle(piece, 2.0f, 5.0f, 2.0f));
@@ -96,57 +106,60 @@ bool Explodable::Begin() {
 }
 
 void Explodable::EnsureFragments() {
-    const std::string& tag = gameObject()->tag;
-    if (fragments.empty() && allowRuntimeFragmentation) {
-        std::mt19937 rng(static_cast<uint32_t>(Random::Range(0, INT_MAX)));
-        if (tag == "Wood" || tag == "Metal" || tag == "Shield") {
-            GenerateFragments(rng);
-            for (const Ref<GameObject>& piece : fragments) {
-                piece->transform()->SetParent(nullptr, true);
-                piece->SetActive(true);
-            }
-        } else if (tag == "Stone") {
-            // A stone cut at the break shows its cracks on the pieces.
-            auto* stone = GetComponent<StoneBarricade>();
-            bool cracked =
-                stone && spriteRenderer && !stone->damagedSprites.empty() && stone->damagedSprites.back();
-            std::shared_ptr<Sprite> own = spriteRenderer ? spriteRenderer->sprite : nullptr;
-            if (cracked) spriteRenderer->sprite = stone->damagedSprites.back();
-            GenerateFragments(rng);
-            if (cracked) spriteRenderer->sprite = own;
-            for (const Ref<GameObject>& piece : fragments) piece->SetActive(false);
-        }
-    }
+    if (fragments.empty() && allowRuntimeFragmentation) CutAtBreak();
     if (doShowPiecesOnStart) return;
     for (auto& entry : pieceMap) {
         if (entry.first) entry.first->SetActive(true);
     }
 }
 
-void Explodable::Explode(bool scorch, ScorchType scorchType, bool moveToLayer17, bool randomMass) {
+void Explodable::CutAtBreak() {
+    // Drawn for every material, so that the game's random sequence does not depend on it.
+    std::mt19937 rng(static_cast<uint32_t>(Random::Range(0, INT_MAX)));
+    const MaterialDef& def = MaterialDef::Of(material);
+    if (def.breakCut == BreakCut::None) return;
+    std::shared_ptr<Sprite> picture =
+        def.breakPicture && spriteRenderer ? def.breakPicture(*gameObject()) : nullptr;
+    std::shared_ptr<Sprite> own = spriteRenderer ? spriteRenderer->sprite : nullptr;
+    if (picture) spriteRenderer->sprite = picture;
+    GenerateFragments(rng);
+    if (picture) spriteRenderer->sprite = own;
+    for (const Ref<GameObject>& piece : fragments) {
+        if (def.breakCut == BreakCut::Kept) {
+            piece->SetActive(false);
+            continue;
+        }
+        piece->transform()->SetParent(nullptr, true);
+        piece->SetActive(true);
+    }
+}
+
+void Explodable::Explode(const ExplodeDef& def) {
     if (!Begin()) return;
+    const int passingLayer = def.piecesPassFigures ? PassingPiecesLayer() : -1;
     for (auto& [piece, pieceBody] : pieceMap) {
         if (!piece || !pieceBody) continue;
-        if (moveToLayer17) piece->layer = kFragmentLayer;
-        if (randomMass) pieceBody->SetMass(Random::Range(kRandomMassMin, kRandomMassMax));
+        if (passingLayer >= 0) piece->layer = passingLayer;
+        if (def.randomMass) pieceBody->SetMass(Random::Range(kRandomMassMin, kRandomMassMax));
         piece->transform()->SetParent(nullptr, true);
         pieceBody->SetSimulated(true);
         StartDisintegration(piece.Get());
-        if (scorch) GetScorch(scorchType, pieceBody.Get(), nullptr);
+        if (def.scorch) GetScorch(def.scorchType, pieceBody.Get(), nullptr);
     }
     PlayBreakSound();
     Finish();
 }
 
 void Explodable::ExplodeAtPosition(Vec2 centre, float radius, bool scorch, ScorchType scorchType) {
-    ReleaseOrDig(centre, radius, false, scorch, scorchType);
+    BreakAround(centre, radius, CirclePieces::Released, scorch, scorchType);
 }
 
 void Explodable::Dig(Vec2 centre, float radius) {
-    ReleaseOrDig(centre, radius, true, false, ScorchType::Fire);
+    BreakAround(centre, radius, CirclePieces::DugOut, false, ScorchType::Fire);
 }
 
-void Explodable::ReleaseOrDig(Vec2 centre, float radius, bool dig, bool scorch, ScorchType scorchType) {
+void Explodable::BreakAround(Vec2 centre, float radius, CirclePieces inCircle, bool scorch,
+                             ScorchType scorchType) {
     if (!Begin()) return;
     GameObject* remainder = MakeRemainder();
     PlayBreakSound();
@@ -161,7 +174,7 @@ void Explodable::ReleaseOrDig(Vec2 centre, float radius, bool dig, bool scorch, 
                                   [piece](const Ref<GameObject>& f) { return f.Get() == piece; });
         if (found == fragments.end()) continue;
         fragments.erase(found);
-        if (dig) {
+        if (inCircle == CirclePieces::DugOut) {
             piece->transform()->SetPosition(kParking);
             piece->SetActive(false);
             continue;
@@ -178,7 +191,7 @@ void Explodable::ReleaseOrDig(Vec2 centre, float radius, bool dig, bool scorch, 
         if (!inMap) continue;
         if (auto* pieceBody = piece->GetComponent<Rigidbody2D>()) RemoveBody(pieceBody);
     }
-    HandOverRemainder(*remainder);
+    if (auto takeOver = MaterialDef::Of(material).takeOverRemainder) takeOver(*remainder);
     Finish();
 }
 
@@ -197,31 +210,12 @@ GameObject* Explodable::MakeRemainder() const {
     return remainder;
 }
 
-void Explodable::HandOverRemainder(GameObject& remainder) const {
-    const std::string& tag = gameObject()->tag;
-    if (tag == "Wood") {
-        remainder.AddComponent<WoodBarricade>()->FindIslands();
-    } else if (tag == "Stone") {
-        auto* stone = remainder.AddComponent<StoneBarricade>();
-        stone->SetDamage(static_cast<float>(StoneBarricade::lifePoints / 2 + 10));
-        stone->FindIslands();
-    } else if (tag == "Metal") {
-        auto* metal = remainder.AddComponent<MetalBarricade>();
-        metal->SetDamage(kMetalRemainderDamage);
-        metal->FindIslands();
-    }
-}
-
 void Explodable::PlayBreakSound() {
     if (soundPlayed) return;
     soundPlayed = true;
     SoundManager* sound = SoundManager::Instance();
-    if (!sound) return;
-    if (CompareTag("Wood")) {
-        sound->PlayEvent(AudioEventType::Wood_Destruction);
-    } else if (CompareTag("Stone")) {
-        sound->PlayEvent(AudioEventType::Stone_Destruction);
-    }
+    const std::optional<AudioEventType>& breakSound = MaterialDef::Of(material).breakSound;
+    if (sound && breakSound) sound->PlayEvent(*breakSound);
 }
 
 void Explodable::Finish() {

@@ -16,15 +16,29 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "src/projectiles/ScorchType.h"
+#include "src/world/MaterialKind.h"
 #include "src/world/ShatterType.h"
 
 namespace ff {
 
+// How Explode releases the pieces.
+struct ExplodeDef {
+    bool scorch = false;  // each piece flies with a trail of scorchType
+    ScorchType scorchType = ScorchType::Fire;
+    // The pieces move to kPassingPiecesLayer, which meets no figure, shield or other such piece,
+    // so that a blast over a whole stage hurls them through everything standing there.
+    bool piecesPassFigures = false;
+    bool randomMass = false;  // each piece weighs 2.5 to 4 kg
+};
+
 class Explodable : public Component {
 public:
-    static constexpr int kFragmentLayer = 17;   // where pieces go when a caller asks for the move
+    static constexpr const char* kPassingPiecesLayer = "explosionFragments";
     static constexpr Vec2 kParking{-500, 200};  // where disintegrated and dug-out pieces wait
 
+    // What it is made of, which chooses what a break does besides releasing the pieces
+    // (MaterialDef). Builders set it together with the tag that the object and its pieces carry.
+    MaterialKind material = MaterialKind::Plain;
     bool allowRuntimeFragmentation = false;  // pieces may be cut at the break when there are none
     int extraPoints = 0;                     // random points added to the outline's before a shatter
     int subshatterSteps = 0;                 // how many times every piece is shattered again
@@ -36,11 +50,10 @@ public:
     bool doShowPiecesOnStart = true;  // the pieces stand in for the sprite from the start, frozen
     Event<GameObject*> exploded;      // raised with the object when it breaks
 
-    // Releases every piece of the piece map. moveToLayer17 puts them on the explosion fragment
-    // layer; randomMass gives each 2.5 to 4 kg.
-    void Explode(bool scorch, ScorchType scorchType, bool moveToLayer17 = false, bool randomMass = false);
+    // Releases every piece of the piece map.
+    void Explode(const ExplodeDef& def = {});
     // Releases the pieces overlapping the circle (world units); the others become one "Parent"
-    // structure body of the object's material, split again by connectivity.
+    // structure body, which the material takes over (MaterialDef::takeOverRemainder).
     void ExplodeAtPosition(Vec2 centre, float radius, bool scorch, ScorchType scorchType);
     // As ExplodeAtPosition, but the pieces in the circle are parked and go with the object.
     void Dig(Vec2 centre, float radius);
@@ -65,14 +78,16 @@ public:
 
 private:
     using PieceMap = std::vector<std::pair<Ref<GameObject>, Ref<Rigidbody2D>>>;
+    // What becomes of the pieces inside the circle of a partial break.
+    enum class CirclePieces { Released, DugOut };
 
     void BuildPieceMap();
     bool Begin();
     void EnsureFragments();
     void GenerateFragments(std::mt19937& rng);
-    void ReleaseOrDig(Vec2 centre, float radius, bool dig, bool scorch, ScorchType scorchType);
+    void BreakAround(Vec2 centre, float radius, CirclePieces inCircle, bool scorch, ScorchType scorchType);
+    void CutAtBreak();
     GameObject* MakeRemainder() const;
-    void HandOverRemainder(GameObject& remainder) const;
     void PlayBreakSound();
     void Finish();
 

@@ -9,6 +9,7 @@ void ExplodableFragments::OnFragmentsGenerated(const std::vector<GameObject*>& p
     if (!owner) return;
     for (GameObject* piece : pieces) {
         auto* nested = piece->AddComponent<Explodable>();
+        nested->material = owner->material;
         nested->shatterType = owner->shatterType;
         nested->fragmentLayer = owner->fragmentLayer;
         nested->sortingLayerName = owner->sortingLayerName;

@@ -8,6 +8,7 @@
 #include "engine/time/Tween.h"
 #include "src/projectiles/ParticleEmitter.h"
 #include "src/world/Explodable.h"
+#include "src/world/MaterialDef.h"
 
 namespace ff {
 
@@ -17,34 +18,6 @@ constexpr int kDustTicks = 10;
 constexpr int kParkTick = 7;  // the piece vanishes here; the last ticks dust its old place
 constexpr float kTickSeconds = 0.04f;
 constexpr float kColliderOffBelow = 0.3f;  // dissolve amount
-
-enum class Dust { Default, Wood, Stone, Metal };
-
-Dust DustOf(const GameObject& piece) {
-    if (piece.CompareTag("Wood")) return Dust::Wood;
-    if (piece.CompareTag("Stone")) return Dust::Stone;
-    if (piece.CompareTag("Metal")) return Dust::Metal;
-    return Dust::Default;
-}
-
-void EmitDust(Dust dust, Vec2 position) {
-    ParticleEmitter* effects = ParticleEmitter::Instance();
-    if (!effects) return;
-    switch (dust) {
-        case Dust::Wood:
-            effects->WoodDisintegration(position);
-            break;
-        case Dust::Stone:
-            effects->StoneDisintegration(position);
-            break;
-        case Dust::Metal:
-            effects->MetalDisintegration(position);
-            break;
-        case Dust::Default:
-            effects->DefaultDisintegration(position);
-            break;
-    }
-}
 
 }  // namespace
 
@@ -72,12 +45,13 @@ void Explodable::GetScorch(ScorchType type, Rigidbody2D* body, Transform* target
 Routine Explodable::DissolveParticle(Ref<GameObject> piece, float minTime, float maxTime, float) {
     co_await WaitForSeconds{Random::Range(minTime, maxTime)};
     if (!piece) co_return;
-    Dust dust = DustOf(*piece);
+    // The piece's tag names its material, and so its dust.
+    const auto dust = MaterialDef::OfTagged(*piece).dust;
     Vec2 last;
     for (int tick = 0; tick < kDustTicks; ++tick) {
         if (!piece) co_return;
         if (tick < kParkTick) last = piece->transform()->position();
-        EmitDust(dust, last);
+        if (ParticleEmitter* effects = ParticleEmitter::Instance()) (effects->*dust)(last);
         if (tick == kParkTick) {
             piece->transform()->SetPosition(kParking);
             piece->SetActive(false);

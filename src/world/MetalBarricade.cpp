@@ -54,6 +54,12 @@ void MetalBarricade::FindIslands() {
     SplitIntoIslands([](GameObject& parent) { parent.AddComponent<MetalBarricade>(); });
 }
 
+void MetalBarricade::TakeOverRemainder(GameObject& remainder) {
+    auto* metal = remainder.AddComponent<MetalBarricade>();
+    metal->SetDamage(kRemainderDamage);
+    metal->FindIslands();
+}
+
 void MetalBarricade::OnCollisionEnter2D(const Collision2D& collision) {
     // Metal shares the wood collision sound and its counter.
     static const ContactLook look{&ParticleEmitter::MetalHit,  10, 8.0f, 0.1f, 0.2f,

@@ -16,7 +16,9 @@ class Explodable;
 class MetalBarricade : public Barricade {
 public:
     static constexpr int lifePoints = 1500;
-    static constexpr float kHalfDamage = 750.0f;      // a half starts with this much
+    static constexpr float kHalfDamage = 750.0f;  // a half starts with this much
+    static constexpr float kRemainderDamage =
+        760.0f;  // the remainder of a partial break starts with this much
     static constexpr float kContactBreakSize = 0.2f;  // units
     static constexpr float kLooseMass = 6.0f;         // kg
     static constexpr float kLooseGravity = 3.7f;      // times gravity, pieces off a remainder
@@ -35,6 +37,9 @@ public:
     // (without one) the fall of the loose pieces.
     void CheckDamage(Vec2 point, float size);
     void FindIslands();
+    // The metal's hold on the remainder of a partial break: kRemainderDamage, split by
+    // connectivity.
+    static void TakeOverRemainder(GameObject& remainder);
     bool halfBroken() const { return isHalfBroken; }
 
     void Awake() override;

@@ -25,6 +25,18 @@ void StoneBarricade::FindIslands() {
     SplitIntoIslands([](GameObject& parent) { parent.AddComponent<StoneBarricade>(); });
 }
 
+void StoneBarricade::TakeOverRemainder(GameObject& remainder) {
+    auto* stone = remainder.AddComponent<StoneBarricade>();
+    stone->SetDamage(static_cast<float>(lifePoints / 2 + 10));
+    stone->FindIslands();
+}
+
+std::shared_ptr<Sprite> StoneBarricade::CrackedPicture(const GameObject& stone) {
+    const auto* barricade = stone.GetComponent<StoneBarricade>();
+    if (!barricade || barricade->damagedSprites.empty()) return nullptr;
+    return barricade->damagedSprites.back();
+}
+
 void StoneBarricade::OnCollisionEnter2D(const Collision2D& collision) {
     static const ContactLook look{&ParticleEmitter::StoneHit,   5, 8.0f, 0.15f, 0.25f,
                                   CollisionSoundMaterial::Stone};

@@ -35,6 +35,12 @@ public:
     void CheckDamage(Vec2 point, float size);
     void ChangeSprite();
     void FindIslands();
+    // The stone's hold on the remainder of a partial break: it starts at half the life points
+    // plus 10 and is split by connectivity.
+    static void TakeOverRemainder(GameObject& remainder);
+    // The picture a stone's pieces are cut from at the break, so that they show its cracks: the
+    // last damaged sprite of its StoneBarricade; null without one.
+    static std::shared_ptr<Sprite> CrackedPicture(const GameObject& stone);
 
     void Awake() override;
     void Start() override;

@@ -1,5 +1,7 @@
 #include "src/world/StructureArt.h"
 
+#include "src/world/MaterialDef.h"
+
 namespace ff {
 
 namespace {
@@ -28,18 +30,6 @@ ShapeArt ArtOf(StructureShape shape) {
     return {"block", "Block", {1.0f, 1.0f}};
 }
 
-const char* FileOf(StructureMaterial material) {
-    switch (material) {
-        case StructureMaterial::Wood:
-            return "wood";
-        case StructureMaterial::Stone:
-            return "stone";
-        case StructureMaterial::Metal:
-            return "metal";
-    }
-    return "wood";
-}
-
 }  // namespace
 
 Vec2 StructureArt::DrawnSize(StructureShape shape) {
@@ -53,20 +43,12 @@ std::vector<Vec2> StructureArt::Outline(StructureShape shape) {
 }
 
 std::string StructureArt::SpritePath(StructureMaterial material, StructureShape shape, bool cracked) {
-    return std::string(kFolder) + FileOf(material) + "_" + ArtOf(shape).file + (cracked ? "_cracked" : "") +
-           ".svg";
+    return std::string(kFolder) + MaterialDef::Of(material).artName + "_" + ArtOf(shape).file +
+           (cracked ? "_cracked" : "") + ".svg";
 }
 
 const char* StructureArt::Tag(StructureMaterial material) {
-    switch (material) {
-        case StructureMaterial::Wood:
-            return "Wood";
-        case StructureMaterial::Stone:
-            return "Stone";
-        case StructureMaterial::Metal:
-            return "Metal";
-    }
-    return "Wood";
+    return MaterialDef::Of(material).name;
 }
 
 const char* StructureArt::ShapeName(StructureShape shape) {

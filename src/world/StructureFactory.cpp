@@ -16,6 +16,7 @@
 #include "engine/terrain/DestructibleSpriteRenderer.h"
 #include "src/world/Explodable.h"
 #include "src/world/FragmentPieces.h"
+#include "src/world/MaterialDef.h"
 #include "src/world/MetalBarricade.h"
 #include "src/world/PolygonClipHelper.h"
 #include "src/world/SimplePolygon.h"
@@ -28,35 +29,15 @@ namespace ff {
 
 namespace {
 
-// How each material is built and how finely it breaks.
-struct MaterialBuild {
-    float density;  // kg per square unit
-    ShatterType shatter;
-    float piecesPerArea;  // extra shatter points per square unit
-    int minExtra, maxExtra;
-};
-
-MaterialBuild BuildOf(StructureMaterial material) {
-    switch (material) {
-        case StructureMaterial::Wood:  // long splinters
-            return {3.0f, ShatterType::Triangle, 3.0f, 4, 16};
-        case StructureMaterial::Stone:  // chunky cells
-            return {6.0f, ShatterType::Voronoi, 4.0f, 6, 20};
-        case StructureMaterial::Metal:  // per half
-            return {8.0f, ShatterType::Voronoi, 2.0f, 3, 10};
-    }
-    return {3.0f, ShatterType::Triangle, 3.0f, 4, 16};
-}
-
 constexpr int kPieceOrder = 1;  // pieces draw over the structure's own sprite
 
 bool IsUsableSize(Vec2 size) {
     return std::isfinite(size.x) && std::isfinite(size.y) && size.x > 0.0f && size.y > 0.0f;
 }
 
-int ExtraPoints(const MaterialBuild& build, float area) {
-    return std::clamp(Mathf::RoundToInt(build.piecesPerArea * area) + build.minExtra, build.minExtra,
-                      build.maxExtra);
+int ExtraPoints(const MaterialDef& build, float area) {
+    return std::clamp(Mathf::RoundToInt(build.piecesPerArea * area) + build.minExtraPoints,
+                      build.minExtraPoints, build.maxExtraPoints);
 }
 
 // The two halves of a metal outline, cut across its long side through its centre.
@@ -79,7 +60,7 @@ std::vector<std::vector<Vec2>> Halves(const std::vector<Vec2>& outline, Vec2 dra
 
 void AddMetalHalves(GameObject& whole, const std::vector<Vec2>& outline, Vec2 drawn, float area, float mass,
                     uint32_t seed) {
-    const MaterialBuild build = BuildOf(StructureMaterial::Metal);
+    const MaterialDef& build = MaterialDef::Of(MaterialKind::Metal);
     FragmentSource source = FragmentPieces::SourceOf(whole);
     FragmentLook look;
     look.material = FragmentPieces::CreateFragmentMaterial(whole);
@@ -118,10 +99,22 @@ void AddMetalCutMask(GameObject& metal, const std::string& path) {
     metal.AddComponent<DestructibleSpriteRenderer>();
 }
 
+// Structures are made of wood, stone or metal; any other kind is reported and built as wood.
+StructureDef WithStructureMaterial(StructureDef def) {
+    if (def.material == MaterialKind::Wood || def.material == MaterialKind::Stone ||
+        def.material == MaterialKind::Metal)
+        return def;
+    Log::Error("Structure material kind ", static_cast<int>(def.material),
+               " is not one structures are built of; wood is used");
+    def.material = MaterialKind::Wood;
+    return def;
+}
+
 }  // namespace
 
-GameObject* BuildStructure(const StructureDef& def, Transform* parent) {
-    const MaterialBuild build = BuildOf(def.material);
+GameObject* BuildStructure(const StructureDef& given, Transform* parent) {
+    const StructureDef def = WithStructureMaterial(given);
+    const MaterialDef& build = MaterialDef::Of(def.material);
     const Vec2 drawn = StructureArt::DrawnSize(def.shape);
     Vec2 size = def.size;
     if (!IsUsableSize(size)) {
@@ -136,7 +129,7 @@ GameObject* BuildStructure(const StructureDef& def, Transform* parent) {
     GameObject* object = GameObject::Create(
         std::string(StructureArt::Tag(def.material)) + " " + StructureArt::ShapeName(def.shape), parent);
     object->SetActive(false);  // every part is in place before anything wakes
-    object->tag = StructureArt::Tag(def.material);
+    object->tag = build.name;
     object->layer = LayerMask::NameToLayer(kStructureLayer);
     Transform* t = object->transform();
     t->SetLocalPosition(def.position);
@@ -153,16 +146,13 @@ GameObject* BuildStructure(const StructureDef& def, Transform* parent) {
     if (def.isStatic) body->SetBodyType(RigidbodyType2D::Static);
 
     auto* explodable = object->AddComponent<Explodable>();
+    explodable->material = def.material;
     explodable->shatterType = build.shatter;
     explodable->extraPoints = ExtraPoints(build, area);
     explodable->orderInLayer = kPieceOrder;
     explodable->doShowPiecesOnStart = false;  // the whole sprite shows until the break
 
     switch (def.material) {
-        case StructureMaterial::Wood:
-            object->AddComponent<WoodBarricade>();
-            explodable->PrepareFragments(def.fractureSeed);
-            break;
         case StructureMaterial::Stone:
             object->AddComponent<StoneBarricade>()->damagedSprites = {
                 Sprite::Load(StructureArt::SpritePath(def.material, def.shape, true))};
@@ -172,6 +162,10 @@ GameObject* BuildStructure(const StructureDef& def, Transform* parent) {
             object->AddComponent<MetalBarricade>()->hasSubshatterStep = true;
             AddMetalHalves(*object, outline, drawn, area, body->mass(), def.fractureSeed);
             AddMetalCutMask(*object, StructureArt::SpritePath(def.material, def.shape));
+            break;
+        default:  // wood, the only kind left after the check
+            object->AddComponent<WoodBarricade>();
+            explodable->PrepareFragments(def.fractureSeed);
             break;
     }
     object->SetActive(true);

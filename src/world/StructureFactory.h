@@ -7,10 +7,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "src/world/MaterialKind.h"
 
 namespace ff {
 
-enum class StructureMaterial { Wood, Stone, Metal };
+// Structures are built of Wood, Stone or Metal.
+using StructureMaterial = MaterialKind;
 // Beams, planks and slabs lie along x and pillars stand along y at rotation 0; the triangle
 // points up.
 enum class StructureShape { Beam, Plank, Block, Slab, Pillar, Triangle };
@@ -30,10 +32,10 @@ struct StructureDef {
 inline constexpr const char* kStructureLayer = "Default";
 
 // A ready structure: sprite, polygon collider, body, the material's Barricade and an Explodable
-// holding its pieces, tagged "Wood", "Stone" or "Metal" on kStructureLayer. Metal is built in two
-// halves that split apart before they break, and it takes holes: a destructible sprite of its
-// picture draws it and collides, while the plain sprite and the outline collider, disabled, stay
-// what its pieces are cut from. The object is active when it returns.
+// of that material holding its pieces, tagged with the material's name on kStructureLayer. Metal is built in
+// two halves that split apart before they break, and it takes holes: a destructible sprite of its picture
+// draws it and collides, while the plain sprite and the outline collider, disabled, stay what its pieces are
+// cut from. The object is active when it returns.
 GameObject* BuildStructure(const StructureDef& def, Transform* parent);
 
 // Indices into the list of structures given to ConnectStructures; anchor in world units.

@@ -29,6 +29,10 @@ void WoodBarricade::FindIslands() {
     SplitIntoIslands([](GameObject& parent) { parent.AddComponent<WoodBarricade>(); });
 }
 
+void WoodBarricade::TakeOverRemainder(GameObject& remainder) {
+    remainder.AddComponent<WoodBarricade>()->FindIslands();
+}
+
 void WoodBarricade::OnCollisionEnter2D(const Collision2D& collision) {
     static const ContactLook look{&ParticleEmitter::WoodHit,   5, 8.0f, 0.1f, 0.2f,
                                   CollisionSoundMaterial::Wood};

@@ -23,6 +23,8 @@ public:
     float RemainingLifePoints() const override { return lifePoints - damageReceived; }
     // The island split; split-off bodies get a new WoodBarricade.
     void FindIslands();
+    // The wood's hold on the remainder of a partial break: undamaged, split by connectivity.
+    static void TakeOverRemainder(GameObject& remainder);
     bool isBurning() const { return burning; }
 
     void Awake() override;

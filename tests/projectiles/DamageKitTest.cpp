@@ -9,6 +9,7 @@
 #include "src/projectiles/ExplosionForce.h"
 #include "src/projectiles/KillerRadius.h"
 #include "src/world/Explodable.h"
+#include "src/world/MaterialDef.h"
 #include "src/world/MetalBarricade.h"
 #include "src/world/StoneBarricade.h"
 #include "src/world/StructureFactory.h"
@@ -181,7 +182,7 @@ TEST_F(DamageKitTest, WoodBreaksAroundTheCentreAndLooseRootsFallApartOnce) {
     for (Rigidbody2D* body : GameObject::FindObjectsOfType<Rigidbody2D>()) {
         if (body->gameObject()->name != "Piece") continue;
         ++loose;
-        EXPECT_FLOAT_EQ(body->mass(), DestructionRadius::kLooseWoodMass);
+        EXPECT_FLOAT_EQ(body->mass(), MaterialDef::Of(MaterialKind::Wood).blastLooseMass);
         EXPECT_FLOAT_EQ(body->gravityScale(), DestructionRadius::kLooseGravity);
         EXPECT_EQ(body->transform()->parent(), nullptr);
     }

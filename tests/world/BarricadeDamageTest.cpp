@@ -141,6 +141,24 @@ TEST_F(BarricadeDamageTest, ABreakThatReleasesNothingLeavesOneRemainderWithTheMa
     }
 }
 
+TEST_F(BarricadeDamageTest, TheRemainderOfAnObjectOfNoMaterialStaysBare) {
+    GameObject* cart = GameObject::Create("Cart");
+    cart->SetActive(false);
+    cart->tag = "Enemy";
+    cart->AddComponent<PolygonCollider2D>()->SetPoints({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}});
+    cart->AddComponent<Rigidbody2D>();
+    auto* explodable = cart->AddComponent<Explodable>();
+    explodable->extraPoints = 4;
+    explodable->PrepareFragments(3);
+    cart->SetActive(true);
+    Frames(1);
+    explodable->ExplodeAtPosition({40, 40}, 0.5f, false, ScorchType::Fire);
+    std::vector<GameObject*> remainders = Remainders();
+    ASSERT_EQ(remainders.size(), 1u);
+    EXPECT_EQ(remainders[0]->GetComponent<Barricade>(), nullptr);
+    EXPECT_EQ(remainders[0]->transform()->childCount(), explodable->pieceMapSize());
+}
+
 TEST_F(BarricadeDamageTest, AStoneRemainderBreaksAfterMoreThan490FurtherDamage) {
     GameObject* structure = Structure(StructureMaterial::Stone, StructureShape::Slab, {0, 0});
     structure->GetComponent<Explodable>()->ExplodeAtPosition({40, 40}, 0.5f, false, ScorchType::Fire);

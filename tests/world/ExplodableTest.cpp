@@ -1,11 +1,13 @@
 // The break-apart component: what each break releases, keeps or digs out, and what becomes of
 // the released pieces.
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/MeshRenderer2D.h"
 #include "src/frame/RoutineHost.h"
 #include "src/projectiles/ParticleEmitterSetup.h"
 #include "src/world/ExplodableAddon.h"
+#include "src/world/MaterialDef.h"
 #include "src/world/WoodBarricade.h"
 #include "tests/world/StructureTestScene.h"
 
@@ -36,12 +38,13 @@ TEST_F(ExplodableTest, ExplodeWithoutPiecesRaisesExplodedAndDestroysTheObject) {
     GameObject* sign = GameObject::Create("Sign");
     sign->tag = "Wood";
     auto* explodable = sign->AddComponent<Explodable>();
+    explodable->material = MaterialKind::Wood;
     GameObject* seen = nullptr;
     Subscription heard = explodable->exploded.Subscribe([&](GameObject* object) { seen = object; });
-    explodable->Explode(false, ScorchType::Fire);
+    explodable->Explode();
     EXPECT_EQ(seen, sign);
     EXPECT_TRUE(sign->IsDestroyed());
-    explodable->Explode(false, ScorchType::Fire);  // a second call does nothing
+    explodable->Explode();  // a second call does nothing
 }
 
 TEST_F(ExplodableTest, ExplodeReleasesEveryPieceWithABodyAndLeavesPiecesWithoutOne) {
@@ -49,12 +52,14 @@ TEST_F(ExplodableTest, ExplodeReleasesEveryPieceWithABodyAndLeavesPiecesWithoutO
     auto* explodable = slab->GetComponent<Explodable>();
     const int pieces = explodable->pieceMapSize();
     ASSERT_GT(pieces, 3);
+    const int passingLayer = LayerMask::NameToLayer(Explodable::kPassingPiecesLayer);
+    ASSERT_GE(passingLayer, 0);
     Frames(1);
-    explodable->Explode(false, ScorchType::Fire, true);
+    explodable->Explode({.piecesPassFigures = true});
     std::vector<GameObject*> loose = LoosePieces("Wood Slab piece");
     EXPECT_EQ(static_cast<int>(loose.size()), pieces);
     for (GameObject* piece : loose) {
-        EXPECT_EQ(piece->layer, Explodable::kFragmentLayer);
+        EXPECT_EQ(piece->layer, passingLayer);
         EXPECT_TRUE(piece->activeInHierarchy());
         EXPECT_TRUE(piece->GetComponent<Rigidbody2D>()->simulated());
     }
@@ -163,9 +168,10 @@ TEST_F(ExplodableTest, RuntimeFragmentationCutsLooseWoodPiecesAtTheBreakWhenTher
         {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}});
     crate->AddComponent<Rigidbody2D>();
     auto* explodable = crate->AddComponent<Explodable>();
+    explodable->material = MaterialKind::Wood;
     explodable->allowRuntimeFragmentation = true;
     explodable->extraPoints = 6;
-    explodable->Explode(false, ScorchType::Fire);
+    explodable->Explode();
     // Wood pieces cut at the break are released by their generation.
     std::vector<GameObject*> pieces = LoosePieces("Crate piece");
     EXPECT_GE(pieces.size(), 4u);
@@ -174,6 +180,68 @@ TEST_F(ExplodableTest, RuntimeFragmentationCutsLooseWoodPiecesAtTheBreakWhenTher
         EXPECT_EQ(piece->tag, "Wood");
     }
     EXPECT_TRUE(crate->IsDestroyed());
+}
+
+TEST_F(ExplodableTest, WhatTheBreakCutsWhenThereAreNoPiecesFollowsTheMaterial) {
+    struct Case {
+        MaterialKind material;
+        bool loose;  // the cut pieces fall free; otherwise none do
+        bool kept;   // the cut pieces stay hidden children of the object
+    };
+    const Case cases[] = {
+        {MaterialKind::Wood, true, false},   {MaterialKind::Metal, true, false},
+        {MaterialKind::Shield, true, false}, {MaterialKind::Stone, false, true},
+        {MaterialKind::Plain, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.material));
+        GameObject* crate = GameObject::Create("Crate");
+        crate->tag = MaterialDef::Of(c.material).name;
+        crate->AddComponent<PolygonCollider2D>()->SetPoints({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}});
+        crate->AddComponent<Rigidbody2D>();
+        auto* explodable = crate->AddComponent<Explodable>();
+        explodable->material = c.material;
+        explodable->allowRuntimeFragmentation = true;
+        explodable->extraPoints = 6;
+        explodable->Explode();
+
+        std::vector<GameObject*> loose = LoosePieces("Crate piece");
+        int hidden = 0;
+        for (Transform* child : crate->transform()->children()) hidden += !child->gameObject()->activeSelf();
+        EXPECT_EQ(!loose.empty(), c.loose);
+        EXPECT_EQ(hidden > 0, c.kept);
+        EXPECT_EQ(hidden, crate->transform()->childCount()) << "nothing cut stays shown on the object";
+        for (GameObject* piece : loose) Destroy(piece);
+        Frames(1);
+    }
+}
+
+TEST_F(ExplodableTest, AStoneCutAtTheBreakShowsItsCracksAndKeepsItsOwnPicture) {
+    GameObject* stone = GameObject::Create("Stone");
+    stone->tag = "Stone";
+    auto* renderer = stone->AddComponent<SpriteRenderer>();
+    renderer->sprite = Sprite::Load("assets/art/world/stone_block.svg");
+    std::shared_ptr<Sprite> cracked = Sprite::Load("assets/art/world/stone_block_cracked.svg");
+    ASSERT_TRUE(renderer->sprite && cracked);
+    const std::shared_ptr<Sprite> own = renderer->sprite;
+    stone->AddComponent<PolygonCollider2D>()->SetPoints(
+        {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}});
+    stone->AddComponent<Rigidbody2D>();
+    stone->AddComponent<StoneBarricade>()->damagedSprites = {cracked};
+    auto* explodable = stone->AddComponent<Explodable>();
+    explodable->material = MaterialKind::Stone;
+    explodable->allowRuntimeFragmentation = true;
+    // The kept pieces go with the stone, so they are looked at as it breaks.
+    std::vector<std::shared_ptr<Texture>> cutFrom;
+    Subscription heard = explodable->exploded.Subscribe([&](GameObject* broken) {
+        for (Transform* piece : broken->transform()->children())
+            cutFrom.push_back(piece->GetComponent<MeshRenderer2D>()->activeMaterial().mainTexture);
+    });
+    explodable->Explode();
+
+    EXPECT_EQ(renderer->sprite, own);
+    ASSERT_FALSE(cutFrom.empty());
+    for (const auto& texture : cutFrom) EXPECT_EQ(texture, cracked->texture);
 }
 
 TEST_F(ExplodableTest, WithExplodableFragmentsEveryPieceCarriesPiecesOfItsOwnAndBreaksAgain) {
@@ -198,9 +266,9 @@ TEST_F(ExplodableTest, WithExplodableFragmentsEveryPieceCarriesPiecesOfItsOwnAnd
         EXPECT_EQ(piece->layer, 4);
         EXPECT_GE(nested->pieceMapSize(), 2);
     }
-    explodable->Explode(false, ScorchType::Fire);
+    explodable->Explode();
     GameObject* piece = LoosePieces("Crate piece").at(0);
-    piece->GetComponent<Explodable>()->Explode(false, ScorchType::Fire);
+    piece->GetComponent<Explodable>()->Explode();
     EXPECT_GE(LoosePieces("Crate piece piece").size(), 2u);
 }
 

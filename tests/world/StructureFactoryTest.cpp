@@ -143,7 +143,7 @@ TEST_F(StructureFactoryTest, JointsHoldStructuresTogetherUntilOneSideBreaks) {
     EXPECT_NEAR(arm->transform()->position().y, 2.5f, 0.15f) << "the block is held out from the pillar";
 
     // The pillar breaks: the block's joint goes with it and the block falls.
-    post->GetComponent<Explodable>()->Explode(false, ScorchType::Fire);
+    post->GetComponent<Explodable>()->Explode();
     Run(1.0);
     EXPECT_EQ(arm->GetComponent<Joint2D>(), nullptr);
     EXPECT_LT(arm->transform()->position().y, 1.5f);
