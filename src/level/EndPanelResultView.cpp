@@ -1,6 +1,5 @@
 #include "src/level/EndPanelResultView.h"
 
-#include "engine/time/Time.h"
 #include "engine/time/Tween.h"
 #include "src/frame/MoneyCounter.h"
 #include "src/frame/SoundManager.h"

@@ -223,6 +223,37 @@ TEST_F(EndGamePanelTest, ReviveIsOfferedOncePerLevelAndNeverOnABossStage) {
     }
 }
 
+// A revived player is watched again, wins, and an exit stops every button of the panel.
+TEST_F(EndGamePanelTest, ThePanelGoesThroughTheLevelsEndOnePhaseAtATime) {
+    LoadLevel(1);
+    EXPECT_EQ(Panel()->phase(), Phase::Playing);
+    KillPlayer();
+    Engine::RunFrame();
+    EXPECT_EQ(Panel()->phase(), Phase::DeathSeen);
+    ASSERT_TRUE(RunUntil([] { return Panel()->phase() == Phase::ReviveOffer; }, 5.0));
+    TapWhenUsable(Panel()->buttons().reviveBtn);
+    ASSERT_TRUE(RunUntil([] { return Panel()->buttons().revivePopup->isOpen; }, 5.0));
+    EXPECT_EQ(Panel()->phase(), Phase::Reviving);
+    EXPECT_FALSE(Panel()->ResultShown()) << "the level flow goes on behind the popup";
+    TapWhenUsable(Panel()->buttons().revivePopup->okBtn);
+    ASSERT_TRUE(RunUntil([] { return Panel()->phase() == Phase::Playing; }, 5.0)) << "watching again";
+
+    WinLevel();
+    ASSERT_TRUE(RunUntil([] { return Panel()->ResultShown(); }, 5.0));
+    EXPECT_EQ(Panel()->phase(), Phase::Result);
+    EXPECT_TRUE(Panel()->IsWin());
+    TapWhenUsable(Panel()->buttons().noThanksBtn);
+    TapWhenUsable(Panel()->buttons().continueBtn);
+    EXPECT_EQ(Panel()->phase(), Phase::Leaving);
+    EXPECT_TRUE(Panel()->ResultShown()) << "the result stays shown while the scene changes";
+    const EndGamePanel::Buttons b = Panel()->buttons();
+    for (const Ref<Button>& button : {b.reviveBtn, b.dontReviveBtn, b.doubleRewardsBtn, b.noThanksBtn,
+                                      b.getRewardBtn, b.shopBtn, b.restartBtn, b.continueBtn, b.mapBtn}) {
+        EXPECT_FALSE(button->interactable) << button->gameObject()->name;
+    }
+    EXPECT_TRUE(ArrivedAt(ScenesLoader::Level_Map_Index));
+}
+
 TEST_F(EndGamePanelTest, AReviveBringsBackTheNextStageButtonItHid) {
     LoadLevel(2);  // two stages
     KillStage();
