@@ -1,6 +1,7 @@
 #include "src/level/EndPanelLayout.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/ObjectRegistry.h"
@@ -109,82 +110,83 @@ CanvasGroup* Group(RectTransform* rect) {
 
 // ---- the panel box ----
 
-void BuildTitle(EndGamePanel& panel, Transform* box) {
+void BuildTitle(EndGamePanel::Scene& scene, Transform* box) {
     RectTransform* header = UiBuilder::CreateStretched("Header", box);
-    panel.header = header->gameObject();
+    scene.result.header = header->gameObject();
     RectTransform* title = UiBuilder::CreateStretched("LevelComplete", header->transform());
     Group(title);
-    panel.levelCompleteCG = title->gameObject();
+    scene.result.levelCompleteCG = title->gameObject();
     for (bool win : {true, false}) {
         RectTransform* banner =
             Anchored(win ? "WinBanner" : "LoseBanner", title->transform(), {520, 120}, {0, kBannerY});
         AddArt(banner, win ? "ribbon_win.svg" : "ribbon_lose.svg")->raycastTarget = false;
         Label("Caption", banner->transform(), {400, 80}, {0, 12}, win ? "VICTORY!" : "DEFEATED", 52);
         Hide(banner);
-        (win ? panel.winBanner : panel.loseBanner) = banner->gameObject();
+        (win ? scene.result.winBanner : scene.result.loseBanner) = banner->gameObject();
     }
 }
 
-void BuildStars(EndGamePanel& panel, Transform* box) {
+void BuildStars(EndGamePanel::Scene& scene, Transform* box) {
     RectTransform* row = Placed("StarsRow", box, {400, 130}, {0, kStarsY});
     std::shared_ptr<Sprite> empty = EndPanelLayout::Art("star_empty.svg");
-    for (size_t i = 0; i < panel.stars.size(); ++i) {
+    for (size_t i = 0; i < scene.result.stars.size(); ++i) {
         const bool middle = i == 1;
         const float size = middle ? 104.0f : 86.0f;
         const float x = (static_cast<float>(i) - 1.0f) * 124.0f;
-        panel.stars[i] =
+        scene.result.stars[i] =
             Decoration("Star", row->transform(), {size, size}, {x, middle ? 12.0f : 0.0f}, empty);
     }
-    panel.star = EndPanelLayout::Art("star_lit.svg");
+    scene.result.star = EndPanelLayout::Art("star_lit.svg");
 }
 
-void BuildBar(EndGamePanel& panel, Transform* box) {
+void BuildBar(EndGamePanel::Scene& scene, Transform* box) {
     RectTransform* bar = Anchored("ProgressBar", box, kBarSize, {0, kBarY});
     Group(bar);
-    panel.progressBarCG = bar->gameObject();
+    scene.result.progressBarCG = bar->gameObject();
     Decoration("Track", bar->transform(), kBarSize, {}, EndPanelLayout::Art("bar_track.svg"));
     Image* fill = Decoration("Fill", bar->transform(), kBarSize, {}, EndPanelLayout::Art("bar_fill.svg"));
     fill->type = Image::Type::Filled;
     fill->fillMethod = Image::FillMethod::Horizontal;
     fill->fillAmount = 0.0f;
-    panel.progressBar = fill;
+    scene.result.progressBar = fill;
 
     RectTransform* markers = Anchored("ProgressRewards", box, {kBarSize.x, 60}, {0, kBarY + 42});
     Group(markers);
-    panel.progressRewardsCG = markers->gameObject();
+    scene.result.progressRewardsCG = markers->gameObject();
     const float marks[] = {0.33f, 0.66f, 0.99f};
-    for (size_t i = 0; i < panel.progressRewards.size(); ++i) {
+    for (size_t i = 0; i < scene.result.progressRewards.size(); ++i) {
         const float x = (marks[i] - 0.5f) * kBarSize.x;
         RectTransform* marker = Anchored("Reward", markers->transform(), {92, 52}, {x, 0});
         AddArt(marker, "marker.svg")->raycastTarget = false;
         const bool gems = i == 2;
         Decoration("Icon", marker->transform(), {26, 26}, {-24, 4},
                    LevelHud::Art(gems ? "gem.svg" : "coin.svg"));
-        panel.progressRewardAmounts[i] = Label("Amount", marker->transform(), {58, 36}, {14, 4}, "+0", 24);
-        panel.progressRewards[i] = marker->gameObject();
+        scene.result.progressRewardAmounts[i] =
+            Label("Amount", marker->transform(), {58, 36}, {14, 4}, "+0", 24);
+        scene.result.progressRewards[i] = marker->gameObject();
     }
 }
 
 // The gold (and, with the third star, gems) won; the flying coins start on their icons.
-void BuildRewards(EndGamePanel& panel, Transform* box, Transform* canvas) {
+void BuildRewards(EndGamePanel::Scene& scene, Transform* box, Transform* canvas) {
     RectTransform* text = Placed("YourReward", box, {400, 44}, {0, kRewardTextY});
-    panel.yourRewardTextCG = Group(text);
+    scene.result.yourRewardTextCG = Group(text);
     UiBuilder::AddText(text, "Your reward", 32)->raycastTarget = false;
     Hide(text);
 
     RectTransform* rewardBox = UiBuilder::CreateStretched("RewardBox", box);
-    panel.rewardBox = rewardBox->gameObject();
+    scene.result.rewardBox = rewardBox->gameObject();
     Hide(rewardBox);
     RectTransform* row = Anchored("Rewards", rewardBox->transform(), {300, 64}, kRewardsPlace);
-    panel.rewardsParent = row;
+    scene.result.rewardsParent = row;
     Decoration("Coin", row->transform(), {56, 56}, {-60, 0}, LevelHud::Art("coin.svg"));
-    panel.goldRewardAmount =
+    scene.result.goldRewardAmount =
         Label("Gold", row->transform(), {120, 56}, {30, 0}, "0", 44, TextAnchor::MiddleLeft);
     RectTransform* gems = Anchored("Gems", row->transform(), {150, 64}, {150, 0});
     Decoration("Gem", gems->transform(), {52, 52}, {-40, 0}, LevelHud::Art("gem.svg"));
-    panel.gemsRewardAmount =
+    scene.result.gemsRewardAmount =
         Label("Amount", gems->transform(), {90, 56}, {32, 0}, "0", 44, TextAnchor::MiddleLeft);
-    panel.gemsParent = gems->gameObject();
+    scene.result.gemsParent = gems->gameObject();
     Hide(gems);
 
     // The coins fly over everything, from the reward row to the wallet.
@@ -195,28 +197,29 @@ void BuildRewards(EndGamePanel& panel, Transform* box, Transform* canvas) {
                            Vec2{kBoxPlace.x + kRewardsPlace.x - 60.0f, kBoxPlace.y + kRewardsPlace.y},
                            LevelHud::Art(gold ? "coin.svg" : "gem.svg"));
             Hide(coin);
-            (gold ? panel.goldAnimationCoins : panel.gemsAnimationCoins).emplace_back(coin->rectTransform());
+            (gold ? scene.result.goldAnimationCoins : scene.result.gemsAnimationCoins)
+                .emplace_back(coin->rectTransform());
         }
     }
 }
 
-void BuildChoices(EndGamePanel& panel, Transform* box) {
+void BuildChoices(EndGamePanel::Scene& scene, Transform* box) {
     RectTransform* doubled = Placed("DoubleRewardsBtn", box, {250, 84}, {0, kDoubleY});
-    panel.doubleRewardsBtn = CaptionButton(doubled, "button_orange.svg", "x2 Reward", 34, AdMark());
+    scene.offers.doubleRewardsBtn = CaptionButton(doubled, "button_orange.svg", "x2 Reward", 34, AdMark());
     Hide(doubled);
     RectTransform* spent = Placed("RewardDoubledBtn", box, {250, 84}, {0, kDoubleY});
-    panel.rewardDoubledBtn = CaptionButton(spent, "button_grey.svg", "Doubled!", 34);
+    scene.offers.rewardDoubledBtn = CaptionButton(spent, "button_grey.svg", "Doubled!", 34);
     Hide(spent);
     RectTransform* noThanks = Anchored("NoThanksBtn", box, {240, 64}, {0, kChoiceY});
-    panel.noThanksBtn = CaptionButton(noThanks, "button_plain.svg", "No, thanks", 30);
+    scene.offers.noThanksBtn = CaptionButton(noThanks, "button_plain.svg", "No, thanks", 30);
     Hide(noThanks);
     RectTransform* collect = Anchored("GetRewardBtn", box, {240, 84}, {0, kChoiceY});
-    panel.getRewardBtn = CaptionButton(collect, "button_green.svg", "Collect", 36);
+    scene.offers.getRewardBtn = CaptionButton(collect, "button_green.svg", "Collect", 36);
     Hide(collect);
 }
 
 // The extra gold and gems offers; each shows "+" and its amount.
-void BuildOffers(EndGamePanel& panel, Transform* box) {
+void BuildOffers(EndGamePanel::Scene& scene, Transform* box) {
     for (bool gold : {true, false}) {
         RectTransform* group = Anchored(gold ? "DoubleCoinsBtnGroup" : "DoubleGemsBtnGroup", box, {230, 84},
                                         {gold ? -120.0f : 120.0f, kOffersY});
@@ -228,38 +231,39 @@ void BuildOffers(EndGamePanel& panel, Transform* box) {
         Decoration("Icon", rect->transform(), {40, 40}, {-70, 2},
                    LevelHud::Art(gold ? "coin.svg" : "gem.svg"));
         Text* amount = Label("Amount", rect->transform(), {110, 56}, {4, 2}, "+0", 36);
-        (gold ? panel.increaseCoinBtn : panel.increaseGemsBtn) = button;
-        (gold ? panel.increaseCoinValue : panel.increaseGemsValue) = amount;
-        (gold ? panel.doubleCoinsBtnGroup : panel.doubleGemsBtnGroup) = group->gameObject();
+        (gold ? scene.offers.increaseCoinBtn : scene.offers.increaseGemsBtn) = button;
+        (gold ? scene.offers.increaseCoinValue : scene.offers.increaseGemsValue) = amount;
+        (gold ? scene.offers.doubleCoinsBtnGroup : scene.offers.doubleGemsBtnGroup) = group->gameObject();
         Hide(group);
     }
 }
 
-void BuildExits(EndGamePanel& panel, Transform* box) {
+void BuildExits(EndGamePanel::Scene& scene, Transform* box) {
     RectTransform* buttons = Placed("Buttons", box, {kBoxSize.x, 100}, {0, kExitY});
-    panel.buttonsParent = buttons->gameObject();
+    scene.exits.buttonsParent = buttons->gameObject();
     RectTransform* shop = Placed("ShopBtn", buttons->transform(), {110, 96}, {-220, 0});
-    panel.shopBtn = IconButton(shop, "icon_shop.svg");
+    scene.exits.shopBtn = IconButton(shop, "icon_shop.svg");
     RectTransform* restart = Placed("RestartBtn", buttons->transform(), {110, 96}, {-80, 0});
-    panel.restartBtn = IconButton(restart, "icon_restart.svg");
+    scene.exits.restartBtn = IconButton(restart, "icon_restart.svg");
     for (bool win : {true, false}) {
         RectTransform* rect =
             Placed(win ? "ContinueBtn" : "MapBtn", buttons->transform(), {230, 96}, {120, 0});
         Button* button = CaptionButton(rect, "button_green.svg", win ? "Continue" : "Map", 36,
                                        EndPanelLayout::Art(win ? "icon_next.svg" : "icon_map.svg"), {44, 44});
-        (win ? panel.continueBtn : panel.mapBtn) = button;
+        (win ? scene.exits.continueBtn : scene.exits.mapBtn) = button;
     }
-    for (const Ref<Button>& button : {panel.shopBtn, panel.restartBtn, panel.continueBtn, panel.mapBtn}) {
+    for (const Ref<Button>& button :
+         {scene.exits.shopBtn, scene.exits.restartBtn, scene.exits.continueBtn, scene.exits.mapBtn}) {
         Hide(button.Get());
     }
     RectTransform* hand = Placed("Hand", buttons->transform(), {64, 72}, {250, -40});
     UiBuilder::AddImage(hand, Color::White())->sprite = LevelHud::Art("hand.svg");
     hand->GetComponent<Image>()->raycastTarget = false;
-    panel.hand = hand->gameObject();
+    scene.exits.hand = hand->gameObject();
     Hide(hand);
 }
 
-void BuildRevive(EndGamePanel& panel, Transform* box) {
+void BuildRevive(EndGamePanel::Scene& scene, Transform* box) {
     RectTransform* revive = UiBuilder::CreateStretched("RevivePanel", box);
     RectTransform* banner = Anchored("Banner", revive->transform(), {520, 120}, {0, kBannerY});
     AddArt(banner, "ribbon_lose.svg")->raycastTarget = false;
@@ -267,10 +271,10 @@ void BuildRevive(EndGamePanel& panel, Transform* box) {
     Decoration("Heart", revive->transform(), {150, 138}, {0, 110}, EndPanelLayout::Art("heart_big.svg"));
     Label("Offer", revive->transform(), {520, 90}, {0, -20}, "Watch an advertisement\nand fight on!", 34);
     RectTransform* yes = Anchored("ReviveBtn", revive->transform(), {260, 84}, {0, -130});
-    panel.reviveBtn = CaptionButton(yes, "button_green.svg", "Revive", 38, AdMark());
+    scene.revive.reviveBtn = CaptionButton(yes, "button_green.svg", "Revive", 38, AdMark());
     RectTransform* no = Anchored("DontReviveBtn", revive->transform(), {240, 64}, {0, -225});
-    panel.dontReviveBtn = CaptionButton(no, "button_plain.svg", "No, thanks", 30);
-    panel.revivePanel = revive->gameObject();
+    scene.revive.dontReviveBtn = CaptionButton(no, "button_plain.svg", "No, thanks", 30);
+    scene.revive.revivePanel = revive->gameObject();
     Hide(revive);
 }
 
@@ -303,16 +307,17 @@ EndPanelPopup* BuildPopup(const std::string& name, Transform* canvas, const std:
     return popup;
 }
 
-void BuildPopups(EndGamePanel& panel, Transform* canvas) {
-    panel.revivePopup = BuildPopup("RevivePopup", canvas, "You are back!\nShow them who is boss.", false);
-    panel.doublePopup = BuildPopup("DoublePopup", canvas, "Your reward\nwas doubled!", true);
+void BuildPopups(EndGamePanel::Scene& scene, Transform* canvas) {
+    scene.revive.revivePopup =
+        BuildPopup("RevivePopup", canvas, "You are back!\nShow them who is boss.", false);
+    scene.offers.doublePopup = BuildPopup("DoublePopup", canvas, "Your reward\nwas doubled!", true);
     EndPanelPopup* extra = BuildPopup("RewardIncreasedPopup", canvas, "", true);
     RectTransform* textRect = extra->contentText->rectTransform();
     textRect->SetAnchoredPosition({50, 50});
     textRect->SetSizeDelta({320, 130});
     extra->itemImage = Decoration("Item", extra->background->transform(), {80, 80}, {-170, 50}, nullptr);
     extra->itemSprites = {LevelHud::Art("coin.svg"), LevelHud::Art("gem.svg")};
-    panel.rewardIncreasedPopup = extra;
+    scene.offers.rewardIncreasedPopup = extra;
 }
 
 // ---- the figure ----
@@ -345,11 +350,11 @@ Transform* RigJoint(const std::string& name, Transform* parent, Vec2 position) {
     return rect->transform();
 }
 
-void BuildFigure(EndGamePanel& panel, Transform* canvas) {
+void BuildFigure(EndGamePanel::Scene& scene, Transform* canvas) {
     Image* glow = Decoration("UIPlayerGlow", canvas, {420, 420}, kFigurePlace + Vec2{0, 150},
                              EndPanelLayout::Art("glow.svg"));
     Hide(glow);
-    panel.uiPlayerGlow = glow->gameObject();
+    scene.result.uiPlayerGlow = glow->gameObject();
 
     RectTransform* root = Anchored("UIPlayer", canvas, {260, 330}, kFigurePlace + Vec2{0, 150});
     Decoration("Ground", root->transform(), {240, 60}, {0, -150}, EndPanelLayout::Art("figure_base.svg"));
@@ -387,7 +392,7 @@ void BuildFigure(EndGamePanel& panel, Transform* canvas) {
     figure->clothing[0] = RigPart("Helmet", head->transform(), {0.0f, 0.55f}, "", {0.5f, 0.3f});
     RigPart("ArmFront", body, {0.08f, 0.7f}, "arm", {0.16f, 0.5f})->transform()->SetLocalRotation(-12.0f);
 
-    panel.uiPlayer = root->gameObject();
+    scene.result.uiPlayer = root->gameObject();
     Hide(root);
 }
 }  // namespace
@@ -403,7 +408,8 @@ EndGamePanel* EndPanelLayout::Build() {
                       ->gameObject()
                       ->AddComponent<EndGamePanel>();
     Transform* root = panel->transform();
-    BuildFigure(*panel, root);
+    EndGamePanel::Scene scene;
+    BuildFigure(scene, root);
 
     RectTransform* frame = UiBuilder::CreateStretched("Panel", root);
     Group(frame);
@@ -413,21 +419,22 @@ EndGamePanel* EndPanelLayout::Build() {
     UiBuilder::AddImage(dim, kDim);
     RectTransform* box = Anchored("Box", frame->transform(), kBoxSize, kBoxPlace);
     AddArt(box, "panel_box.svg");
-    panel->panel = frame->gameObject();
+    scene.panel = frame->gameObject();
 
     // The title, stars and bar show with the result, not with the revive offer.
-    BuildTitle(*panel, box->transform());
-    Transform* header = panel->header->transform();
-    BuildStars(*panel, header);
-    BuildBar(*panel, header);
+    BuildTitle(scene, box->transform());
+    Transform* header = scene.result.header->transform();
+    BuildStars(scene, header);
+    BuildBar(scene, header);
     Hide(header);
-    BuildRewards(*panel, box->transform(), root);
-    BuildChoices(*panel, box->transform());
-    BuildOffers(*panel, box->transform());
-    BuildExits(*panel, box->transform());
-    BuildRevive(*panel, box->transform());
+    BuildRewards(scene, box->transform(), root);
+    BuildChoices(scene, box->transform());
+    BuildOffers(scene, box->transform());
+    BuildExits(scene, box->transform());
+    BuildRevive(scene, box->transform());
     Hide(frame);
-    BuildPopups(*panel, root);
+    BuildPopups(scene, root);
+    panel->SetScene(std::move(scene));
     return panel;
 }
 

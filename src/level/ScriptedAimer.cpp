@@ -347,13 +347,14 @@ LevelRun ScriptedAimer::PlayLevel(int shotBudget, double timeLimitSeconds) {
     double nextReport = Time::realtimeSinceStartup() + kIdleReportSeconds;
     while (Time::realtimeSinceStartup() < end) {
         EndGamePanel* panel = EndGamePanel::Instance();
-        if (panel && panel->wasShown) {
-            run.won = panel->isWin;
-            run.lost = !panel->isWin;
+        if (panel && panel->ResultShown()) {
+            run.won = panel->IsWin();
+            run.lost = !panel->IsWin();
             break;
         }
-        if (panel && panel->reviveOfferOpen && !panel->wasShown) {
-            const Ref<Button>& choice = def.acceptRevive ? panel->reviveBtn : panel->dontReviveBtn;
+        if (panel && panel->phase() == EndGamePanel::Phase::ReviveOffer) {
+            const EndGamePanel::Buttons buttons = panel->buttons();
+            const Ref<Button>& choice = def.acceptRevive ? buttons.reviveBtn : buttons.dontReviveBtn;
             if (IsUsable(choice)) {
                 Tap(*choice);
                 continue;

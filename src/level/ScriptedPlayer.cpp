@@ -34,14 +34,14 @@ bool TapAny(std::initializer_list<Ref<Button>> buttons) {
     return false;
 }
 
-Ref<Button> ExitButton(const EndGamePanel& panel, EndPanelExit exit) {
+Ref<Button> ExitButton(const EndGamePanel::Buttons& buttons, EndPanelExit exit) {
     switch (exit) {
         case EndPanelExit::NextLevel:
-            return panel.continueBtn;
+            return buttons.continueBtn;
         case EndPanelExit::Restart:
-            return panel.restartBtn;
+            return buttons.restartBtn;
         case EndPanelExit::Map:
-            return panel.mapBtn;
+            return buttons.mapBtn;
     }
     return {};
 }
@@ -110,9 +110,11 @@ bool ScriptedPlayer::LeaveEndPanel(EndPanelExit exit) {
     while (!ScenesLoader::isChangingScene) {
         EndGamePanel* panel = EndGamePanel::Instance();
         if (!panel || Time::realtimeSinceStartup() >= end) return false;
-        const Ref<Button> wanted = ExitButton(*panel, exit);
-        const bool tapped = def.aim.acceptRevive ? TapAny({panel->reviveBtn, panel->noThanksBtn, wanted})
-                                                 : TapAny({panel->dontReviveBtn, panel->noThanksBtn, wanted});
+        const EndGamePanel::Buttons buttons = panel->buttons();
+        const Ref<Button> wanted = ExitButton(buttons, exit);
+        const bool tapped = def.aim.acceptRevive
+                                ? TapAny({buttons.reviveBtn, buttons.noThanksBtn, wanted})
+                                : TapAny({buttons.dontReviveBtn, buttons.noThanksBtn, wanted});
         // A button that has just shown is still in its opening transition.
         if (!tapped) Engine::RunFrame();
     }

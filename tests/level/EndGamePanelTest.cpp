@@ -19,6 +19,8 @@
 namespace ff::test {
 namespace {
 
+using Phase = EndGamePanel::Phase;
+
 // The rows as the table file has them, read apart from the game.
 const RewardsManager& Table() {
     static const RewardsManager table = *CatalogueLoader::ReadRewards(CatalogueAssets::kRewardsDefault);
@@ -32,7 +34,8 @@ protected:
     }
     // Waits until the win payout has run: the bar has filled and the double offer shows.
     void WaitForPayout() {
-        ASSERT_TRUE(RunUntil([] { return ScriptedAimer::IsUsable(Panel()->doubleRewardsBtn); }, 10.0));
+        ASSERT_TRUE(
+            RunUntil([] { return ScriptedAimer::IsUsable(Panel()->buttons().doubleRewardsBtn); }, 10.0));
     }
     // Plays the level to a win with the stars taken and returns the wallet's gain.
     std::pair<int64_t, int64_t> Win(int level, int stars) {
@@ -70,16 +73,16 @@ TEST_F(EndGamePanelTest, AWinPaysTheTablesGoldStarsAndGemsAndTheSaveKeepsThemAft
         const auto [paidGold, paidGems] = Win(c.level, c.stars);
         EXPECT_EQ(paidGold, gold);
         EXPECT_EQ(paidGems, gems);
-        EXPECT_EQ(Panel()->paidGold, gold);
-        EXPECT_EQ(Panel()->paidGems, gems);
-        EXPECT_EQ(Panel()->goldRewardAmount->text, std::to_string(gold)) << "the count ends on the sum";
-        EXPECT_EQ(Panel()->gemsParent->activeSelf(), c.stars == 3);
+        EXPECT_EQ(Panel()->ResultView().PaidGold(), gold);
+        EXPECT_EQ(Panel()->ResultView().PaidGems(), gems);
+        EXPECT_EQ(Panel()->ResultView().GoldText(), std::to_string(gold)) << "the count ends on the sum";
+        EXPECT_EQ(Panel()->ResultView().GemsShown(), c.stars == 3);
         EXPECT_EQ(progress->GetStarsForLevel(c.level), c.stars);
         EXPECT_NEAR(progress->LevelsHistory().at(c.level), c.rate, 1e-5);
         goldTotal += paidGold;
         gemsTotal += paidGems;
-        TapWhenUsable(Panel()->noThanksBtn);
-        TapWhenUsable(Panel()->continueBtn);
+        TapWhenUsable(Panel()->buttons().noThanksBtn);
+        TapWhenUsable(Panel()->buttons().continueBtn);
         ASSERT_TRUE(ArrivedAt(ScenesLoader::Level_Map_Index));
     }
     EXPECT_TRUE(Storage::GetBool("ContinueAfterLevel"));
@@ -97,15 +100,15 @@ TEST_F(EndGamePanelTest, AWinPaysTheTablesGoldStarsAndGemsAndTheSaveKeepsThemAft
 TEST_F(EndGamePanelTest, AReplayPaysOnlyTheStarsNotPaidBefore) {
     const LevelReward& row = Table().levelRewards[1];
     EXPECT_EQ(Win(1, 1).first, row.GoldReward + row.Star_1_reward);
-    TapWhenUsable(Panel()->noThanksBtn);
-    TapWhenUsable(Panel()->restartBtn);
+    TapWhenUsable(Panel()->buttons().noThanksBtn);
+    TapWhenUsable(Panel()->buttons().restartBtn);
     ASSERT_TRUE(ArrivedAt(ScenesLoader::Level_Scene_Index));
     const auto [gold, gems] = Win(1, 2);
     EXPECT_EQ(gold, row.GoldReward + row.Star_2_reward) << "the first star was paid by the first win";
     EXPECT_EQ(gems, 0);
     EXPECT_EQ(Panel()->UnlockedRewards(), 1);
-    EXPECT_FALSE(Panel()->progressRewards[0]->activeSelf()) << "the paid marker is hidden";
-    EXPECT_TRUE(Panel()->progressRewards[1]->activeSelf());
+    EXPECT_FALSE(Panel()->ResultView().MarkerShown(0)) << "the paid marker is hidden";
+    EXPECT_TRUE(Panel()->ResultView().MarkerShown(1));
 }
 
 TEST_F(EndGamePanelTest, TheDoublingPaysOnceWhateverClosesItsPopup) {
@@ -118,20 +121,20 @@ TEST_F(EndGamePanelTest, TheDoublingPaysOnceWhateverClosesItsPopup) {
         SCOPED_TRACE(c.name);
         const int64_t won = Win(1, 1).first;
         const int64_t before = progress->Gold();
-        ASSERT_TRUE(RunUntil([] { return ScriptedAimer::IsUsable(Panel()->noThanksBtn); }, 5.0));
-        ScriptedAimer::Tap(*Panel()->doubleRewardsBtn);
-        ASSERT_TRUE(RunUntil([] { return Panel()->doublePopup->isOpen; }, 5.0))
+        ASSERT_TRUE(RunUntil([] { return ScriptedAimer::IsUsable(Panel()->buttons().noThanksBtn); }, 5.0));
+        ScriptedAimer::Tap(*Panel()->buttons().doubleRewardsBtn);
+        ASSERT_TRUE(RunUntil([] { return Panel()->buttons().doublePopup->isOpen; }, 5.0))
             << "the advertisement was watched";
         EXPECT_EQ(progress->Gold(), before) << "nothing before the popup closes";
-        if (c.ok) Panel()->doublePopup->okBtn->onClick.Raise();
-        if (c.close) Panel()->doublePopup->closeBtn->onClick.Raise();
+        if (c.ok) Panel()->buttons().doublePopup->okBtn->onClick.Raise();
+        if (c.close) Panel()->buttons().doublePopup->closeBtn->onClick.Raise();
         RealSeconds(1.0);
         EXPECT_EQ(progress->Gold() - before, won);
-        EXPECT_EQ(Panel()->paidGold, 2 * won);
-        EXPECT_FALSE(Panel()->doubleRewardsBtn->gameObject()->activeSelf());
-        EXPECT_TRUE(ScriptedAimer::IsUsable(Panel()->getRewardBtn)) << "collect replaces no-thanks";
-        TapWhenUsable(Panel()->getRewardBtn);
-        TapWhenUsable(Panel()->restartBtn);
+        EXPECT_EQ(Panel()->ResultView().PaidGold(), 2 * won);
+        EXPECT_FALSE(Panel()->buttons().doubleRewardsBtn->gameObject()->activeSelf());
+        EXPECT_TRUE(ScriptedAimer::IsUsable(Panel()->buttons().getRewardBtn)) << "collect replaces no-thanks";
+        TapWhenUsable(Panel()->buttons().getRewardBtn);
+        TapWhenUsable(Panel()->buttons().restartBtn);
         ASSERT_TRUE(ArrivedAt(ScenesLoader::Level_Scene_Index));
     }
 }
@@ -141,35 +144,34 @@ TEST_F(EndGamePanelTest, AnAdvertisementNotWatchedToTheEndPaysNothing) {
     RestartGame();
     const int64_t won = Win(1, 0).first;
     const int64_t before = progress->Gold();
-    ScriptedAimer::Tap(*Panel()->doubleRewardsBtn);
+    ScriptedAimer::Tap(*Panel()->buttons().doubleRewardsBtn);
     RealSeconds(2.0);
     EXPECT_EQ(progress->Gold(), before);
-    EXPECT_EQ(Panel()->paidGold, won);
-    EXPECT_TRUE(ScriptedAimer::IsUsable(Panel()->doubleRewardsBtn)) << "the offer stays";
+    EXPECT_EQ(Panel()->ResultView().PaidGold(), won);
+    EXPECT_TRUE(ScriptedAimer::IsUsable(Panel()->buttons().doubleRewardsBtn)) << "the offer stays";
 }
 
 TEST_F(EndGamePanelTest, EachExtraOfferPaysTheTablesAmountOnce) {
     const LevelReward& row = Table().levelRewards[1];
-    const int64_t won = Win(1, 0).first;
-    TapWhenUsable(Panel()->noThanksBtn);
+    const int64_t won = Win(1, 3).first;  // the gems offer comes with the gems of a third star
+    TapWhenUsable(Panel()->buttons().noThanksBtn);
     const int64_t before = progress->Gold();
-    TapWhenUsable(Panel()->increaseCoinBtn);
-    ASSERT_TRUE(RunUntil([] { return Panel()->rewardIncreasedPopup->isOpen; }, 5.0));
-    Panel()->rewardIncreasedPopup->okBtn->onClick.Raise();
-    Panel()->rewardIncreasedPopup->closeBtn->onClick.Raise();
+    TapWhenUsable(Panel()->buttons().increaseCoinBtn);
+    ASSERT_TRUE(RunUntil([] { return Panel()->buttons().rewardIncreasedPopup->isOpen; }, 5.0));
+    Panel()->buttons().rewardIncreasedPopup->okBtn->onClick.Raise();
+    Panel()->buttons().rewardIncreasedPopup->closeBtn->onClick.Raise();
     RealSeconds(1.0);
     EXPECT_EQ(progress->Gold() - before, row.ExtraGold);
-    EXPECT_EQ(Panel()->paidGold, won + row.ExtraGold);
-    EXPECT_FALSE(Panel()->increaseCoinBtn->interactable);
-    EXPECT_EQ(Panel()->rewardIncreasedPopup->contentText->text,
+    EXPECT_EQ(Panel()->ResultView().PaidGold(), won + row.ExtraGold);
+    EXPECT_FALSE(Panel()->buttons().increaseCoinBtn->interactable);
+    EXPECT_EQ(Panel()->buttons().rewardIncreasedPopup->contentText->text,
               "You got <color=yellow>" + std::to_string(row.ExtraGold) +
                   "</color> extra <color=yellow>Gold</color>");
 
     const int64_t gemsBefore = progress->Gems();
-    Panel()->doubleGemsBtnGroup->SetActive(true);  // offered with the gems of a third star
-    TapWhenUsable(Panel()->increaseGemsBtn);
-    ASSERT_TRUE(RunUntil([] { return Panel()->rewardIncreasedPopup->isOpen; }, 5.0));
-    Panel()->rewardIncreasedPopup->closeBtn->onClick.Raise();
+    TapWhenUsable(Panel()->buttons().increaseGemsBtn);
+    ASSERT_TRUE(RunUntil([] { return Panel()->buttons().rewardIncreasedPopup->isOpen; }, 5.0));
+    Panel()->buttons().rewardIncreasedPopup->closeBtn->onClick.Raise();
     RealSeconds(1.0);
     EXPECT_EQ(progress->Gems() - gemsBefore, row.ExtraGems);
     EXPECT_EQ(progress->Gold() - before, row.ExtraGold) << "the gold offer did not pay again";
@@ -197,28 +199,59 @@ TEST_F(EndGamePanelTest, ReviveIsOfferedOncePerLevelAndNeverOnABossStage) {
         LevelProgression::Instance()->_stages[0].isBossStage = c.bossStage;
         KillPlayer();
         RealSeconds(EndGamePanel::kReviveOfferDelay - 0.2);
-        EXPECT_FALSE(Panel()->reviveOfferOpen || Panel()->wasShown) << "nothing before 3 s";
+        EXPECT_EQ(Panel()->phase(), Phase::DeathSeen) << "nothing before 3 s";
         RealSeconds(0.5);
-        EXPECT_EQ(Panel()->reviveOfferOpen, c.offered);
-        EXPECT_EQ(Panel()->wasShown, !c.offered) << "the lose panel comes at once without an offer";
+        EXPECT_EQ(Panel()->phase() == Phase::ReviveOffer, c.offered);
+        EXPECT_EQ(Panel()->ResultShown(), !c.offered) << "the lose panel comes at once without an offer";
         if (!c.offered) continue;
         EXPECT_EQ(Time::timeScale(), 0.0f) << "the offer pauses the game";
-        TapWhenUsable(c.revive ? Panel()->reviveBtn : Panel()->dontReviveBtn);
+        TapWhenUsable(c.revive ? Panel()->buttons().reviveBtn : Panel()->buttons().dontReviveBtn);
         if (c.revive && c.rewarded) {
-            ASSERT_TRUE(RunUntil([] { return Panel()->revivePopup->isOpen; }, 5.0));
-            TapWhenUsable(Panel()->revivePopup->okBtn);
+            ASSERT_TRUE(RunUntil([] { return Panel()->buttons().revivePopup->isOpen; }, 5.0));
+            TapWhenUsable(Panel()->buttons().revivePopup->okBtn);
         }
         RealSeconds(2.0);
         EXPECT_EQ(Time::timeScale(), 1.0f);
-        EXPECT_EQ(Panel()->wasShown, !c.revived);
+        EXPECT_EQ(Panel()->ResultShown(), !c.revived);
         EXPECT_EQ(Player() && !Player()->isDead, c.revived);
         if (!c.revived) continue;
         ASSERT_TRUE(RunUntil([] { return Player() && Player()->canShoot; }, 10.0));
         DieAndWait();
-        EXPECT_FALSE(Panel()->reviveOfferOpen) << "once per level";
-        EXPECT_TRUE(Panel()->wasShown);
-        EXPECT_FALSE(Panel()->isWin);
+        EXPECT_NE(Panel()->phase(), Phase::ReviveOffer) << "once per level";
+        EXPECT_TRUE(Panel()->ResultShown());
+        EXPECT_FALSE(Panel()->IsWin());
     }
+}
+
+// A revived player is watched again, wins, and an exit stops every button of the panel.
+TEST_F(EndGamePanelTest, ThePanelGoesThroughTheLevelsEndOnePhaseAtATime) {
+    LoadLevel(1);
+    EXPECT_EQ(Panel()->phase(), Phase::Playing);
+    KillPlayer();
+    Engine::RunFrame();
+    EXPECT_EQ(Panel()->phase(), Phase::DeathSeen);
+    ASSERT_TRUE(RunUntil([] { return Panel()->phase() == Phase::ReviveOffer; }, 5.0));
+    TapWhenUsable(Panel()->buttons().reviveBtn);
+    ASSERT_TRUE(RunUntil([] { return Panel()->buttons().revivePopup->isOpen; }, 5.0));
+    EXPECT_EQ(Panel()->phase(), Phase::Reviving);
+    EXPECT_FALSE(Panel()->ResultShown()) << "the level flow goes on behind the popup";
+    TapWhenUsable(Panel()->buttons().revivePopup->okBtn);
+    ASSERT_TRUE(RunUntil([] { return Panel()->phase() == Phase::Playing; }, 5.0)) << "watching again";
+
+    WinLevel();
+    ASSERT_TRUE(RunUntil([] { return Panel()->ResultShown(); }, 5.0));
+    EXPECT_EQ(Panel()->phase(), Phase::Result);
+    EXPECT_TRUE(Panel()->IsWin());
+    TapWhenUsable(Panel()->buttons().noThanksBtn);
+    TapWhenUsable(Panel()->buttons().continueBtn);
+    EXPECT_EQ(Panel()->phase(), Phase::Leaving);
+    EXPECT_TRUE(Panel()->ResultShown()) << "the result stays shown while the scene changes";
+    const EndGamePanel::Buttons b = Panel()->buttons();
+    for (const Ref<Button>& button : {b.reviveBtn, b.dontReviveBtn, b.doubleRewardsBtn, b.noThanksBtn,
+                                      b.getRewardBtn, b.shopBtn, b.restartBtn, b.continueBtn, b.mapBtn}) {
+        EXPECT_FALSE(button->interactable) << button->gameObject()->name;
+    }
+    EXPECT_TRUE(ArrivedAt(ScenesLoader::Level_Map_Index));
 }
 
 TEST_F(EndGamePanelTest, AReviveBringsBackTheNextStageButtonItHid) {
@@ -227,11 +260,11 @@ TEST_F(EndGamePanelTest, AReviveBringsBackTheNextStageButtonItHid) {
     ASSERT_TRUE(RunUntil([] { return ScriptedAimer::IsUsable(LevelUI::Instance()->nextStageBtn); }, 10.0));
     Player()->GOD_MODE = false;  // the cheer that follows a clear protects the gunner for a while
     DieAndWait();
-    ASSERT_TRUE(Panel()->reviveOfferOpen);
+    ASSERT_EQ(Panel()->phase(), Phase::ReviveOffer);
     EXPECT_FALSE(LevelUI::Instance()->nextStageBtn->gameObject()->activeSelf());
-    TapWhenUsable(Panel()->reviveBtn);
-    ASSERT_TRUE(RunUntil([] { return Panel()->revivePopup->isOpen; }, 5.0));
-    TapWhenUsable(Panel()->revivePopup->okBtn);
+    TapWhenUsable(Panel()->buttons().reviveBtn);
+    ASSERT_TRUE(RunUntil([] { return Panel()->buttons().revivePopup->isOpen; }, 5.0));
+    TapWhenUsable(Panel()->buttons().revivePopup->okBtn);
     EXPECT_TRUE(RunUntil([] { return LevelUI::Instance()->nextStageBtn->gameObject()->activeSelf(); }, 5.0));
 }
 
@@ -244,15 +277,15 @@ TEST_F(EndGamePanelTest, ALossPaysItsShareOfTheStagesPlayed) {
     ASSERT_TRUE(RunUntil([] { return Player() && Player()->canShoot; }, 15.0));
     const int64_t before = progress->Gold();
     DieAndWait();
-    TapWhenUsable(Panel()->dontReviveBtn);
+    TapWhenUsable(Panel()->buttons().dontReviveBtn);
     RealSeconds(EndGamePanel::kLoseButtonsDelay + 1.0);
     const int share =
         static_cast<int>(std::floor(rule.LoseCoef * (0.5f * static_cast<float>(row.GoldReward)))) +
         rule.Const;
     EXPECT_EQ(progress->Gold() - before, share);
-    EXPECT_EQ(Panel()->loseGold, share);
-    EXPECT_TRUE(Panel()->loseBanner->activeSelf());
-    EXPECT_TRUE(RunUntil([] { return ScriptedAimer::IsUsable(Panel()->mapBtn); }, 5.0))
+    EXPECT_EQ(Panel()->ResultView().LoseGold(), share);
+    EXPECT_TRUE(Panel()->ResultView().BannerShown(false));
+    EXPECT_TRUE(RunUntil([] { return ScriptedAimer::IsUsable(Panel()->buttons().mapBtn); }, 5.0))
         << "a loss offers the map";
 }
 
@@ -262,20 +295,20 @@ TEST_F(EndGamePanelTest, ALossWithoutStagesPaysNothing) {
     Engine::RunFrames(2);
     Panel()->ShowLosePanel();
     RealSeconds(EndGamePanel::kLoseButtonsDelay + 1.0);
-    EXPECT_EQ(Panel()->loseGold, 0);
+    EXPECT_EQ(Panel()->ResultView().LoseGold(), 0);
     EXPECT_EQ(progress->Gold(), 0);
-    EXPECT_EQ(Panel()->goldRewardAmount->text, "0");
+    EXPECT_EQ(Panel()->ResultView().GoldText(), "0");
 }
 
 TEST_F(EndGamePanelTest, ANewPlayerSeesNoShopAndAHandAtContinue) {
     Win(1, 0);
-    TapWhenUsable(Panel()->noThanksBtn);
-    ASSERT_TRUE(RunUntil([] { return ScriptedAimer::IsUsable(Panel()->continueBtn); }, 5.0));
-    EXPECT_FALSE(Panel()->shopBtn->gameObject()->activeSelf());
-    EXPECT_TRUE(Panel()->hand->activeSelf());
-    EXPECT_EQ(Panel()->continueBtn->GetComponent<RectTransform>()->offsetMin(),
-              EndGamePanel::kNewPlayerButtonShift);
-    EXPECT_FALSE(Panel()->mapBtn->gameObject()->activeSelf()) << "the map button is the loss's";
+    TapWhenUsable(Panel()->buttons().noThanksBtn);
+    ASSERT_TRUE(RunUntil([] { return ScriptedAimer::IsUsable(Panel()->buttons().continueBtn); }, 5.0));
+    EXPECT_FALSE(Panel()->buttons().shopBtn->gameObject()->activeSelf());
+    EXPECT_TRUE(Panel()->ExitsView().HandShown());
+    EXPECT_EQ(Panel()->buttons().continueBtn->GetComponent<RectTransform>()->offsetMin(),
+              EndPanelExits::kNewPlayerButtonShift);
+    EXPECT_FALSE(Panel()->buttons().mapBtn->gameObject()->activeSelf()) << "the map button is the loss's";
     std::vector<std::string> names;
     for (const PendingAnalyticsEvent& event : AnalyticsManager::queue()) names.push_back(event.name);
     for (const char* name : {"analytics_level_complete", "analytics_tutorial_complete",
@@ -292,13 +325,14 @@ TEST_F(EndGamePanelTest, TheOfferButtonsAreGreyWhileNoAdvertisementIsReady) {
         const auto& sprite = button->GetComponent<Image>()->sprite;
         return sprite && sprite->name.ends_with("(grey)");
     };
-    for (const Ref<Button>& button : {Panel()->reviveBtn, Panel()->doubleRewardsBtn, Panel()->increaseCoinBtn,
-                                      Panel()->increaseGemsBtn}) {
+    for (const Ref<Button>& button :
+         {Panel()->buttons().reviveBtn, Panel()->buttons().doubleRewardsBtn,
+          Panel()->buttons().increaseCoinBtn, Panel()->buttons().increaseGemsBtn}) {
         EXPECT_TRUE(grey(button)) << button->gameObject()->name;
     }
     AdsManager::IsRewardedVideoReady = true;
     Engine::RunFrame();
-    EXPECT_FALSE(grey(Panel()->doubleRewardsBtn)) << "lit again, without a press";
+    EXPECT_FALSE(grey(Panel()->buttons().doubleRewardsBtn)) << "lit again, without a press";
 }
 
 TEST_F(EndGamePanelTest, TheFigureCheersBrieflyAndStandsBareWithoutArmour) {

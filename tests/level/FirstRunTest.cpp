@@ -34,7 +34,7 @@ TEST_F(FirstRunTest, ANewPlayerWinsTheTutorialIsPaidRowOneAndFindsLevelTwoAfterA
     const int64_t goldBefore = progress->Gold();
     const LevelRun run = player.PlayLevel(2, 600.0);
     ASSERT_TRUE(run.won) << "shots " << run.shots;
-    ASSERT_TRUE(Panel()->wasShown && Panel()->isWin) << "a win shows the end panel";
+    ASSERT_TRUE(Panel()->ResultShown() && Panel()->IsWin()) << "a win shows the end panel";
     ASSERT_TRUE(player.LeaveEndPanel(EndPanelExit::NextLevel));
     const int64_t paid = EndPanelPayout::WinGold(row, run.rate, 0);
     EXPECT_EQ(progress->Gold() - goldBefore, paid);
@@ -54,18 +54,19 @@ TEST_F(FirstRunTest, ANewPlayerWinsTheTutorialIsPaidRowOneAndFindsLevelTwoAfterA
 TEST_F(FirstRunTest, ADeathOffersARevivalOnceThenTheLosePanelAndEachLeadsOn) {
     ASSERT_TRUE(player.ReachLevel());
     Gunner()->Die(false, Gunner()->transform()->position());
-    ASSERT_TRUE(Within(10.0, [] { return Usable(Panel()->reviveBtn); })) << "the revive offer";
+    ASSERT_TRUE(Within(10.0, [] { return Usable(Panel()->buttons().reviveBtn); })) << "the revive offer";
     Engine::RunForSeconds(0.7);
-    ScriptedAimer::Tap(*Panel()->reviveBtn);
-    ASSERT_TRUE(Within(20.0, [] { return Usable(Panel()->revivePopup->okBtn); })) << "the advertisement ran";
-    ScriptedAimer::Tap(*Panel()->revivePopup->okBtn);
+    ScriptedAimer::Tap(*Panel()->buttons().reviveBtn);
+    ASSERT_TRUE(Within(20.0, [] { return Usable(Panel()->buttons().revivePopup->okBtn); }))
+        << "the advertisement ran";
+    ScriptedAimer::Tap(*Panel()->buttons().revivePopup->okBtn);
     ASSERT_TRUE(Within(20.0, [] { return Gunner() && !Gunner()->isDead && Gunner()->canShoot; }))
         << "the revival leads back into the battle";
 
     Gunner()->Die(false, Gunner()->transform()->position());
-    ASSERT_TRUE(Within(10.0, [] { return Panel()->wasShown; }));
-    EXPECT_FALSE(Panel()->isWin);
-    EXPECT_FALSE(Panel()->reviveOfferOpen) << "once per level";
+    ASSERT_TRUE(Within(10.0, [] { return Panel()->ResultShown(); }));
+    EXPECT_FALSE(Panel()->IsWin());
+    EXPECT_NE(Panel()->phase(), EndGamePanel::Phase::ReviveOffer) << "once per level";
     ASSERT_TRUE(player.LeaveEndPanel(EndPanelExit::Restart));
     ASSERT_TRUE(player.ReachLevel()) << "the lose panel's restart leads into the level again";
     EXPECT_EQ(GameSession::CurrentLevel, 1);

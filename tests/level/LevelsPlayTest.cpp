@@ -114,9 +114,9 @@ TEST_F(LevelsScreenshotTest, EveryLevelAtItsStartAndTheEndPanelAfterAWin) {
             LevelProgression::Instance()->TakeStar();
             LevelProgression::Instance()->TakeStar();
             ASSERT_TRUE(player.PlayLevel(2, 600.0).won);
-            ASSERT_TRUE(Within(10.0, [] { return ScriptedAimer::IsUsable(Panel()->noThanksBtn); }));
+            ASSERT_TRUE(Within(10.0, [] { return ScriptedAimer::IsUsable(Panel()->buttons().noThanksBtn); }));
             EXPECT_TRUE(Shot("end_panel_win.png"));
-            ScriptedAimer::Tap(*Panel()->noThanksBtn);
+            ScriptedAimer::Tap(*Panel()->buttons().noThanksBtn);
             Within(1.5, [] { return false; });
             EXPECT_TRUE(Shot("end_panel_buttons.png"));
         }
