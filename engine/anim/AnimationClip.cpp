@@ -1,11 +1,10 @@
 #include "engine/anim/AnimationClip.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/platform/AssetPaths.h"
+#include "engine/platform/DataFile.h"
 
 namespace ff {
 
@@ -182,14 +181,9 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const json& root, std::st
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::LoadFile(const std::string& path) {
-    std::ifstream file(AssetPaths::Resolve(path));
-    if (!file) {
-        Log::Error("Animation clip ", path, " not found");
-        return nullptr;
-    }
-    json root = json::parse(file, nullptr, false);
-    std::string error = root.is_discarded() ? "malformed JSON" : "";
-    std::shared_ptr<AnimationClip> clip = error.empty() ? FromJson(root, error) : nullptr;
+    std::string error;
+    const std::optional<json> root = DataFile::LoadJson(path, error);
+    std::shared_ptr<AnimationClip> clip = root ? FromJson(*root, error) : nullptr;
     if (!clip) {
         Log::Error("Animation clip ", path, ": ", error);
         return nullptr;

@@ -1,14 +1,13 @@
 #include "engine/anim/AnimatorController.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Math.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/AssetPaths.h"
+#include "engine/platform/DataFile.h"
 
 namespace ff {
 
@@ -270,16 +269,11 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const json& roo
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::LoadFile(const std::string& path) {
-    std::ifstream file(AssetPaths::Resolve(path));
-    if (!file) {
-        Log::Error("Animator controller ", path, " not found");
-        return nullptr;
-    }
-    json root = json::parse(file, nullptr, false);
-    std::string error = root.is_discarded() ? "malformed JSON" : "";
+    std::string error;
+    const std::optional<json> root = DataFile::LoadJson(path, error);
     size_t slash = path.find_last_of('/');
     std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash);
-    std::shared_ptr<AnimatorController> controller = error.empty() ? FromJson(root, folder, error) : nullptr;
+    std::shared_ptr<AnimatorController> controller = root ? FromJson(*root, folder, error) : nullptr;
     if (!controller) Log::Error("Animator controller ", path, ": ", error);
     return controller;
 }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +10,7 @@
 #include "engine/audio/SynthSequencer.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AssetPaths.h"
+#include "engine/platform/DataFile.h"
 
 namespace ff {
 
@@ -29,21 +28,24 @@ bool SynthBank::LoadFolder(const std::string& folderName) {
     }
     std::sort(files.begin(), files.end());
     for (const auto& path : files) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        LoadText(text.str(), path.filename().string());
+        std::string problem;
+        if (const std::optional<std::string> text = DataFile::Read(path.string(), problem)) {
+            LoadText(*text, path.filename().string());
+        } else {
+            Log::Error("Sound presets: ", path.filename().string(), " ", problem, "; its sounds are skipped");
+        }
     }
     return true;
 }
 
 void SynthBank::LoadText(const std::string& text, const std::string& source) {
-    nlohmann::json file = nlohmann::json::parse(text, nullptr, false);
-    if (file.is_discarded()) {
-        Log::Error("Sound presets: ", source, " is not valid JSON; its sounds are skipped");
+    std::string problem;
+    const std::optional<nlohmann::json> file = DataFile::ParseJson(text, problem);
+    if (!file) {
+        Log::Error("Sound presets: ", source, " ", problem, "; its sounds are skipped");
         return;
     }
-    LoadPresets(file, source);
+    LoadPresets(*file, source);
 }
 
 void SynthBank::LoadPresets(const nlohmann::json& file, const std::string& source) {

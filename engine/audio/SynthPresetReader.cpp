@@ -248,8 +248,10 @@ SynthSongDef SynthPresetReader::ReadSong(const json& songJson) {
         Fail(f.Where("order"), "must be a non-empty list of pattern names");
     }
     for (const json& name : f.At("order")) {
-        if (!name.is_string() || !song.patterns.count(name.get<std::string>())) {
-            Fail(f.Where("order"), "names an unknown pattern: " + name.dump());
+        if (!name.is_string())
+            Fail(f.Where("order"), std::string("holds a ") + name.type_name() + ", not a name");
+        if (!song.patterns.count(name.get<std::string>())) {
+            Fail(f.Where("order"), "names an unknown pattern: " + name.get<std::string>());
         }
         song.order.push_back(name.get<std::string>());
     }

@@ -1,11 +1,9 @@
 #include "engine/physics/LayerTable.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Log.h"
-#include "engine/platform/AssetPaths.h"
+#include "engine/platform/DataFile.h"
 
 namespace ff {
 
@@ -39,8 +37,14 @@ void LayerTable::SetCollides(int a, int b, bool collide) {
 }
 
 bool LayerTable::Parse(std::string_view json, std::string_view sourceName) {
-    nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
-    if (root.is_discarded() || !root.is_object() || !root.contains("layers") || !root["layers"].is_array()) {
+    std::string problem;
+    const std::optional<nlohmann::json> read = DataFile::ParseJson(json, problem);
+    if (!read) {
+        Log::Error("Layer table ", sourceName, " ", problem);
+        return false;
+    }
+    const nlohmann::json& root = *read;
+    if (!root.is_object() || !root.contains("layers") || !root["layers"].is_array()) {
         Log::Error("Layer table ", sourceName, ": not a JSON object with a \"layers\" array");
         return false;
     }
@@ -52,7 +56,7 @@ bool LayerTable::Parse(std::string_view json, std::string_view sourceName) {
             Log::Error("Layer table ", sourceName, ": a layer needs an integer \"number\" and a \"name\"");
             return false;
         }
-        int number = entry["number"].get<int>();
+        const int64_t number = entry["number"].get<int64_t>();
         std::string name = entry["name"].get<std::string>();
         if (number < 0 || number >= kLayerCount || name.empty()) {
             Log::Error("Layer table ", sourceName, ": layer \"", name, "\" has number ", number,
@@ -95,11 +99,13 @@ bool LayerTable::Parse(std::string_view json, std::string_view sourceName) {
 }
 
 bool LayerTable::LoadFile(const std::string& path) {
-    std::ifstream in(AssetPaths::Resolve(path), std::ios::binary);
-    if (!in) return false;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path);
+    std::string problem;
+    const std::optional<std::string> text = DataFile::Read(path, problem);
+    if (!text) {
+        Log::Error("Layer table ", path, " ", problem);
+        return false;
+    }
+    return Parse(*text, path);
 }
 
 const LayerTable& LayerTable::Project() {

@@ -7,15 +7,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <variant>
 
 #include "engine/core/Log.h"
+#include "engine/platform/DataFile.h"
 
 namespace ff {
 
@@ -113,21 +112,16 @@ void LoadFrom(State& state) {
     const fs::path file = FileIn(state.directory);
     std::error_code error;
     if (!fs::exists(file, error)) return;
-    std::ifstream in(file, std::ios::binary);
-    if (!in.is_open()) {
-        MoveAside(file, "unreadable file");
-        return;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        MoveAside(file, "not a JSON object");
+    std::string problem;
+    // Absolute, so a data folder named "assets/..." is never taken for the game's own data.
+    const std::optional<nlohmann::json> root = DataFile::LoadJson(fs::absolute(file).string(), problem);
+    if (!root || !root->is_object()) {
+        MoveAside(file, root ? "not a JSON object" : problem);
         return;
     }
     bool clean = true;
     for (std::string_view section : {kIntSection, kFloatSection, kStringSection}) {
-        clean = ReadSection(root, section, state.entries) && clean;
+        clean = ReadSection(*root, section, state.entries) && clean;
     }
     if (!clean) MoveAside(file, "unreadable entries");
 }

@@ -2,13 +2,13 @@
 
 #include <SDL2/SDL_ttf.h>
 
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <tuple>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AssetPaths.h"
+#include "engine/platform/DataFile.h"
 
 namespace ff {
 
@@ -17,7 +17,7 @@ namespace {
 struct Library {
     bool loaded = false;
     std::map<std::string, FontFamily> families;
-    std::string fallback = "Latin";
+    std::string fallback = FontLibrary::kBuiltInFamily;
     // Keyed by family entry (stable while the table is loaded), pixel size and outline.
     std::map<std::tuple<const FontFamily*, int, int>, TTF_Font*> open;
 };
@@ -26,6 +26,15 @@ Library& library() {
     static auto* instance = new Library();
     return *instance;
 }
+
+const FontFamily& BuiltIn() {
+    static const FontFamily family{FontLibrary::kBuiltInFamily, FontLibrary::kBuiltInFile, 0};
+    return family;
+}
+
+// Faces of a collection are few; a larger index is a typing error, not a face.
+constexpr int kMaxFaceIndex = 255;
+const nlohmann::json kFirstFace = 0;
 
 bool EnsureTtf() {
     if (TTF_WasInit() > 0) return true;
@@ -41,19 +50,41 @@ bool FontLibrary::Load(const std::string& path) {
     Library& lib = library();
     lib.loaded = true;
     lib.families.clear();
-    std::ifstream file(AssetPaths::Resolve(path));
-    nlohmann::json table = nlohmann::json::parse(file, nullptr, false);
-    if (!file || table.is_discarded() || !table.contains("families") || !table["families"].is_object()) {
-        Log::Error("Font table ", path, " could not be read");
+    lib.fallback = kBuiltInFamily;
+    std::string problem;
+    const std::optional<nlohmann::json> table = DataFile::LoadJson(path, problem);
+    if (!table || !table->is_object() || !table->contains("families") || !(*table)["families"].is_object()) {
+        Log::Error("Font table ", path, " ", table ? "has no object \"families\"" : problem,
+                   "; text uses the built-in font ", kBuiltInFile);
         return false;
     }
-    lib.fallback = table.value("fallback", std::string("Latin"));
-    for (const auto& [name, entry] : table["families"].items()) {
+    if (table->contains("fallback")) {
+        const nlohmann::json& fallback = (*table)["fallback"];
+        if (fallback.is_string()) {
+            lib.fallback = fallback.get<std::string>();
+        } else {
+            Log::Warning("Font table ", path, ": \"fallback\" is not a family name; ", kBuiltInFamily,
+                         " is used");
+        }
+    }
+    for (const auto& [name, entry] : (*table)["families"].items()) {
         if (!entry.is_object() || !entry.contains("file") || !entry["file"].is_string()) {
             Log::Warning("Font family ", name, " has no file; skipped");
             continue;
         }
-        lib.families[name] = {name, entry["file"].get<std::string>(), entry.value("index", 0)};
+        const nlohmann::json& index = entry.contains("index") ? entry["index"] : kFirstFace;
+        if (!index.is_number_integer() || index.get<int64_t>() < 0 || index.get<int64_t>() > kMaxFaceIndex) {
+            Log::Warning("Font family ", name, " has an \"index\" that is no face number from 0 to ",
+                         kMaxFaceIndex, "; skipped");
+            continue;
+        }
+        lib.families[name] = {name, entry["file"].get<std::string>(), index.get<int>()};
+    }
+    if (lib.families.empty()) {
+        Log::Error("Font table ", path, " has no usable family; text uses the built-in font ", kBuiltInFile);
+    } else if (!lib.families.count(lib.fallback)) {
+        Log::Warning("Font table ", path, ": the fallback family ", lib.fallback, " is not in the table; ",
+                     lib.families.begin()->first, " stands in");
     }
     return true;
 }
@@ -70,7 +101,7 @@ const FontFamily* FontLibrary::Fallback() {
     if (!lib.loaded) Load();
     auto found = lib.families.find(lib.fallback);
     if (found != lib.families.end()) return &found->second;
-    return lib.families.empty() ? nullptr : &lib.families.begin()->second;
+    return lib.families.empty() ? &BuiltIn() : &lib.families.begin()->second;
 }
 
 std::vector<std::string> FontLibrary::FamilyNames() {

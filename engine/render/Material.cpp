@@ -1,11 +1,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/Tint.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/platform/AssetPaths.h"
+#include "engine/platform/DataFile.h"
 #include "engine/render/Texture.h"
 
 namespace ff {
@@ -25,17 +24,18 @@ Table& table() {
 void LoadTable() {
     Table& t = table();
     t.loaded = true;
-    std::ifstream file(AssetPaths::Resolve(Material::kTablePath));
-    nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
-    if (!file || json.is_discarded() || !json.is_object()) {
-        Log::Error("Material table ", Material::kTablePath, " could not be read");
+    std::string problem;
+    const std::optional<nlohmann::json> json = DataFile::LoadJson(Material::kTablePath, problem);
+    if (!json || !json->is_object()) {
+        Log::Error("Material table ", Material::kTablePath, " ", json ? "is not a JSON object" : problem);
         return;
     }
-    for (const auto& [name, entry] : json.items()) {
+    for (const auto& [name, entry] : json->items()) {
         if (!entry.is_object()) continue;
         auto material = std::make_shared<Material>();
         material->name = name;
-        material->shader = entry.value("shader", std::string(Material::kDefaultShader));
+        if (entry.contains("shader") && entry["shader"].is_string())
+            material->shader = entry["shader"].get<std::string>();
         if (entry.contains("color") && entry["color"].is_string())
             material->color = Color::FromHex(entry["color"].get<std::string>().c_str());
         t.materials[name] = material;

@@ -1,12 +1,11 @@
 #include "engine/render/SortingLayers.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/core/Log.h"
-#include "engine/platform/AssetPaths.h"
+#include "engine/platform/DataFile.h"
 
 namespace ff {
 
@@ -29,14 +28,14 @@ bool SortingLayers::Load(const std::string& path) {
     Table& t = table();
     t.loaded = true;
     t.names = {"Default"};
-    std::ifstream file(AssetPaths::Resolve(path));
-    nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
-    if (!file || json.is_discarded() || !json.contains("layers") || !json["layers"].is_array()) {
-        Log::Error("Sorting layer table ", path, " could not be read");
+    std::string problem;
+    const std::optional<nlohmann::json> json = DataFile::LoadJson(path, problem);
+    if (!json || !json->is_object() || !json->contains("layers") || !(*json)["layers"].is_array()) {
+        Log::Error("Sorting layer table ", path, " ", json ? "has no list \"layers\"" : problem);
         return false;
     }
     t.names.clear();
-    for (const auto& entry : json["layers"]) {
+    for (const auto& entry : (*json)["layers"]) {
         if (entry.is_string()) t.names.push_back(entry.get<std::string>());
     }
     if (std::find(t.names.begin(), t.names.end(), "Default") == t.names.end()) t.names.push_back("Default");

@@ -126,10 +126,15 @@ char32_t DecodeUtf8(std::string_view text, size_t& i) {
     return c;
 }
 
+// The longest tag we read, "<color=\"#rrggbbaa\">", with room to spare. Looking no further for
+// its end keeps a text of many '<' and no '>' linear.
+constexpr size_t kMaxTagLength = 32;
+
 // Length of a markup tag starting at text[i] and its effect; 0 when it is no tag we read.
 size_t ReadTag(std::string_view text, size_t i, std::vector<Color>& colorStack) {
-    size_t close = text.find('>', i);
+    size_t close = text.substr(i, kMaxTagLength).find('>');
     if (close == std::string_view::npos) return 0;
+    close += i;
     std::string_view tag = text.substr(i + 1, close - i - 1);
     if (tag == "/color") {
         if (colorStack.size() > 1) colorStack.pop_back();
@@ -154,8 +159,7 @@ int RunWidth(const TextRun& run, int size) {
 }
 
 const FontFamily* FontFor(char32_t c, const FontFamily* family, const FontFamily* fallback, int size) {
-    if (family == nullptr) return fallback;
-    if (IsSpace(c) || fallback == nullptr || fallback == family) return family;
+    if (IsSpace(c) || fallback == family) return family;
     if (FontLibrary::HasGlyph(*family, size, c)) return family;
     return FontLibrary::HasGlyph(*fallback, size, c) ? fallback : family;
 }
@@ -269,6 +273,32 @@ std::span<const StyledChar> TrimTrailingSpaces(std::span<const StyledChar> chars
     return chars.first(n);
 }
 
+// How many characters from `start` (at least one, at most the whole rest) make the longest piece
+// that fits the box: lengths double until one does not fit, then halve towards it, so a line of
+// n characters is measured O(log n) times instead of n times.
+size_t LongestFit(std::span<const StyledChar> chars, size_t start, const TextStyle& style) {
+    const size_t rest = chars.size() - start;
+    auto fits = [&](size_t count) {
+        return static_cast<float>(MeasureChars(TrimTrailingSpaces(chars.subspan(start, count)), style)) <=
+               style.wrapWidth;
+    };
+    size_t good = 1;
+    size_t bad = 2;
+    while (bad <= rest && fits(bad)) {
+        good = bad;
+        bad *= 2;
+    }
+    if (bad > rest) {
+        if (fits(rest)) return rest;
+        bad = rest;
+    }
+    while (bad - good > 1) {
+        const size_t middle = good + (bad - good) / 2;
+        (fits(middle) ? good : bad) = middle;
+    }
+    return good;
+}
+
 // Greedy wrapping; returns [begin, end) character ranges of the paragraph.
 std::vector<std::pair<size_t, size_t>> Wrap(std::span<const StyledChar> chars, const TextStyle& style) {
     std::vector<std::pair<size_t, size_t>> ranges;
@@ -292,12 +322,11 @@ std::vector<std::pair<size_t, size_t>> Wrap(std::span<const StyledChar> chars, c
         lineEnd = segEnd;
         if (static_cast<float>(MeasureChars(TrimTrailingSpaces(segment), style)) <= style.wrapWidth) continue;
         // A word wider than the box is broken between characters.
-        for (size_t end = lineStart + 1; end <= segEnd; ++end) {
-            auto piece = TrimTrailingSpaces(chars.subspan(lineStart, end - lineStart));
-            if (end - lineStart > 1 && static_cast<float>(MeasureChars(piece, style)) > style.wrapWidth) {
-                ranges.emplace_back(lineStart, end - 1);
-                lineStart = end - 1;
-            }
+        const std::span<const StyledChar> word = chars.first(segEnd);
+        for (size_t fit = LongestFit(word, lineStart, style); lineStart + fit < segEnd;
+             fit = LongestFit(word, lineStart, style)) {
+            ranges.emplace_back(lineStart, lineStart + fit);
+            lineStart += fit;
         }
     }
     if (lineEnd > lineStart) ranges.emplace_back(lineStart, lineEnd);

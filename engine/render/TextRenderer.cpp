@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/TextLayout.h"
 
@@ -47,7 +48,10 @@ struct Layout {
     }
 };
 
+uint64_t layoutCount = 0;
+
 Layout MakeLayout(std::string_view text, const TextStyle& style) {
+    ++layoutCount;
     Layout layout;
     layout.lines = TextLayout::Lines(text, style);
     layout.metrics = MetricsOf(layout.lines, style);
@@ -75,7 +79,8 @@ Bitmap RenderRun(const TextRun& run, int size, int outline) {
     return glyphs;
 }
 
-// Draws every run of every line; the outline pass goes first so no outline covers a neighbour's fill.
+// Draws every run of every line that reaches into the target; the outline pass goes first so no
+// outline covers a neighbour's fill.
 void Compose(Bitmap& target, const Layout& layout, const TextStyle& style, bool outlinePass) {
     int outline = layout.pad;
     for (size_t i = 0; i < layout.lines.size(); ++i) {
@@ -85,7 +90,9 @@ void Compose(Bitmap& target, const Layout& layout, const TextStyle& style, bool 
                               : style.alignment == TextAlignment::Right ? slack
                                                                         : 0);
         int top = layout.LineTop(i, style.lineSpacing);
+        if (top - outline >= target.height()) break;
         for (const TextRun& run : line.runs) {
+            if (x - outline >= target.width()) break;
             TTF_Font* fill = FontLibrary::Open(*run.family, style.size);
             int y = top + layout.metrics.ascent - (fill != nullptr ? TTF_FontAscent(fill) : 0);
             if (outlinePass) {
@@ -107,7 +114,13 @@ TextImage TextRenderer::Render(std::string_view text, const TextStyle& style) {
     image.lineCount = static_cast<int>(layout.lines.size());
     image.size = {static_cast<float>(layout.width), static_cast<float>(layout.height)};
     if (layout.width == 0 || layout.height == 0) return image;
-    Bitmap pixels(layout.width, layout.height);
+    if (layout.width > kMaxImageSide || layout.height > kMaxImageSide) {
+        Log::Warning("Text of ", layout.lines.size(), " lines, ", layout.width, " x ", layout.height,
+                     " pixels, is cut to ", kMaxImageSide, " pixels a side");
+        image.size = {static_cast<float>(std::min(layout.width, kMaxImageSide)),
+                      static_cast<float>(std::min(layout.height, kMaxImageSide))};
+    }
+    Bitmap pixels(static_cast<int>(image.size.x), static_cast<int>(image.size.y));
     if (style.outlineWidth > 0) Compose(pixels, layout, style, true);
     Compose(pixels, layout, style, false);
     image.texture = std::make_shared<Texture>(std::move(pixels));
@@ -145,6 +158,10 @@ int TextRenderer::FitSize(std::string_view text, const TextStyle& style, Vec2 bo
 
 std::string TextRenderer::StripTags(std::string_view text) {
     return TextLayout::StripTags(text);
+}
+
+uint64_t TextRenderer::LayoutCount() {
+    return layoutCount;
 }
 
 }  // namespace ff

@@ -82,8 +82,25 @@ void Text::FreezeAutoSize() {
     fontSize = size;
 }
 
+std::string Text::StyleKey(const TextStyle& style) const {
+    std::string key = text + '\x1f' + style.family + '|';
+    for (float value :
+         {float(style.size), style.color.r, style.color.g, style.color.b, float(style.outlineWidth),
+          style.outlineColor.r, style.outlineColor.g, style.outlineColor.b, style.outlineColor.a,
+          style.wrapWidth, style.lineSpacing, float(style.alignment), style.rightToLeft ? 1.0f : 0.0f,
+          style.richText ? 1.0f : 0.0f})
+        AppendNumber(key, value);
+    return key;
+}
+
 Vec2 Text::preferredSize() const {
-    return TextRenderer::Measure(text, Style(renderedFontSize(), 1.0f));
+    const TextStyle style = Style(renderedFontSize(), 1.0f);
+    std::string key = StyleKey(style);
+    if (key != measuredKey) {
+        measuredSize = TextRenderer::Measure(text, style);
+        measuredKey = std::move(key);
+    }
+    return measuredSize;
 }
 
 LayoutChild Text::GetLayoutSizes() const {
@@ -99,13 +116,7 @@ void Text::Draw(const UiDrawContext& context) {
     float scale = context.pixelsPerUnit();
     if (scale <= 0.0f) return;
     TextStyle style = Style(renderedFontSize(), scale);
-    std::string key = text + '\x1f' + style.family + '|';
-    for (float value :
-         {float(style.size), style.color.r, style.color.g, style.color.b, float(style.outlineWidth),
-          style.outlineColor.r, style.outlineColor.g, style.outlineColor.b, style.outlineColor.a,
-          style.wrapWidth, style.lineSpacing, float(style.alignment), style.rightToLeft ? 1.0f : 0.0f,
-          style.richText ? 1.0f : 0.0f})
-        AppendNumber(key, value);
+    std::string key = StyleKey(style);
     if (key != imageKey) {
         image = TextRenderer::Render(text, style);
         imageKey = key;

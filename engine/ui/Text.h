@@ -37,6 +37,7 @@ public:
     // Auto-sizes once, then switches auto sizing off keeping the size found.
     void FreezeAutoSize();
     // Size of the text in canvas units (wrapped at the rectangle's width when wordWrap is set).
+    // Measured once per text and style: layout asks every frame.
     Vec2 preferredSize() const;
 
     void Draw(const UiDrawContext& context) override;
@@ -47,9 +48,13 @@ private:
     std::string fittedKey;
     std::string imageKey;
     TextImage image;
+    mutable std::string measuredKey;
+    mutable Vec2 measuredSize;
 
     TextStyle Style(int size, float scale) const;
     std::string FitKey() const;
+    // The text and every style value that changes how it is laid out or drawn.
+    std::string StyleKey(const TextStyle& style) const;
 };
 
 }  // namespace ff

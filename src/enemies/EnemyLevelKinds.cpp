@@ -1,5 +1,7 @@
 // The foot enemies as level object kinds: the templates placed by level files, with the tuning
-// keys each kind reads (numbers; flags are 0 or 1, enumerations their value).
+// keys each kind reads (numbers; flags are 0 or 1, enumerations their value) and the range each
+// can take: damage within the player's hearts, impulses and speeds the physics step can carry,
+// waits a player would sit through.
 #include <algorithm>
 
 #include "engine/core/Templates.h"
@@ -41,18 +43,47 @@ private:
     const PlacedObjectDef& placement;
 };
 
-const std::vector<std::string> kCommonKeys = {"playerDamageMain", "playerDamageSecondary", "isEnclosed",
-                                              "hasProtection"};
-const std::vector<std::string> kBowKeys = {"idleType",     "minMissShots", "maxMissShots", "minMissAngle",
-                                           "maxMissAngle", "minAimAngle",  "maxAimAngle",  "force"};
-const std::vector<std::string> kCrossbowKeys = {"deviationSize", "arrowsToShoot", "waitAfterShot",
-                                                "waitAfterAim"};
-const std::vector<std::string> kSwordsmanKeys = {
-    "idleType",     "levelState", "speed",    "minMissShots",           "maxMissShots",   "minMissForce",
-    "maxMissForce", "minForce",   "maxForce", "disableScaredAnimation", "startWithSpears"};
+constexpr ValueRange kFlag{0.0f, 1.0f};
+constexpr ValueRange kDamage{0.0f, 100.0f};
+constexpr ValueRange kShotCount{0.0f, 100.0f};
+constexpr ValueRange kAimBlend{0.0f, 1.0f};   // the animator's "Aim" blend
+constexpr ValueRange kImpulse{0.0f, 500.0f};  // N*s
+constexpr ValueRange kWait{0.0f, 60.0f};      // s
 
-std::vector<std::string> Keys(std::initializer_list<const std::vector<std::string>*> lists) {
-    std::vector<std::string> keys;
+constexpr ValueRange LastOf(auto lastValue) {
+    return {0.0f, static_cast<float>(lastValue)};
+}
+
+const std::vector<TuningKey> kCommonKeys = {{"playerDamageMain", kDamage},
+                                            {"playerDamageSecondary", kDamage},
+                                            {"isEnclosed", kFlag},
+                                            {"hasProtection", kFlag}};
+const std::vector<TuningKey> kBowKeys = {{"idleType", LastOf(BowIdleType::Standing)},
+                                         {"minMissShots", kShotCount},
+                                         {"maxMissShots", kShotCount},
+                                         {"minMissAngle", kAimBlend},
+                                         {"maxMissAngle", kAimBlend},
+                                         {"minAimAngle", kAimBlend},
+                                         {"maxAimAngle", kAimBlend},
+                                         {"force", kImpulse}};
+const std::vector<TuningKey> kCrossbowKeys = {{"deviationSize", {0.0f, 100.0f}},  // percent
+                                              {"arrowsToShoot", {0.0f, 20.0f}},
+                                              {"waitAfterShot", kWait},
+                                              {"waitAfterAim", kWait}};
+const std::vector<TuningKey> kSwordsmanKeys = {{"idleType", LastOf(SwordsmanIdleType::Talking)},
+                                               {"levelState", LastOf(SwordsmanLevelState::RunToPosition)},
+                                               {"speed", {0.0f, 50.0f}},  // units/s
+                                               {"minMissShots", kShotCount},
+                                               {"maxMissShots", kShotCount},
+                                               {"minMissForce", kImpulse},
+                                               {"maxMissForce", kImpulse},
+                                               {"minForce", kImpulse},
+                                               {"maxForce", kImpulse},
+                                               {"disableScaredAnimation", kFlag},
+                                               {"startWithSpears", kFlag}};
+
+std::vector<TuningKey> Keys(std::initializer_list<const std::vector<TuningKey>*> lists) {
+    std::vector<TuningKey> keys;
     for (const auto* list : lists) keys.insert(keys.end(), list->begin(), list->end());
     return keys;
 }
@@ -108,7 +139,7 @@ void TuneSwordsman(const Tuning& tuning, GretchinSwordsman& swordsman) {
 
 struct KindEntry {
     const char* name;
-    std::vector<std::string> keys;
+    std::vector<TuningKey> keys;
     void (*build)(GameObject&);
 };
 

@@ -11,21 +11,35 @@ namespace {
 
 using EntryReader = std::function<std::optional<std::string>(const std::string& id, pugi::xml_node element)>;
 
-// The concatenated character data of everything inside the node, markup dropped.
-void AppendInnerText(pugi::xml_node node, std::string& text) {
-    for (pugi::xml_node child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-            text += child.value();
-        } else if (child.type() == pugi::node_element) {
-            AppendInnerText(child, text);
+// No text of the game nests markup more than a few elements deep.
+constexpr int kMaxElementDepth = 64;
+
+// The concatenated character data of everything inside the node, markup dropped; nullopt when
+// elements nest deeper than kMaxElementDepth. The walk goes down and back up the tree without
+// recursing, so a deep document costs no stack.
+std::optional<std::string> InnerText(pugi::xml_node node) {
+    std::string text;
+    int depth = 0;
+    pugi::xml_node child = node.first_child();
+    while (child) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) text += child.value();
+        if (child.type() == pugi::node_element && child.first_child()) {
+            if (++depth > kMaxElementDepth) return std::nullopt;
+            child = child.first_child();
+            continue;
         }
+        while (!child.next_sibling() && depth > 0) {
+            child = child.parent();
+            --depth;
+        }
+        child = child.next_sibling();
     }
+    return text;
 }
 
-std::string InnerText(pugi::xml_node node) {
-    std::string text;
-    AppendInnerText(node, text);
-    return text;
+std::string TooDeep(std::string_view resourceName, const std::string& id) {
+    return std::string(resourceName) + ": entry \"" + id + "\" nests elements deeper than " +
+           std::to_string(kMaxElementDepth);
 }
 
 void WarnDuplicate(std::string_view resourceName, const std::string& id) {
@@ -58,7 +72,9 @@ std::optional<std::string> LocalizationReader::ReadTexts(std::string_view bytes,
                                                          std::string_view resourceName, TextTable& texts) {
     return ReadEntries(bytes, resourceName,
                        [&](const std::string& id, pugi::xml_node element) -> std::optional<std::string> {
-                           if (!texts.emplace(id, InnerText(element)).second) WarnDuplicate(resourceName, id);
+                           std::optional<std::string> text = InnerText(element);
+                           if (!text) return TooDeep(resourceName, id);
+                           if (!texts.emplace(id, std::move(*text)).second) WarnDuplicate(resourceName, id);
                            return std::nullopt;
                        });
 }
@@ -74,7 +90,10 @@ std::optional<std::string> LocalizationReader::ReadOutfits(std::string_view byte
                                return std::string(resourceName) + ": outfit \"" + id +
                                       "\" lacks its name or description";
                            }
-                           OutfitText outfit{InnerText(name), InnerText(description)};
+                           std::optional<std::string> nameText = InnerText(name);
+                           std::optional<std::string> descriptionText = InnerText(description);
+                           if (!nameText || !descriptionText) return TooDeep(resourceName, id);
+                           OutfitText outfit{std::move(*nameText), std::move(*descriptionText)};
                            if (!outfits.emplace(id, std::move(outfit)).second)
                                WarnDuplicate(resourceName, id);
                            return std::nullopt;

@@ -23,8 +23,9 @@ public:
     // are ignored. Entries are added in document order; an element whose "ID" is missing or empty
     // is skipped; a repeated id keeps its first entry and logs a warning naming the resource.
     // Any other fault (malformed XML, a child of the root that is not an element, an outfit without
-    // "name" or "description") stops the reading there: entries before it stay, and the fault is
-    // returned. std::nullopt: the whole resource was read.
+    // "name" or "description", an entry whose markup nests elements more than 64 deep) stops the
+    // reading there: entries before it stay, and the fault is returned. std::nullopt: the whole
+    // resource was read.
     static std::optional<std::string> ReadTexts(std::string_view bytes, std::string_view resourceName,
                                                 TextTable& texts);
     static std::optional<std::string> ReadOutfits(std::string_view bytes, std::string_view resourceName,

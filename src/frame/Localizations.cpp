@@ -1,12 +1,10 @@
 #include "src/frame/Localizations.h"
 
 #include <array>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/platform/AssetPaths.h"
+#include "engine/platform/DataFile.h"
 #include "engine/platform/DeviceLocale.h"
 #include "src/progress/SaveKeys.h"
 #include "src/progress/Storage.h"
@@ -28,21 +26,15 @@ constexpr std::array<std::pair<std::string_view, Language>, 7> kPrefixRules = {{
 
 constexpr std::string_view kParameterMarker = "{0}";
 
-std::optional<std::string> ReadResource(const std::string& path) {
-    std::ifstream file(AssetPaths::Resolve(path), std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
-
 // Reads one resource into its table through read; returns false (and logs) when the loading must stop.
 template <class Table, class ReadFunction>
 bool LoadResource(const std::string& resourceName, Table& table, ReadFunction read) {
     std::optional<std::string> error;
-    std::optional<std::string> bytes = ReadResource(Localizations::resourceRoot + resourceName + ".xml");
+    std::string problem;
+    std::optional<std::string> bytes =
+        DataFile::Read(Localizations::resourceRoot + resourceName + ".xml", problem);
     if (!bytes) {
-        error = resourceName + ": resource not found under " + Localizations::resourceRoot;
+        error = resourceName + ": resource under " + Localizations::resourceRoot + " " + problem;
     } else {
         error = read(*bytes, resourceName, table);
     }

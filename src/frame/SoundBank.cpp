@@ -1,16 +1,14 @@
 #include "src/frame/SoundBank.h"
 
 #include <cmath>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/Synth.h"
 #include "engine/audio/WavWriter.h"
 #include "engine/core/Log.h"
-#include "engine/platform/AssetPaths.h"
+#include "engine/platform/DataFile.h"
 
 namespace ff {
 
@@ -21,19 +19,13 @@ namespace {
 constexpr float kWavGapSeconds = 0.3f;
 
 json ReadJsonFile(const std::string& path) {
-    std::ifstream in(AssetPaths::Resolve(path), std::ios::binary);
-    if (!in) {
-        Log::Error("Sounds: ", path, " not found");
+    std::string problem;
+    std::optional<json> parsed = DataFile::LoadJson(path, problem);
+    if (!parsed) {
+        Log::Error("Sounds: ", path, " ", problem);
         return json();
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    json parsed = json::parse(text.str(), nullptr, false);
-    if (parsed.is_discarded()) {
-        Log::Error("Sounds: ", path, " is not valid JSON");
-        return json();
-    }
-    return parsed;
+    return std::move(*parsed);
 }
 
 // A [min, max] pair within [lo, hi]; anything else keeps `range` and logs.
@@ -50,8 +42,9 @@ void ReadRange(const json& entry, const char* key, float lo, float hi, const std
             return;
         }
     }
-    Log::Error("Sounds: ", owner, " has a bad ", key, " range ", value.dump(), "; using ", range.minValue,
-               " to ", range.maxValue);
+    Log::Error("Sounds: ", owner, " has a bad ", key, " range (", value.type_name(),
+               ", expected [min, max] from ", lo, " to ", hi, "); using ", range.minValue, " to ",
+               range.maxValue);
 }
 
 float ReadLevel(const json& entry, const char* key, float fallback, float lo, float hi,
@@ -62,7 +55,8 @@ float ReadLevel(const json& entry, const char* key, float fallback, float lo, fl
         value.get<float>() <= hi) {
         return value.get<float>();
     }
-    Log::Error("Sounds: ", owner, " has a bad ", key, " ", value.dump(), "; using ", fallback);
+    Log::Error("Sounds: ", owner, " has a bad ", key, " (", value.type_name(), ", expected a number from ",
+               lo, " to ", hi, "); using ", fallback);
     return fallback;
 }
 
@@ -70,15 +64,16 @@ std::string ReadText(const json& entry, const char* key, const std::string& fall
                      const std::string& owner) {
     if (!entry.contains(key)) return fallback;
     if (entry.at(key).is_string()) return entry.at(key).get<std::string>();
-    Log::Error("Sounds: ", owner, " has a bad ", key, " ", entry.at(key).dump(), "; using \"", fallback,
-               "\"");
+    Log::Error("Sounds: ", owner, " has a bad ", key, " (", entry.at(key).type_name(),
+               ", expected a text); using \"", fallback, "\"");
     return fallback;
 }
 
 bool ReadFlag(const json& entry, const char* key, const std::string& owner) {
     if (!entry.contains(key)) return false;
     if (entry.at(key).is_boolean()) return entry.at(key).get<bool>();
-    Log::Error("Sounds: ", owner, " has a bad ", key, " ", entry.at(key).dump(), "; using false");
+    Log::Error("Sounds: ", owner, " has a bad ", key, " (", entry.at(key).type_name(),
+               ", expected true or false); using false");
     return false;
 }
 
@@ -119,11 +114,13 @@ void SoundBank::LoadEvents(const std::string& path) {
         return;
     }
     std::set<int> seen;
-    for (const json& entry : file.at("events")) {
+    const json& entries = file.at("events");
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const json& entry = entries[i];
         std::string name = entry.is_object() ? ReadText(entry, "name", "", path) : std::string();
         auto type = AudioEventTypeFromName(name);
         if (!type) {
-            Log::Error("Sounds: ", path, " has an entry for no known event: ", entry.dump());
+            Log::Error("Sounds: ", path, " events[", i, "] names no known event (\"", name, "\")");
             continue;
         }
         int index = static_cast<int>(*type);
@@ -135,7 +132,8 @@ void SoundBank::LoadEvents(const std::string& path) {
         const json clipNames = entry.contains("clips") ? entry.at("clips") : json::array();
         for (const json& preset : clipNames.is_array() ? clipNames : json::array({clipNames})) {
             if (!preset.is_string()) {
-                Log::Error("Sounds: ", name, " has a clip that is not a preset name: ", preset.dump());
+                Log::Error("Sounds: ", name, " has a clip that is not a preset name (", preset.type_name(),
+                           ")");
                 continue;
             }
             auto clips = ClipsForPreset(preset.get<std::string>(), name);
@@ -158,9 +156,11 @@ void SoundBank::LoadNamedSounds(const std::string& path) {
         Log::Error("Sounds: ", path, " holds no \"sounds\" list; there are no named sounds");
         return;
     }
-    for (const json& entry : file.at("sounds")) {
+    const json& entries = file.at("sounds");
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const json& entry = entries[i];
         if (!entry.is_object() || !entry.contains("name") || !entry.at("name").is_string()) {
-            Log::Error("Sounds: ", path, " has a named sound without a name: ", entry.dump());
+            Log::Error("Sounds: ", path, " sounds[", i, "] is a named sound without a name");
             continue;
         }
         NamedSoundDef sound;

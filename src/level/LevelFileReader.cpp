@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
 #include <iterator>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/AssetPaths.h"
+#include "engine/platform/DataFile.h"
+#include "src/level/LevelLimits.h"
 #include "src/level/LevelObjectKinds.h"
 #include "src/level/LevelStructures.h"
 
@@ -36,6 +35,14 @@ std::string ListOf(const std::vector<std::string>& names) {
     for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
     return list.empty() ? "none yet" : list;
 }
+
+std::string ListOf(const std::vector<TuningKey>& keys) {
+    std::vector<std::string> names;
+    for (const TuningKey& key : keys) names.push_back(key.name);
+    return ListOf(names);
+}
+
+constexpr ValueRange kCoordinates[2] = {LevelLimits::kCoordinate, LevelLimits::kCoordinate};
 
 std::string Indexed(const std::string& path, const char* list, size_t index) {
     return (path.empty() ? "" : path + ".") + list + "[" + std::to_string(index) + "]";
@@ -78,17 +85,17 @@ public:
         return nullptr;
     }
 
-    bool Number(const char* name, float& out, bool required) {
+    bool Number(const char* name, float& out, bool required, ValueRange range) {
         const Json* value = Find(name, required);
         if (!value) return false;
-        return ToNumber(*value, Member(path, name), out);
+        return ToNumber(*value, Member(path, name), out, range);
     }
 
-    bool Integer(const char* name, int& out, bool required) {
+    bool Integer(const char* name, int& out, bool required, ValueRange range) {
         const Json* value = Find(name, required);
         if (!value) return false;
-        if (!value->is_number_integer() || value->get<int64_t>() < 0 || value->get<int64_t>() > 1'000'000) {
-            Problem(Member(path, name), "expected a whole number from 0 to 1000000");
+        if (!value->is_number_integer() || !range.Contains(static_cast<double>(value->get<int64_t>()))) {
+            Problem(Member(path, name), "expected " + range.Describe("whole number"));
             return false;
         }
         out = value->get<int>();
@@ -123,22 +130,26 @@ public:
         return ToPoint(*value, Member(path, name), out);
     }
 
-    bool Size(const char* name, Vec2& out) {
-        if (!Point(name, out, true)) return false;
-        if (out.x > 0.0f && out.y > 0.0f) return true;
-        Problem(Member(path, name), "width and height must be above 0");
-        return false;
+    bool Size(const char* name, Vec2& out, ValueRange side) {
+        const Json* value = Find(name, true);
+        if (!value) return false;
+        float numbers[2];
+        const ValueRange sides[2] = {side, side};
+        if (!Numbers(*value, Member(path, name), numbers, "[width, height]", sides)) return false;
+        out = {numbers[0], numbers[1]};
+        return true;
     }
 
     bool Box(const char* name, Rect& out) {
         const Json* value = Find(name, true);
         if (!value) return false;
         float numbers[4];
-        if (!Numbers(*value, Member(path, name), numbers, "[left, bottom, width, height]")) return false;
+        constexpr ValueRange kRanges[4] = {LevelLimits::kCoordinate, LevelLimits::kCoordinate,
+                                           LevelLimits::kGroundSide, LevelLimits::kGroundSide};
+        if (!Numbers(*value, Member(path, name), numbers, "[left, bottom, width, height]", kRanges))
+            return false;
         out = {numbers[0], numbers[1], numbers[2], numbers[3]};
-        if (out.width > 0.0f && out.height > 0.0f) return true;
-        Problem(Member(path, name), "width and height must be above 0");
-        return false;
+        return true;
     }
 
     // The array member, or null (missing is allowed unless required).
@@ -159,30 +170,31 @@ public:
 
     bool ToPoint(const Json& value, const std::string& field, Vec2& out) {
         float numbers[2];
-        if (!Numbers(value, field, numbers, "[x, y]")) return false;
+        if (!Numbers(value, field, numbers, "[x, y]", kCoordinates)) return false;
         out = {numbers[0], numbers[1]};
         return true;
     }
 
-private:
-    bool ToNumber(const Json& value, const std::string& field, float& out) {
-        if (!value.is_number() || !std::isfinite(value.get<double>()) ||
-            std::fabs(value.get<double>()) > 1e6) {
-            Problem(field, "expected a number from -1000000 to 1000000");
+    // Non-finite values fail the range test too.
+    bool ToNumber(const Json& value, const std::string& field, float& out, ValueRange range) {
+        if (!value.is_number() || !range.Contains(value.get<double>())) {
+            Problem(field, "expected " + range.Describe());
             return false;
         }
         out = value.get<float>();
         return true;
     }
 
+private:
     template <size_t N>
-    bool Numbers(const Json& value, const std::string& field, float (&out)[N], const char* form) {
+    bool Numbers(const Json& value, const std::string& field, float (&out)[N], const char* form,
+                 const ValueRange (&ranges)[N]) {
         if (!value.is_array() || value.size() != N) {
             Problem(field, std::string("expected ") + form);
             return false;
         }
         for (size_t i = 0; i < N; ++i) {
-            if (!ToNumber(value[i], field, out[i])) return false;
+            if (!ToNumber(value[i], field, out[i], ranges[i])) return false;
         }
         return true;
     }
@@ -234,8 +246,9 @@ std::set<std::string> ReadStructures(ObjectReader& stage, StageDef& def) {
         std::string material, shape;
         // & rather than &&: every missing member is reported, not just the first.
         bool ok = piece.String("material", material, true) & piece.String("shape", shape, true) &
-                  piece.Size("size", structure.size) & piece.Point("position", structure.position, true);
-        piece.Number("rotation", structure.rotation, false);
+                  piece.Size("size", structure.size, LevelLimits::kStructureSide) &
+                  piece.Point("position", structure.position, true);
+        piece.Number("rotation", structure.rotation, false, LevelLimits::kRotation);
         piece.Bool("static", structure.isStatic);
         if (piece.String("id", structure.id, false) && !ids.insert(structure.id).second) {
             piece.Problem(Member(piece.Path(), "id"),
@@ -264,14 +277,11 @@ std::set<std::string> ReadStructures(ObjectReader& stage, StageDef& def) {
     return ids;
 }
 
-bool NamesStructure(const StageDef& def, const std::string& id) {
-    return std::any_of(def.structures.begin(), def.structures.end(),
-                       [&](const StructurePlacement& structure) { return structure.id == id; });
-}
-
 void ReadJoints(ObjectReader& stage, StageDef& def, const std::set<std::string>& ids) {
     const Json* list = stage.List("joints", false);
     if (!list) return;
+    std::set<std::string> kept;
+    for (const StructurePlacement& structure : def.structures) kept.insert(structure.id);
     for (size_t i = 0; i < list->size(); ++i) {
         ObjectReader piece((*list)[i], Indexed(stage.Path(), "joints", i), stage.Issues(), stage.Stage(),
                            stage.StageName());
@@ -289,7 +299,7 @@ void ReadJoints(ObjectReader& stage, StageDef& def, const std::set<std::string>&
                 piece.Problem(Member(piece.Path(), field),
                               "no structure of this stage has the id \"" + id + "\"");
                 ok = false;
-            } else if (!NamesStructure(def, id)) {
+            } else if (!kept.count(id)) {
                 piece.Problem(Member(piece.Path(), field), "joins \"" + id + "\", which was left out",
                               LevelIssueKind::UnknownKind);
                 joinsLeftOut = true;
@@ -326,14 +336,17 @@ void ReadTuning(ObjectReader& piece, const LevelObjectKind& kind, PlacedObjectDe
             piece.Problem(field, "expected a number");
             continue;
         }
-        if (std::find(kind.tuningKeys.begin(), kind.tuningKeys.end(), it.key()) == kind.tuningKeys.end()) {
+        auto key = std::find_if(kind.tuningKeys.begin(), kind.tuningKeys.end(),
+                                [&](const TuningKey& known) { return known.name == it.key(); });
+        if (key == kind.tuningKeys.end()) {
             piece.Problem(field,
                           "\"" + kind.name + "\" reads no tuning value \"" + it.key() +
                               "\" (it reads: " + ListOf(kind.tuningKeys) + ")",
                           LevelIssueKind::UnknownKind);
             continue;
         }
-        placed.tuning[it.key()] = it->get<float>();
+        float value = 0.0f;
+        if (piece.ToNumber(*it, field, value, key->range)) placed.tuning[it.key()] = value;
     }
 }
 
@@ -349,7 +362,7 @@ void ReadPlaced(ObjectReader& stage, const char* listName, LevelObjectCategory c
         PlacedObjectDef placed;
         bool ok =
             piece.String("kind", placed.kind, true) & piece.Point("position", placed.position, true);  // both
-        piece.Number("rotation", placed.rotation, false);
+        piece.Number("rotation", placed.rotation, false, LevelLimits::kRotation);
         std::string facing;
         if (piece.String("facing", facing, false)) {
             if (facing != "left" && facing != "right") {
@@ -385,10 +398,8 @@ void ReadStage(const Json& node, size_t index, LevelIssues& issues, LevelDef& le
                        "enemies", "barrels", "shields", "props"});
     StageDef def;
     stage.String("name", def.name, true);
-    stage.Number("cameraX", def.cameraX, true);
-    if (stage.Number("cameraSize", def.cameraSize, false) && def.cameraSize < 0.0f) {
-        stage.Problem(Member(path, "cameraSize"), "must not be negative (0 means the default 18)");
-    }
+    stage.Number("cameraX", def.cameraX, true, LevelLimits::kCoordinate);
+    stage.Number("cameraSize", def.cameraSize, false, LevelLimits::kCameraSize);
     stage.Bool("boss", def.isBossStage);
     stage.Point("stand", def.standPosition, true);
     ReadGround(stage, def);
@@ -399,6 +410,19 @@ void ReadStage(const Json& node, size_t index, LevelIssues& issues, LevelDef& le
     ReadPlaced(stage, "shields", LevelObjectCategory::Shield, def.shields);
     ReadPlaced(stage, "props", LevelObjectCategory::Prop, def.props);
     level.stages.push_back(std::move(def));
+}
+
+// Every ground piece is painted and masked texel by texel, so their sum bounds the level's memory.
+void CheckGroundArea(const LevelDef& level, LevelIssues& issues) {
+    double area = 0.0;
+    for (const StageDef& stage : level.stages) {
+        for (const GroundDef& ground : stage.ground) area += double(ground.rect.width) * ground.rect.height;
+    }
+    if (area <= LevelLimits::kMaxGroundArea) return;
+    issues.Add(LevelIssueKind::Schema, -1, "", "stages",
+               "the ground of all stages covers " + std::to_string(static_cast<long long>(area)) +
+                   " square units; the game draws at most " +
+                   std::to_string(static_cast<long long>(LevelLimits::kMaxGroundArea)));
 }
 
 void ReadStars(ObjectReader& root, LevelDef& level) {
@@ -416,35 +440,37 @@ void ReadStars(ObjectReader& root, LevelDef& level) {
 }  // namespace
 
 std::optional<LevelDef> LevelFileReader::Parse(std::string_view json, LevelIssues& issues) {
-    Json root = Json::parse(json, nullptr, false);
-    if (root.is_discarded()) {
-        issues.Add(LevelIssueKind::Schema, -1, "", "", "not valid JSON");
+    std::string problem;
+    const std::optional<Json> root = DataFile::ParseJson(json, problem);
+    if (!root) {
+        issues.Add(LevelIssueKind::Schema, -1, "", "", problem);
         return std::nullopt;
     }
-    ObjectReader reader(root, "", issues, -1, "");
+    ObjectReader reader(*root, "", issues, -1, "");
     if (!reader.IsObject()) return std::nullopt;
     reader.OnlyMembers({"level", "name", "stars", "stages"});
     LevelDef level;
-    reader.Integer("level", level.level, true);
+    reader.Integer("level", level.level, true, LevelLimits::kLevelNumber);
     reader.String("name", level.name, true);
     ReadStars(reader, level);
     if (const Json* stages = reader.List("stages", true)) {
         if (stages->empty()) reader.Problem("stages", "a level needs at least one stage");
+        level.stages.reserve(stages->size());
         for (size_t i = 0; i < stages->size(); ++i) ReadStage((*stages)[i], i, issues, level);
     }
+    CheckGroundArea(level, issues);
     if (issues.Any(LevelIssueKind::Schema)) return std::nullopt;
     return level;
 }
 
 std::optional<LevelDef> LevelFileReader::ReadFile(const std::string& path, LevelIssues& issues) {
-    std::ifstream file(AssetPaths::Resolve(path), std::ios::binary);
-    if (!file) {
-        issues.Add(LevelIssueKind::Schema, -1, "", "", "cannot be read");
+    std::string problem;
+    const std::optional<std::string> text = DataFile::Read(path, problem);
+    if (!text) {
+        issues.Add(LevelIssueKind::Schema, -1, "", "", problem);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), issues);
+    return Parse(*text, issues);
 }
 
 }  // namespace ff

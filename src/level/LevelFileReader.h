@@ -14,9 +14,10 @@
 //                   "barrels": [...], "shields": [...], "props": [...]  (placed like enemies) } ] }
 //
 // "cameraSize", "boss", "rotation", "static", "facing", "tuning", "id" and every list but "ground"
-// may be left out; materials and shapes are spelled as the structure art spells them. Problems go to the
-// issue list: a Schema issue means the file does not read; an UnknownKind issue means an object (or a tuning
-// value) was left out.
+// may be left out; materials and shapes are spelled as the structure art spells them. Every number must lie
+// in its range of LevelLimits (or, for tuning values, the range its kind gives), and the ground of all
+// stages together must fit LevelLimits::kMaxGroundArea. Problems go to the issue list: a Schema issue means
+// the file does not read; an UnknownKind issue means an object (or a tuning value) was left out.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,7 +1,5 @@
 #include "src/level/LevelIssue.h"
 
-#include <algorithm>
-
 namespace ff {
 
 std::string LevelIssue::Describe() const {
@@ -17,13 +15,18 @@ std::string LevelIssue::Describe() const {
 
 void LevelIssues::Add(LevelIssueKind kind, int stage, const std::string& stageName, const std::string& field,
                       const std::string& message) {
+    found[static_cast<size_t>(kind)] = true;
+    if (closed) return;
+    if (Full()) {
+        issues.push_back(
+            {kind, file, -1, "", "",
+             "more problems follow; only the first " + std::to_string(kMaxListed) + " are listed"});
+        closed = true;
+        return;
+    }
     LevelIssue issue{kind, file, stage, stageName, field, message};
-    if (std::find(issues.begin(), issues.end(), issue) == issues.end()) issues.push_back(std::move(issue));
-}
-
-bool LevelIssues::Any(LevelIssueKind kind) const {
-    return std::any_of(issues.begin(), issues.end(),
-                       [kind](const LevelIssue& issue) { return issue.kind == kind; });
+    if (seen.insert(std::to_string(static_cast<int>(kind)) + issue.Describe()).second)
+        issues.push_back(std::move(issue));
 }
 
 }  // namespace ff

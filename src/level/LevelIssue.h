@@ -1,7 +1,9 @@
 #pragma once
 // A problem found in a level file: where (file, stage, field) and what. The loader logs them; the
 // level validator prints them and fails.
+#include <array>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace ff {
@@ -25,20 +27,28 @@ struct LevelIssue {
     bool operator==(const LevelIssue&) const = default;
 };
 
-// Collects issues, each once.
+// Collects issues, each once. Past kMaxListed issues a file is broken beyond reading a list, so
+// further ones are only counted (Any still tells every kind found) and one closing line says so;
+// checks that can find many stop once the list is Full.
 class LevelIssues {
 public:
+    static constexpr size_t kMaxListed = 1000;
+
     explicit LevelIssues(std::string file) : file(std::move(file)) {}
 
     void Add(LevelIssueKind kind, int stage, const std::string& stageName, const std::string& field,
              const std::string& message);
     const std::vector<LevelIssue>& All() const { return issues; }
-    bool Any(LevelIssueKind kind) const;
+    bool Any(LevelIssueKind kind) const { return found[static_cast<size_t>(kind)]; }
     bool empty() const { return issues.empty(); }
+    bool Full() const { return issues.size() >= kMaxListed; }
 
 private:
     std::string file;
     std::vector<LevelIssue> issues;
+    std::unordered_set<std::string> seen;  // Describe() and kind of every issue listed
+    std::array<bool, 3> found{};
+    bool closed = false;
 };
 
 }  // namespace ff

@@ -1,13 +1,12 @@
 #include "src/level/LevelList.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AssetPaths.h"
+#include "engine/platform/DataFile.h"
 
 namespace ff {
 
@@ -60,16 +59,15 @@ std::optional<std::string> LevelList::LevelNameOfFile(std::string_view fileName)
 }
 
 std::vector<LevelData> LevelList::ReadEntries(const std::string& path, LevelIssues& issues) {
-    std::ifstream file(AssetPaths::Resolve(path), std::ios::binary);
-    if (!file) {
-        issues.Add(LevelIssueKind::Schema, -1, "", "", "cannot be read");
+    std::string problem;
+    const std::optional<nlohmann::json> read = DataFile::LoadJson(path, problem);
+    if (!read) {
+        issues.Add(LevelIssueKind::Schema, -1, "", "", problem);
         return {};
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
+    const nlohmann::json& root = *read;
     auto levels = root.is_object() ? root.find("Levels") : root.end();
-    if (root.is_discarded() || !root.is_object() || levels == root.end() || !levels->is_array()) {
+    if (!root.is_object() || levels == root.end() || !levels->is_array()) {
         issues.Add(LevelIssueKind::Schema, -1, "", "Levels", "expected an object with a list \"Levels\"");
         return {};
     }

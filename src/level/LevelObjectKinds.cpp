@@ -23,7 +23,9 @@ void RegisterGameKinds() {
     if (registered) return;
     registered = true;
     LevelObjectKinds::Register(LevelObjectCategory::Enemy,
-                               {TrainingDummy::kKind, {"width", "height"}, TrainingDummy::Build});
+                               {TrainingDummy::kKind,
+                                {{"width", TrainingDummy::kSizeRange}, {"height", TrainingDummy::kSizeRange}},
+                                TrainingDummy::Build});
     EnemyTemplates::RegisterLevelKinds();
 }
 }  // namespace

@@ -11,14 +11,22 @@
 
 #include "engine/core/GameObject.h"
 #include "src/level/LevelDef.h"
+#include "src/level/LevelLimits.h"
 
 namespace ff {
 
 enum class LevelObjectCategory { Enemy, Barrel, Shield, Prop };
 
+// A tuning value a kind reads, with the range its builder can use (flags 0 to 1, enumerations
+// 0 to their last value).
+struct TuningKey {
+    std::string name;
+    ValueRange range;
+};
+
 struct LevelObjectKind {
     std::string name;
-    std::vector<std::string> tuningKeys;  // the tuning values the builder reads; others are errors
+    std::vector<TuningKey> tuningKeys;  // the tuning values the builder reads; others are errors
     // Builds the object under parent at the placement's position, rotation and facing.
     std::function<GameObject*(const PlacedObjectDef& placement, Transform* parent)> build;
 };

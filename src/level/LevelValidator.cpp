@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/platform/AssetPaths.h"
+#include "src/level/BoxGrid.h"
 #include "src/level/LevelFileReader.h"
 #include "src/level/LevelList.h"
 #include "src/level/LevelStructures.h"
@@ -53,7 +54,27 @@ struct PlacedStructure {
     size_t stage;
     size_t index;
     std::vector<Vec2> outline;
+    Rect bounds;
 };
+
+struct PlacedGround {
+    size_t stage;
+    size_t index;
+    Rect rect;
+};
+
+Rect BoundsOf(const std::vector<Vec2>& outline) {
+    Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    for (Vec2 p : outline) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// About the size of a structure: most share a cell with a few neighbours only.
+constexpr float kGridCell = 4.0f;  // units
 
 void CheckEnemies(const LevelDef& level, LevelIssues& issues) {
     for (size_t s = 0; s < level.stages.size(); ++s) {
@@ -66,18 +87,29 @@ void CheckEnemies(const LevelDef& level, LevelIssues& issues) {
     }
 }
 
+// Every stage stands in the world at once, so structures meet those and the ground of any stage.
 void CheckOverlaps(const LevelDef& level, LevelIssues& issues) {
     std::vector<PlacedStructure> structures;
+    std::vector<PlacedGround> grounds;
+    BoxGrid structureGrid(kGridCell), groundGrid(kGridCell);
     for (size_t s = 0; s < level.stages.size(); ++s) {
         for (size_t i = 0; i < level.stages[s].structures.size(); ++i) {
-            structures.push_back({s, i, LevelStructures::Outline(level.stages[s].structures[i])});
+            std::vector<Vec2> outline = LevelStructures::Outline(level.stages[s].structures[i]);
+            const Rect bounds = BoundsOf(outline);
+            structures.push_back({s, i, std::move(outline), bounds});
+            structureGrid.Add(bounds);
+        }
+        for (size_t k = 0; k < level.stages[s].ground.size(); ++k) {
+            grounds.push_back({s, k, level.stages[s].ground[k].rect});
+            groundGrid.Add(level.stages[s].ground[k].rect);
         }
     }
-    for (size_t i = 0; i < structures.size(); ++i) {
+    for (size_t i = 0; i < structures.size() && !issues.Full(); ++i) {
         const PlacedStructure& a = structures[i];
         const StageDef& stage = level.stages[a.stage];
         const std::string field = StageField(a.stage, "structures", a.index);
-        for (size_t j = i + 1; j < structures.size(); ++j) {
+        for (int j : structureGrid.Overlapping(a.bounds)) {
+            if (static_cast<size_t>(j) <= i) continue;
             const PlacedStructure& b = structures[j];
             float depth = LevelValidator::PenetrationDepth(a.outline, b.outline);
             if (depth > LevelValidator::kRestTolerance) {
@@ -86,15 +118,13 @@ void CheckOverlaps(const LevelDef& level, LevelIssues& issues) {
                                Units(depth) + " units at rest");
             }
         }
-        for (size_t g = 0; g < level.stages.size(); ++g) {
-            const std::vector<GroundDef>& ground = level.stages[g].ground;
-            for (size_t k = 0; k < ground.size(); ++k) {
-                float depth = LevelValidator::PenetrationDepth(a.outline, RectOutline(ground[k].rect));
-                if (depth > LevelValidator::kRestTolerance) {
-                    issues.Add(
-                        LevelIssueKind::Layout, static_cast<int>(a.stage), stage.name, field,
-                        "sinks " + Units(depth) + " units into the ground " + StageField(g, "ground", k));
-                }
+        for (int g : groundGrid.Overlapping(a.bounds)) {
+            const PlacedGround& ground = grounds[g];
+            float depth = LevelValidator::PenetrationDepth(a.outline, RectOutline(ground.rect));
+            if (depth > LevelValidator::kRestTolerance) {
+                issues.Add(LevelIssueKind::Layout, static_cast<int>(a.stage), stage.name, field,
+                           "sinks " + Units(depth) + " units into the ground " +
+                               StageField(ground.stage, "ground", ground.index));
             }
         }
     }

@@ -18,7 +18,9 @@ public:
     static constexpr float kViewRatio = 16.0f / 9.0f;
     static constexpr float kDefaultCameraSize = 18.0f;
 
-    // Layout checks of a level that read without Schema issues.
+    // Layout checks of a level that read without Schema issues (so its values lie within
+    // LevelLimits). A structure is tested only against structures and ground near it, so the cost
+    // grows with the level, not with its square; the checks stop once the issue list is full.
     static void CheckLayout(const LevelDef& level, LevelIssues& issues);
     // Reads and checks one level file; expectedName (from the file name) must match its "name".
     static LevelIssues CheckFile(const std::string& path, const std::string& expectedName);

@@ -1,12 +1,10 @@
 #include "src/progress/CatalogueLoader.h"
 
 #include <array>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/core/Log.h"
-#include "engine/platform/AssetPaths.h"
+#include "engine/platform/DataFile.h"
 #include "src/progress/CatalogueReader.h"
 
 namespace ff {
@@ -186,24 +184,15 @@ void ReadCoinsOption(CatalogueReader& r, CoinsOptions& option) {
 
 // The whole file as JSON, or a problem.
 std::optional<nlohmann::json> ReadJsonFile(const std::string& path, std::vector<std::string>& problems) {
-    std::ifstream in(AssetPaths::Resolve(path), std::ios::binary);
-    if (!in.is_open()) {
-        problems.push_back("cannot be opened");
-        return std::nullopt;
+    std::string problem;
+    std::optional<nlohmann::json> root = DataFile::LoadJson(path, problem);
+    if (!root) {
+        problems.push_back(problem);
+    } else if (!root->is_object()) {
+        problems.push_back("expected a JSON record at the top");
+        root.reset();
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        nlohmann::json root = nlohmann::json::parse(text.str());
-        if (!root.is_object()) {
-            problems.push_back("expected a JSON record at the top");
-            return std::nullopt;
-        }
-        return root;
-    } catch (const nlohmann::json::parse_error& error) {
-        problems.push_back(error.what());
-        return std::nullopt;
-    }
+    return root;
 }
 
 template <class T>

@@ -27,7 +27,7 @@ const nlohmann::json* CatalogueReader::Member(const char* name,
         return nullptr;
     }
     if (!((*it).*isKind)()) {
-        Problem(name, std::string("expected ") + kind + ", found " + it->dump());
+        Problem(name, std::string("expected ") + kind + ", found " + it->type_name());
         return nullptr;
     }
     return &*it;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/DataFile.h"
 
 namespace ff {
 
@@ -13,10 +14,13 @@ namespace {
 using Json = nlohmann::json;
 
 std::optional<Json> ParseObject(std::string_view text, const char* record) {
-    Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        Log::Warning("Remote ", record, " ignored: not a JSON record");
-        return std::nullopt;
+    std::string problem;
+    std::optional<Json> json = DataFile::ParseJson(text, problem);
+    if (!json) {
+        Log::Warning("Remote ", record, " ignored: the text ", problem);
+    } else if (!json->is_object()) {
+        Log::Warning("Remote ", record, " ignored: not a JSON record but ", json->type_name());
+        json.reset();
     }
     return json;
 }
@@ -27,23 +31,29 @@ bool FitsInt(const Json& value) {
     return value.get<int64_t>() >= INT32_MIN && value.get<int64_t>() <= INT32_MAX;
 }
 
-// Reads an optional member of the expected kind into value; false when it has another kind.
+// Reads an optional member of the expected kind into value; false when it has another kind. The
+// log names the member's path and kind, never its value: that is outside text of any size.
 template <class T>
-bool ReadMember(const Json& object, const char* member, T& value) {
+bool ReadMember(const Json& object, const std::string& where, const char* member, T& value) {
     auto it = object.find(member);
     if (it == object.end()) return true;
     bool kindMatches = false;
+    const char* expected = "a text";
     if constexpr (std::is_same_v<T, bool>) {
         kindMatches = it->is_boolean();
+        expected = "true or false";
     } else if constexpr (std::is_same_v<T, int>) {
         kindMatches = FitsInt(*it);
+        expected = "a 32-bit whole number";
     } else if constexpr (std::is_same_v<T, float>) {
         kindMatches = it->is_number() && std::isfinite(it->template get<double>());
+        expected = "a finite number";
     } else {
         kindMatches = it->is_string();
     }
     if (!kindMatches) {
-        Log::Warning("Remote member '", member, "' has the wrong kind: ", it->dump());
+        Log::Warning("Remote member '", where, member, "' is not ", expected, " (found ", it->type_name(),
+                     ")");
         return false;
     }
     value = it->template get<T>();
@@ -70,8 +80,10 @@ std::optional<RemoteLevelData> RemoteLevelData::Parse(std::string_view json,
     RemoteLevelData data;
     for (const Json& entry : *levels) {
         LevelData level;
-        if (!entry.is_object() || !ReadMember(entry, "name", level.name) ||
-            !ReadMember(entry, "Id", level.Id) || !ReadMember(entry, "LevelName", level.LevelName)) {
+        const std::string where = "Levels[" + std::to_string(data.Levels.size()) + "].";
+        if (!entry.is_object() || !ReadMember(entry, where, "name", level.name) ||
+            !ReadMember(entry, where, "Id", level.Id) ||
+            !ReadMember(entry, where, "LevelName", level.LevelName)) {
             Log::Warning("Remote level list ignored: entry ", data.Levels.size(), " does not read");
             return std::nullopt;
         }
@@ -89,9 +101,10 @@ std::optional<RemoteAimingData> RemoteAimingData::Parse(std::string_view json) {
     const std::optional<Json> root = ParseObject(json, "aiming data");
     if (!root) return std::nullopt;
     RemoteAimingData data;
-    if (!ReadMember(*root, "Min", data.Min) || !ReadMember(*root, "Max", data.Max) ||
-        !ReadMember(*root, "Speed", data.Speed) || !ReadMember(*root, "PointsAmount", data.PointsAmount) ||
-        !ReadMember(*root, "DisplayLast", data.DisplayLast)) {
+    if (!ReadMember(*root, "", "Min", data.Min) || !ReadMember(*root, "", "Max", data.Max) ||
+        !ReadMember(*root, "", "Speed", data.Speed) ||
+        !ReadMember(*root, "", "PointsAmount", data.PointsAmount) ||
+        !ReadMember(*root, "", "DisplayLast", data.DisplayLast)) {
         Log::Warning("Remote aiming data ignored");
         return std::nullopt;
     }
@@ -114,8 +127,8 @@ std::optional<RemoteWeaponData> RemoteWeaponData::Parse(std::string_view json, i
     const std::optional<Json> root = ParseObject(json, "weapon data");
     if (!root) return std::nullopt;
     RemoteWeaponData data;
-    if (!ReadMember(*root, "FreeProjectiles", data.FreeProjectiles) ||
-        !ReadMember(*root, "WeaponDBIndex", data.WeaponDBIndex)) {
+    if (!ReadMember(*root, "", "FreeProjectiles", data.FreeProjectiles) ||
+        !ReadMember(*root, "", "WeaponDBIndex", data.WeaponDBIndex)) {
         Log::Warning("Remote weapon data ignored");
         return std::nullopt;
     }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/platform/DataFile.h"
 #include "engine/platform/PreferenceStore.h"
 #include "src/progress/OrderedDictionary.h"
 #include "src/progress/SaveNumberFormat.h"
@@ -131,15 +132,16 @@ std::string_view Member(const nlohmann::json& record, const char* name, bool& da
 // Reads a whole entry text; "damaged" tells whether anything had to be skipped.
 Spaces ReadEntry(const std::string& text, bool& damaged) {
     Spaces spaces;
-    const nlohmann::json record = nlohmann::json::parse(text, nullptr, false);
-    if (record.is_discarded() || !record.is_object()) {
-        Log::Error("Storage: the save entry is not a JSON record");
+    std::string problem;
+    const std::optional<nlohmann::json> record = DataFile::ParseJson(text, problem);
+    if (!record || !record->is_object()) {
+        Log::Error("Storage: the save entry ", record ? "is not a JSON record" : problem);
         damaged = true;
         return spaces;
     }
-    spaces.ints = ReadField<int>(Member(record, "i", damaged), "i", damaged);
-    spaces.floats = ReadField<float>(Member(record, "f", damaged), "f", damaged);
-    spaces.strings = ReadField<std::string>(Member(record, "s", damaged), "s", damaged);
+    spaces.ints = ReadField<int>(Member(*record, "i", damaged), "i", damaged);
+    spaces.floats = ReadField<float>(Member(*record, "f", damaged), "f", damaged);
+    spaces.strings = ReadField<std::string>(Member(*record, "s", damaged), "s", damaged);
     return spaces;
 }
 

@@ -1,11 +1,9 @@
 #include "src/services/LocalRemoteConfigService.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Log.h"
-#include "engine/platform/AssetPaths.h"
+#include "engine/platform/DataFile.h"
 #include "src/services/ServiceSettings.h"
 
 namespace ff {
@@ -13,14 +11,6 @@ namespace ff {
 namespace {
 FetchOutcome Failed(FetchFailureReason reason) {
     return {false, false, LastFetchStatus::Failure, reason};
-}
-
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream file(AssetPaths::Resolve(path), std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
 }
 }  // namespace
 
@@ -58,18 +48,22 @@ FetchOutcome LocalRemoteConfigService::ReadValues() {
             break;
     }
     const std::string path = def.filePath.empty() ? ServiceSettings::Get().RemoteConfigFile() : def.filePath;
-    const std::optional<std::string> body = def.bodyOverride ? def.bodyOverride : ReadFile(path);
+    std::string problem;
+    const std::optional<std::string> body =
+        def.bodyOverride ? def.bodyOverride : DataFile::Read(path, problem);
     if (!body) {
-        Log::Warning("Remote configuration ", path, " cannot be read; the fetch fails");
+        Log::Warning("Remote configuration ", path, " ", problem, "; the fetch fails");
         return Failed(FetchFailureReason::Error);
     }
-    const nlohmann::json values = nlohmann::json::parse(*body, nullptr, false);
-    if (values.is_discarded() || !values.is_object()) {
-        Log::Warning("Remote configuration ", path, " is not a JSON object; it is ignored");
+    const std::optional<nlohmann::json> values = DataFile::ParseJson(*body, problem);
+    if (!values || !values->is_object()) {
+        Log::Warning("Remote configuration ", path, " ", values ? "is not a JSON object" : problem,
+                     "; it is ignored");
         return Failed(FetchFailureReason::Error);
     }
     fetched.clear();
-    for (const auto& [key, value] : values.items()) {
+    // The parse bounded the nesting, so writing a value back out as text stays shallow.
+    for (const auto& [key, value] : values->items()) {
         fetched[key] = value.is_string() ? value.get<std::string>() : value.dump();
     }
     return {false, false, LastFetchStatus::Success, FetchFailureReason::Unknown};

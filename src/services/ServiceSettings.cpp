@@ -1,12 +1,11 @@
 #include "src/services/ServiceSettings.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "engine/platform/AssetPaths.h"
+#include "engine/platform/DataFile.h"
 
 namespace ff {
 
@@ -51,17 +50,18 @@ const ServiceSettings& ServiceSettings::Get() {
 
 ServiceSettings ServiceSettings::Load(const std::string& path) {
     ServiceSettings settings;
-    std::ifstream file(AssetPaths::Resolve(path), std::ios::binary);
-    const nlohmann::json root = file ? nlohmann::json::parse(file, nullptr, false) : nlohmann::json();
-    if (!root.is_object()) {
-        Log::Error("Service settings ", path, " missing or malformed; the services run unconfigured");
+    std::string problem;
+    const std::optional<nlohmann::json> root = DataFile::LoadJson(path, problem);
+    if (!root || !root->is_object()) {
+        Log::Error("Service settings ", path, " ", root ? "is not a JSON object" : problem,
+                   "; the services run unconfigured");
         return settings;
     }
-    Read(root, "versionCode", settings.versionCode);
-    Read(root, "interstitialUnitId", settings.interstitialUnitId);
-    Read(root, "rewardedUnitId", settings.rewardedUnitId);
-    Read(root, "remoteConfigFile", settings.remoteConfigFile);
-    Read(root, "consentRegion", settings.consentRegion);
+    Read(*root, "versionCode", settings.versionCode);
+    Read(*root, "interstitialUnitId", settings.interstitialUnitId);
+    Read(*root, "rewardedUnitId", settings.rewardedUnitId);
+    Read(*root, "remoteConfigFile", settings.remoteConfigFile);
+    Read(*root, "consentRegion", settings.consentRegion);
     return settings;
 }
 

@@ -35,6 +35,11 @@ struct BootCase {
 void Answered() {
     PreferenceStore::SetInt(PreferenceKeys::gdpr, 1);
 }
+
+// Far deeper than any stack can follow one frame per level.
+std::string Nested(size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
 void NoRemoteChange(LocalRemoteConfigDef&) {}
 
 TEST_F(BootTest, EveryStartReachesItsFirstSceneNoEarlierThanFrame11) {
@@ -123,6 +128,34 @@ TEST_F(BootTest, EveryStartReachesItsFirstSceneNoEarlierThanFrame11) {
              storeInt(SaveKeys::FPS_Limit, -30);
          },
          NoRemoteChange,
+         {"StartScene", "InitScene", "Intro"},
+         120,
+         0.0},
+        {"save holds a deeply nested cached weapon variant",
+         [&] {
+             Answered();
+             Saved([] {
+                 Storage::SetString(SaveKeys::cachedWeaponData,
+                                    R"({"FreeProjectiles":)" + Nested(100'000) + R"(,"WeaponDBIndex":1})");
+             });
+         },
+         NoRemoteChange,
+         {"StartScene", "InitScene", "Intro"},
+         120,
+         0.0},
+        {"remote configuration holds a deeply nested value",
+         Answered,
+         [](LocalRemoteConfigDef& def) { def.bodyOverride = R"({"aimData":)" + Nested(100'000) + "}"; },
+         {"StartScene", "InitScene", "Intro"},
+         120,
+         0.0},
+        {"remote aiming and level records hold deeply nested members",
+         Answered,
+         [](LocalRemoteConfigDef& def) {
+             def.bodyOverride = R"({"aimData": "{\"Min\":)" + Nested(100'000) +
+                                R"(}", "levelData": "{\"Levels\":[{\"LevelName\":)" + Nested(100'000) +
+                                R"(}]}"})";
+         },
          {"StartScene", "InitScene", "Intro"},
          120,
          0.0},

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "src/frame/LocalizationReader.h"
 #include "src/frame/Localizations.h"
 
 namespace ff {
@@ -137,7 +138,10 @@ TEST_F(LocalizationTablesTest, MissingResourceFallsBackToDefaults) {
     EXPECT_EQ(Localizations::CurrentLanguage(), Language::fi_FI);
     EXPECT_EQ(Localizations::ResolveLocalizedText("greeting", "Hello", "").text, "Hello");
     EXPECT_EQ(log.Count("Switch to translation fi_FI cause error"), 1);
-    EXPECT_EQ(log.Count("Localizations/Localization_fi_FI: resource not found"), 1);
+    EXPECT_EQ(
+        log.Count("Localizations/Localization_fi_FI: resource under tests/frame/fixtures/loc_basic/ cannot "
+                  "be read"),
+        1);
 }
 
 TEST_F(LocalizationTablesTest, EachLoadReplacesTheTables) {
@@ -164,6 +168,68 @@ TEST(LocalizationReader, HonoursTheDeclaredEncoding) {
         EXPECT_EQ(LocalizationReader::ReadTexts(bytes, "fixture", texts), std::nullopt);
         EXPECT_EQ(texts["a"], "Caf\xC3\xA9");
     }
+}
+
+std::string Repeated(const std::string& piece, size_t times) {
+    std::string text;
+    for (size_t i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+std::string NestedElements(size_t depth, const std::string& inside = "x") {
+    return Repeated("<b>", depth) + inside + Repeated("</b>", depth);
+}
+
+// Hostile resources: each is refused at its fault, with the entries before it kept; the walk of
+// an entry's markup follows no recursion, so no depth of nesting reaches the stack.
+TEST(LocalizationReader, HostileResourcesStopAtTheirFault) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool outfits;
+        const char* fault;  // part of the fault returned
+    } rows[] = {
+        {"200000 nested elements in a text",
+         R"(<r><t ID="before">kept</t><t ID="deep">)" + NestedElements(200'000) + "</t></r>", false,
+         "fixture: entry \"deep\" nests elements deeper than 64"},
+        {"nesting just past the limit",
+         R"(<r><t ID="before">kept</t><t ID="deep">)" + NestedElements(65) + "</t></r>", false,
+         "nests elements deeper than 64"},
+        {"200000 nested elements in an outfit's description",
+         R"(<r><o ID="before"><name>a</name><description>b</description></o><o ID="deep"><name>n</name>)"
+         "<description>" +
+             NestedElements(200'000) + "</description></o></r>",
+         true, "fixture: entry \"deep\" nests elements deeper than 64"},
+        {"200000 unclosed elements", R"(<r><t ID="before">kept</t><t ID="deep">)" + Repeated("<b>", 200'000),
+         false, "malformed XML"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TextTable texts;
+        OutfitTable outfits;
+        const std::optional<std::string> fault =
+            row.outfits ? LocalizationReader::ReadOutfits(row.bytes, "fixture", outfits)
+                        : LocalizationReader::ReadTexts(row.bytes, "fixture", texts);
+        ASSERT_TRUE(fault);
+        EXPECT_NE(fault->find(row.fault), std::string::npos) << *fault;
+        if (row.outfits) {
+            EXPECT_EQ(outfits.size(), 1u);
+        } else if (!fault->starts_with("fixture: malformed")) {
+            EXPECT_EQ(texts.size(), 1u);
+            EXPECT_EQ(texts["before"], "kept");
+        }
+    }
+}
+
+TEST(LocalizationReader, NestedMarkupUpToTheLimitReadsAndEntitiesAreNotExpanded) {
+    TextTable texts;
+    const std::string bytes = R"(<?xml version="1.0"?><!DOCTYPE r [<!ENTITY a "aaaaaaaaaa">]>)"
+                              R"(<r><t ID="nested">)" +
+                              NestedElements(63, "in<i>side</i>") + R"(</t><t ID="entity">&a;</t>)" + "<t>" +
+                              NestedElements(200'000) + "</t></r>";  // no id: skipped unread
+    EXPECT_EQ(LocalizationReader::ReadTexts(bytes, "fixture", texts), std::nullopt);
+    EXPECT_EQ(texts["nested"], "inside");
+    EXPECT_EQ(texts["entity"], "&a;") << "declared entities stay text, so none can multiply";
 }
 
 }  // namespace

@@ -2,16 +2,20 @@
 // through the enemy contract shows the next-stage button 3 s later and the button moves on, and
 // the last stage shows the end-level button that wins the level.
 #include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/ObjectRegistry.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/DataFile.h"
 #include "engine/ui/RectTransform.h"
 #include "src/level/LevelList.h"
 #include "src/level/ObjectDestroyer.h"
 #include "src/level/StarCollectible.h"
 #include "src/level/TrainingDummy.h"
+#include "tests/engine/platform/TempDirectory.h"
 #include "tests/level/LevelFixture.h"
 
 namespace ff {
@@ -310,6 +314,26 @@ TEST_F(LevelStagesTest, ALevelFileThatCannotBeLoadedStillHandsOverTheAimAndShows
     EXPECT_TRUE(loader->IsReturningToLevelMap());
     EXPECT_EQ(aimHandOvers, 2);
     EXPECT_EQ(loader->loadedLevelAsset->key, LevelList::AssetKey("Test1"));  // the loaded level is kept
+}
+
+TEST_F(LevelStagesTest, ALevelFileWithGroundTooLargeToPaintIsRefusedAndShowsTheLevelMap) {
+    LevelProgression* progression = LoadLevel(1);
+    LevelLoader* loader = LevelLoader::Instance();
+    ASSERT_TRUE(progression && loader);
+    std::string problem;
+    std::optional<nlohmann::json> level =
+        DataFile::LoadJson(std::string(test::kTestLevelsFolder) + "/Level_Test1.json", problem);
+    ASSERT_TRUE(level) << problem;
+    (*level)["name"] = "Huge";
+    (*level)["stages"][0]["ground"][0]["rect"] = {-1e6, -1e6, 1e6, 1e6};  // 16 million texels a side
+    test::TempDirectory folder;
+    std::ofstream(folder.Path() / "Level_Huge.json") << level->dump();
+    LevelList::UseFolder(folder.Path().string());
+    Log::Capture log;
+    loader->LoadLevelByName("Huge");
+    LevelList::UseFolder(test::kTestLevelsFolder);
+    EXPECT_TRUE(log.Contains("stages[0].ground[0].rect: expected a number from -2000 to 2000"));
+    EXPECT_TRUE(loader->IsReturningToLevelMap());
 }
 
 TEST_F(LevelStagesTest, TheObjectDestroyerRemovesDebrisKillsEnemiesAndLetsThePlayerPass) {

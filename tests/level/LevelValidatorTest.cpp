@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "src/level/LevelFileReader.h"
 #include "src/level/LevelObjectKinds.h"
 #include "src/level/LevelValidator.h"
+#include "tests/level/ManyStagesLevel.h"
 
 namespace ff {
 namespace {
@@ -36,14 +38,13 @@ TEST(LevelValidatorTest, BrokenFilesReportEachProblemOnceWithFileStageAndField) 
     const Case cases[] = {
         {"Schema",
          {"Level_Schema.json: stars: expected exactly 3 star positions, found 2",
-          "Level_Schema.json: stage 1 \"Gate\": stages[0].cameraX: expected a number from -1000000 to "
-          "1000000",
+          "Level_Schema.json: stage 1 \"Gate\": stages[0].cameraX: expected a number from -2000 to 2000",
           "Level_Schema.json: stage 1 \"Gate\": stages[0].stand: missing",
           "Level_Schema.json: stage 1 \"Gate\": stages[0].ground[0].rect: expected [left, bottom, width, "
           "height]",
           "Level_Schema.json: stage 1 \"Gate\": stages[0].structures[0].postion: unknown field",
-          "Level_Schema.json: stage 1 \"Gate\": stages[0].structures[0].size: width and height must be above "
-          "0",
+          "Level_Schema.json: stage 1 \"Gate\": stages[0].structures[0].size: expected a number from 0.1 to "
+          "50",
           "Level_Schema.json: stage 1 \"Gate\": stages[0].structures[0].position: missing",
           "Level_Schema.json: stage 1 \"Gate\": stages[0].enemies[0].facing: expected \"left\" or "
           "\"right\""}},
@@ -110,6 +111,34 @@ TEST(LevelValidatorTest, FolderChecksTheListAgainstItsFilesAndNamesAgainstFileNa
 TEST(LevelValidatorTest, TheGamesAndTheTestsLevelFilesAreValid) {
     EXPECT_EQ(Described(LevelValidator::CheckFolder("assets/levels")), std::vector<std::string>{});
     EXPECT_EQ(Described(LevelValidator::CheckFolder(kFixtures + "levels")), std::vector<std::string>{});
+}
+
+// Each structure is checked against its neighbours only: ten thousand stages are one pass.
+TEST(LevelValidatorTest, ALevelOfTenThousandStagesIsCheckedInFull) {
+    LevelIssues issues("Level_Many.json");
+    const std::optional<LevelDef> level = LevelFileReader::Parse(test::ManyStagesLevel(10'000), issues);
+    ASSERT_TRUE(level) << (issues.empty() ? "" : issues.All()[0].Describe());
+    ASSERT_EQ(level->stages.size(), 10'000u);
+    LevelValidator::CheckLayout(*level, issues);
+    EXPECT_EQ(Described(issues.All()), std::vector<std::string>{});
+}
+
+// Stages piled on one spot make every structure meet every other: the list stops at its limit
+// and says so, and the check stops with it.
+TEST(LevelValidatorTest, ALevelBrokenEverywhereListsItsFirstProblemsAndSaysThereAreMore) {
+    LevelIssues issues("Level_Many.json");
+    const std::optional<LevelDef> level =
+        LevelFileReader::Parse(test::ManyStagesLevel(2'000, test::StagePlacement::AllAtOneSpot), issues);
+    ASSERT_TRUE(level);
+    LevelValidator::CheckLayout(*level, issues);
+    ASSERT_EQ(issues.All().size(), LevelIssues::kMaxListed + 1);
+    EXPECT_EQ(
+        issues.All()[0].Describe(),
+        "Level_Many.json: stage 1 \"Stage 1\": stages[0].structures[0]: intersects stages[1].structures[0] "
+        "by 1.00 units at rest");
+    EXPECT_EQ(issues.All().back().Describe(),
+              "Level_Many.json: more problems follow; only the first 1000 are listed");
+    EXPECT_TRUE(issues.Any(LevelIssueKind::Layout));
 }
 
 TEST(LevelValidatorTest, PenetrationDepthTellsRestingFromSinking) {

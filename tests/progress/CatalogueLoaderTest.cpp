@@ -35,7 +35,9 @@ TEST_F(CatalogueLoaderTest, BadFileIsReportedWithFileAndFieldAndTheDefaultsStand
     };
     const std::string skill = kSkill;
     const Case cases[] = {
-        {"syntax", R"({"items":[)", "parse error"},
+        {"syntax", R"({"items":[)", "is not valid JSON at byte 11"},
+        {"deep", R"({"items":[)" + std::string(100'000, '[') + std::string(100'000, ']') + "]}",
+         "nests deeper than 64 levels"},
         {"kind", R"({"items":[)" + skill + "," + R"({"manaCost":"many"}]})",
          "items[1].manaCost: expected a whole number"},
         {"missing", R"({"items":[{"name":"Nuke"}]})", "items[0].id: missing"},
@@ -58,7 +60,7 @@ TEST_F(CatalogueLoaderTest, BadFileIsReportedWithFileAndFieldAndTheDefaultsStand
     }
     Log::Capture log;
     CatalogueLoader::LoadSkills((folder.Path() / "absent.json").string());
-    EXPECT_TRUE(log.Contains("cannot be opened"));
+    EXPECT_TRUE(log.Contains("cannot be read"));
 }
 
 TEST_F(CatalogueLoaderTest, WeaponCatalogueNeedsTheDefaultWeapon) {

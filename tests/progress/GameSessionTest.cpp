@@ -80,6 +80,19 @@ TEST_F(GameSessionTest, DamagedCachedWeaponDataFallsBackToTheDefault) {
     EXPECT_EQ(GameSession::WeaponData()->WeaponDBIndex, 3);
 }
 
+TEST_F(GameSessionTest, DeeplyNestedCachedWeaponDataIsReplacedByTheDefaultForGood) {
+    const std::string nested(100'000, '[');
+    Storage::SetString("cachedWeaponData", R"({"FreeProjectiles":)" + nested +
+                                               std::string(nested.size(), ']') + R"(,"WeaponDBIndex":1})");
+    NextStart();
+    Log::Capture log;
+    GameSession::ChooseWeaponData("");
+    EXPECT_TRUE(log.Contains("Remote weapon data ignored: the text nests deeper than 64 levels"));
+    EXPECT_EQ(GameSession::WeaponData()->WeaponDBIndex, 3);
+    EXPECT_EQ(Storage::GetString("cachedWeaponData"), R"({"FreeProjectiles":true,"WeaponDBIndex":3})")
+        << "the next start reads the default, not the nested text again";
+}
+
 TEST_F(GameSessionTest, SetWeaponDataWithNoneHoldsTheDefaultAndStoresItsKeys) {
     GameSession::SetWeaponData(std::nullopt);
     EXPECT_EQ(Storage::GetInt("WeaponDBIndex"), 3);

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Log.h"
+#include "engine/platform/DataFile.h"
 #include "engine/time/MainThreadDispatcher.h"
 #include "src/progress/SaveKeys.h"
 #include "tests/services/ServicesFixture.h"
@@ -80,6 +82,43 @@ TEST_F(RemoteConfigTest, MalformedConfigurationIsIgnoredAndTheOldCopiesStay) {
     EXPECT_TRUE(RemoteConfigManager::SettingsLoaded());
     EXPECT_FALSE(GameSession::RemoteAiming);
     EXPECT_EQ(GameSession::WeaponData()->WeaponDBIndex, 3);
+}
+
+TEST_F(RemoteConfigTest, HostileConfigurationsFailTheFetchWithALogLine) {
+    const std::string nested = std::string(100'000, '[') + std::string(100'000, ']');
+    const struct {
+        const char* name;
+        std::string body;
+        const char* logged;
+    } cases[] = {
+        {"deeply nested value", R"({"interTime": 45, "aimData": )" + nested + "}",
+         "nests deeper than 64 levels"},
+        {"deeply nested root", nested, "nests deeper than 64 levels"},
+        {"unclosed nesting", std::string(100'000, '{'), "nests deeper than 64 levels"},
+        {"a list at the top", "[1, 2]", "is not a JSON object"},
+        {"larger than any configuration", "\"" + std::string(DataFile::kMaxBytes, 'x') + "\"",
+         "is larger than"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        remote->def.bodyOverride = row.body;
+        std::optional<FetchOutcome> outcome;
+        Log::Capture log;
+        remote->Fetch(0, [&](const FetchOutcome& answer) { outcome = answer; });
+        Frames(2);
+        ASSERT_TRUE(outcome);
+        EXPECT_EQ(outcome->status, LastFetchStatus::Failure);
+        EXPECT_TRUE(log.Contains(row.logged));
+    }
+
+    // Values of any other kind are kept as their JSON text, nested as deep as the limit allows.
+    const std::string deepest = std::string(63, '[') + std::string(63, ']');
+    remote->def.bodyOverride = R"({"aimData": )" + deepest + R"(, "interTime": 45})";
+    remote->Fetch(0, [](const FetchOutcome&) {});
+    Frames(2);
+    remote->Activate(nullptr);
+    EXPECT_EQ(remote->GetValue("aimData"), deepest);
+    EXPECT_EQ(remote->GetValue("interTime"), "45");
 }
 
 TEST_F(RemoteConfigTest, TimeOutRunsOnRealTimeAndALateAnswerStillApplies) {

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/TextLayout.h"
 
@@ -187,6 +188,67 @@ TEST(TextRendering, EmptyTextHasNoImage) {
     EXPECT_FALSE(image.texture);
     EXPECT_EQ(image.size, Vec2{});
     EXPECT_EQ(TextRenderer::Render("<color=red></color>", TextStyle{}).texture, nullptr);
+}
+
+// Drawn, a text taller than any screen is cut at the image limit instead of taking gigabytes.
+TEST(TextImageLimit, ATextTallerThanTheLimitIsCutThere) {
+    std::string text;
+    while (text.size() < 200'000) text += "Fortress walls crumble under rockets\n";
+    TextStyle style;
+    style.size = 24;
+    Log::Capture log;
+    const TextImage image = TextRenderer::Render(text, style);
+    ASSERT_TRUE(image.texture);
+    EXPECT_EQ(image.size.y, TextRenderer::kMaxImageSide);
+    EXPECT_EQ(image.texture->height(), TextRenderer::kMaxImageSide);
+    EXPECT_GT(TextRenderer::Measure(text, style).y, 100'000.0f) << "the measure is of the whole text";
+    EXPECT_TRUE(log.Contains("is cut to 4096 pixels a side"));
+}
+
+// A tag's end is looked for only as far as the longest tag reaches, so a text of 200,000 '<' is
+// read in one pass, and stays text.
+TEST(TextMarkup, OpenedTagsThatNeverCloseStayTextAndCostOnePass) {
+    const std::string opened(200'000, '<');
+    EXPECT_EQ(TextRenderer::StripTags(opened), opened);
+    EXPECT_EQ(TextRenderer::StripTags("<color=#ff000080>red</color> <color=" + std::string(40, ' ') + ">x"),
+              "red <color=" + std::string(40, ' ') + ">x");
+}
+
+// A word wider than the box breaks into the longest pieces that fit, as if tried one character at
+// a time.
+TEST(TextWrapping, ALongWordBreaksIntoTheLongestPiecesThatFit) {
+    std::string word;
+    for (int i = 0; i < 400; ++i) word += "Wil"[i % 3];
+    TextStyle style;
+    style.wrapWidth = 300;
+    const std::vector<TextLine> lines = TextLayout::Lines(word, style);
+    ASSERT_GT(lines.size(), 5u);
+    std::string joined;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        ASSERT_EQ(lines[i].runs.size(), 1u);
+        const std::string& piece = lines[i].runs[0].utf8;
+        joined += piece;
+        EXPECT_LE(lines[i].width, 300);
+        if (i + 1 < lines.size()) {
+            const std::string longer = piece + lines[i + 1].runs[0].utf8.substr(0, 1);
+            EXPECT_GT(TextRenderer::Measure(longer, TextStyle{}).x, 300.0f)
+                << "piece " << i << " could be longer";
+        }
+    }
+    EXPECT_EQ(joined, word);
+}
+
+// Characters of no width never make a word too wide, however many there are: a word of 50,000
+// of them after a few letters breaks into lines without trying every length.
+TEST(TextWrapping, AWordOfZeroWidthCharactersWrapsInOnePass) {
+    std::string word = "Wil" + std::string("Wil") + std::string("Wil");
+    for (int i = 0; i < 50'000; ++i) TextLayout::AppendUtf8(word, 0x200B);  // zero width space
+    word += "Wil";
+    TextStyle style;
+    style.wrapWidth = 40;
+    const std::vector<TextLine> lines = TextLayout::Lines(word, style);
+    ASSERT_FALSE(lines.empty());
+    for (const TextLine& line : lines) EXPECT_LE(line.width, 40);
 }
 
 }  // namespace

@@ -237,5 +237,28 @@ TEST_F(CanvasDrawTest, TextDrawsGlyphsInItsRectAndFreezesItsFittedSize) {
     EXPECT_EQ(label->renderedFontSize(), frozen);
 }
 
+// A long text sized by its fitter, as a scrolling panel holds it: shown once, then each frame
+// only draws what was laid out, until the text or its box changes.
+TEST_F(CanvasDrawTest, ALongTextShownUnchangedIsLaidOutOnce) {
+    RectTransform* rect = CreateUIObject("rules", canvas->transform());
+    rect->SetSizeDelta({900, 100});
+    rect->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit =
+        ContentSizeFitter::FitMode::PreferredSize;
+    auto* label = rect->gameObject()->AddComponent<Text>();
+    std::string text;
+    while (text.size() < 20'000) text += "Walls crumble under rockets. ";
+    label->text = text;
+    label->fontSize = 24;
+    Engine::RunFrames(2);
+    const uint64_t shown = TextRenderer::LayoutCount();
+    Engine::RunFrames(10);
+    EXPECT_EQ(TextRenderer::LayoutCount(), shown);
+    EXPECT_GT(rect->rect().height, 1000.0f) << "the fitter took the whole text's height";
+
+    rect->SetSizeDelta({600, rect->sizeDelta().y});
+    Engine::RunFrames(1);
+    EXPECT_GT(TextRenderer::LayoutCount(), shown) << "a new box width lays the text out again";
+}
+
 }  // namespace
 }  // namespace ff
