@@ -251,7 +251,7 @@ void EndGamePanel::AfterRevive() {
     deathSeen = false;
     reviveOfferOpen = false;
     LevelProgression* progression = LevelProgression::Instance();
-    if (progression && !progression->stageEnded && !progression->levelEnded) {
+    if (progression && !progression->StageEnded() && !progression->LevelEnded()) {
         progression->AreCurrentStageEnemiesDead();
     }
 }
@@ -435,7 +435,7 @@ void EndGamePanel::CountText(const Ref<Text>& text, int amount, float seconds) {
 // coins then fly and the text counts down.
 Routine EndGamePanel::ShowRewardsLoss() {
     LevelProgression* progression = LevelProgression::Instance();
-    const int stageIndex = progression ? progression->stageIndex : 0;
+    const int stageIndex = progression ? progression->CurrentStage() : 0;
     const int stageCount = progression ? progression->StageCount() : 0;
     loseGold = EndPanelPayout::LoseGold(reward, loseRule, stageIndex, stageCount);
     paidGold = loseGold;
