@@ -209,7 +209,7 @@ void EndGamePanel::DeclineRevive() {
 void EndGamePanel::AfterRevive() {
     if (currentPhase == Phase::Reviving) currentPhase = Phase::Playing;
     LevelProgression* progression = LevelProgression::Instance();
-    if (progression && !progression->stageEnded && !progression->levelEnded) {
+    if (progression && !progression->StageEnded() && !progression->LevelEnded()) {
         progression->AreCurrentStageEnemiesDead();
     }
 }

@@ -215,7 +215,7 @@ void EndPanelResultView::CountText(const Ref<Text>& text, int amount, float seco
 // coins then fly and the text counts down.
 void EndPanelResultView::PayLoss() {
     LevelProgression* progression = LevelProgression::Instance();
-    const int stageIndex = progression ? progression->stageIndex : 0;
+    const int stageIndex = progression ? progression->CurrentStage() : 0;
     const int stageCount = progression ? progression->StageCount() : 0;
     loseGold = EndPanelPayout::LoseGold(reward, loseRule, stageIndex, stageCount);
     paidGold = loseGold;

@@ -71,11 +71,12 @@ void LevelBuilder::Build(const LevelDef& level, GameObject& root) {
         stage.cameraSize = def.cameraSize;
         stage.isBossStage = def.isBossStage;
         stage.standPosition = def.standPosition;
+        stage.completeEvent = def.completeEvent;
         stages.push_back(std::move(stage));
     }
     GameObject* stars = GameObject::Create("Stars", root.transform());
     for (Vec2 position : level.stars) StarCollectible::Build(position, stars->transform());
-    root.AddComponent<LevelProgression>()->_stages = std::move(stages);
+    root.AddComponent<LevelProgression>()->SetStages(std::move(stages), level.rescue);
 }
 
 }  // namespace ff

@@ -45,11 +45,15 @@ struct PlacedObjectDef {
 };
 
 struct StageDef {
+    // The once-per-install analytics events "stage_1_complete" to "stage_12_complete".
+    static constexpr int kCompleteEvents = 12;
+
     std::string name;
     float cameraX = 0.0f;
     float cameraSize = 0.0f;  // 0: the default 18
     bool isBossStage = false;
-    Vec2 standPosition;  // where the player stands during this stage
+    Vec2 standPosition;     // where the player stands during this stage
+    int completeEvent = 0;  // the "stage_<N>_complete" event its clear reports; 0: none
     std::vector<GroundDef> ground;
     std::vector<StructurePlacement> structures;
     std::vector<JointDef> joints;
@@ -59,12 +63,16 @@ struct StageDef {
     std::vector<PlacedObjectDef> props;
 };
 
+// A caged actor the first win of a level frees, in a scripted ending.
+enum class RescueActor { None, ShopKeeper, Mage };
+
 struct LevelDef {
     static constexpr int kStarCount = 3;
 
     int level = 0;            // the level number (informative)
     std::string name;         // its LevelName
     std::vector<Vec2> stars;  // kStarCount positions
+    RescueActor rescue = RescueActor::None;
     std::vector<StageDef> stages;
 };
 

@@ -385,6 +385,12 @@ void ReadPlaced(ObjectReader& stage, const char* listName, LevelObjectCategory c
     }
 }
 
+void ReadCompleteEvent(ObjectReader& stage, StageDef& def) {
+    int event = 0;
+    const ValueRange events{1.0f, static_cast<float>(StageDef::kCompleteEvents)};
+    if (stage.Integer("completeEvent", event, false, events)) def.completeEvent = event;
+}
+
 void ReadStage(const Json& node, size_t index, LevelIssues& issues, LevelDef& level) {
     const std::string path = Indexed("", "stages", index);
     std::string name;
@@ -394,14 +400,15 @@ void ReadStage(const Json& node, size_t index, LevelIssues& issues, LevelDef& le
     }
     ObjectReader stage(node, path, issues, static_cast<int>(index), name);
     if (!stage.IsObject()) return;
-    stage.OnlyMembers({"name", "cameraX", "cameraSize", "boss", "stand", "ground", "structures", "joints",
-                       "enemies", "barrels", "shields", "props"});
+    stage.OnlyMembers({"name", "cameraX", "cameraSize", "boss", "stand", "completeEvent", "ground",
+                       "structures", "joints", "enemies", "barrels", "shields", "props"});
     StageDef def;
     stage.String("name", def.name, true);
     stage.Number("cameraX", def.cameraX, true, LevelLimits::kCoordinate);
     stage.Number("cameraSize", def.cameraSize, false, LevelLimits::kCameraSize);
     stage.Bool("boss", def.isBossStage);
     stage.Point("stand", def.standPosition, true);
+    ReadCompleteEvent(stage, def);
     ReadGround(stage, def);
     const std::set<std::string> ids = ReadStructures(stage, def);
     ReadJoints(stage, def, ids);
@@ -423,6 +430,20 @@ void CheckGroundArea(const LevelDef& level, LevelIssues& issues) {
                "the ground of all stages covers " + std::to_string(static_cast<long long>(area)) +
                    " square units; the game draws at most " +
                    std::to_string(static_cast<long long>(LevelLimits::kMaxGroundArea)));
+}
+
+void ReadRescue(ObjectReader& root, LevelDef& level) {
+    std::string actor;
+    if (!root.String("rescue", actor, false)) return;
+    const auto& names = LevelFileReader::kRescueActors;
+    const auto found =
+        std::find_if(std::begin(names), std::end(names), [&](const char* name) { return actor == name; });
+    if (found == std::end(names)) {
+        root.Problem("rescue", "unknown rescue \"" + actor + "\" (known: " + ListOf(names) + ")",
+                     LevelIssueKind::UnknownKind);
+        return;
+    }
+    level.rescue = static_cast<RescueActor>(1 + (found - std::begin(names)));
 }
 
 void ReadStars(ObjectReader& root, LevelDef& level) {
@@ -448,10 +469,11 @@ std::optional<LevelDef> LevelFileReader::Parse(std::string_view json, LevelIssue
     }
     ObjectReader reader(*root, "", issues, -1, "");
     if (!reader.IsObject()) return std::nullopt;
-    reader.OnlyMembers({"level", "name", "stars", "stages"});
+    reader.OnlyMembers({"level", "name", "rescue", "stars", "stages"});
     LevelDef level;
     reader.Integer("level", level.level, true, LevelLimits::kLevelNumber);
     reader.String("name", level.name, true);
+    ReadRescue(reader, level);
     ReadStars(reader, level);
     if (const Json* stages = reader.List("stages", true)) {
         if (stages->empty()) reader.Problem("stages", "a level needs at least one stage");

@@ -1,6 +1,7 @@
 #include "src/level/LevelProgression.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/Log.h"
 #include "src/frame/AssetLoader.h"
@@ -10,6 +11,7 @@
 #include "src/level/LevelRating.h"
 #include "src/level/LevelUI.h"
 #include "src/level/ObjectDestroyer.h"
+#include "src/level/RescueScript.h"
 #include "src/level/WeaponsUI.h"
 #include "src/menus/UIEffects.h"
 #include "src/progress/GameSession.h"
@@ -20,17 +22,13 @@
 namespace ff {
 
 namespace {
-constexpr int kShopKeeperLevel = 3;
-constexpr int kMageLevel = 16;
-constexpr int kOffScreenRightDestroyerOffset = 90;
-
 int NumberPassedLevels() {
     PlayerProgress* progress = PlayerProgress::Instance();
     return progress ? progress->NumberPassedLevels() : 0;
 }
 
-// The once-per-install stage events: levels 6, 8, 9 and 12 report their first three stages.
-void ReportStageComplete(int level, int stage) {
+// The once-per-install "stage_<N>_complete" events, by N.
+void ReportStageComplete(int event) {
     using Report = void (*)();
     static constexpr Report kReports[] = {
         AnalyticsManager::Stage1Complete,  AnalyticsManager::Stage2Complete,
@@ -39,9 +37,8 @@ void ReportStageComplete(int level, int stage) {
         AnalyticsManager::Stage7Complete,  AnalyticsManager::Stage8Complete,
         AnalyticsManager::Stage9Complete,  AnalyticsManager::Stage10Complete,
         AnalyticsManager::Stage11Complete, AnalyticsManager::Stage12Complete};
-    int first = level == 6 ? 0 : level == 8 ? 3 : level == 9 ? 6 : level == 12 ? 9 : -1;
-    if (first < 0 || stage < 1 || stage > 3) return;
-    kReports[first + stage - 1]();
+    static_assert(std::size(kReports) == StageDef::kCompleteEvents);
+    if (event >= 1 && event <= StageDef::kCompleteEvents) kReports[event - 1]();
 }
 
 Button* FindButtonNamed(const char* name) {
@@ -62,10 +59,9 @@ std::vector<Ref<T>> Under(const Ref<GameObject>& parent) {
 
 Routine MoveLeftDestroyer(Ref<LevelProgression> progression, float x) {
     co_await WaitForSeconds(LevelProgression::kLeftDestroyerDelay);
-    if (progression) {
-        Transform* destroyer = progression->leftDestroyer ? progression->leftDestroyer->transform() : nullptr;
-        if (destroyer) destroyer->SetPosition({x, destroyer->position().y});
-    }
+    if (!progression) co_return;
+    const Ref<GameObject>& destroyer = progression->LeftDestroyer();
+    if (destroyer) destroyer->transform()->SetPosition({x, destroyer->transform()->position().y});
 }
 }  // namespace
 
@@ -78,6 +74,13 @@ std::string LevelProgression::StarKey(int level) {
     return "Star" + std::to_string(level);
 }
 
+void LevelProgression::SetStages(std::vector<Stage> levelStages, RescueActor levelRescue) {
+    stages = std::move(levelStages);
+    rescue = levelRescue;
+}
+
+// ---- creation and first frame ----
+
 void LevelProgression::Awake() {
     BindMethod("ShowNextStageButton", &LevelProgression::ShowNextStageButton);
     BindMethod("ShowEndLevelButton", &LevelProgression::ShowEndLevelButton);
@@ -85,12 +88,12 @@ void LevelProgression::Awake() {
     BindMethod("FreeShopKeeper", &LevelProgression::FreeShopKeeper);
     starsTaken = {};
     allStarsEarned = Storage::GetBool(StarKey(GameSession::CurrentLevel));
-    deathListeners.assign(_stages.size(), {});
+    deathListeners.assign(stages.size(), {});
     for (int i = 0; i < StageCount(); ++i) CollectStage(i);
 }
 
 void LevelProgression::CollectStage(int index) {
-    Stage& stage = _stages[static_cast<size_t>(index)];
+    Stage& stage = stages[static_cast<size_t>(index)];
     stage.stageEnemies.enemies = Under<EnemyController>(stage.stageParent);
     stage.stageEnemies.initialCount = static_cast<int>(stage.stageEnemies.enemies.size());
     stage.explodables = Under<Explodable>(stage.stageParent);
@@ -106,7 +109,7 @@ void LevelProgression::CollectStage(int index) {
 
 void LevelProgression::ListenTo(int stage, int slot) {
     EnemyController* enemy =
-        _stages[static_cast<size_t>(stage)].stageEnemies.enemies[static_cast<size_t>(slot)].Get();
+        stages[static_cast<size_t>(stage)].stageEnemies.enemies[static_cast<size_t>(slot)].Get();
     Subscription& listener = deathListeners[static_cast<size_t>(stage)][static_cast<size_t>(slot)];
     listener = enemy ? enemy->enemyDied.Subscribe([this, slot, stage] { OnEnemyDied(slot, stage); })
                      : Subscription();
@@ -114,18 +117,11 @@ void LevelProgression::ListenTo(int stage, int slot) {
 
 void LevelProgression::Start() {
     TakeButtons();
-    if (nextStageBtn) nextClicked = nextStageBtn->onClick.Subscribe([this] { PassStage(currentStage); });
+    if (nextStageBtn) nextClicked = nextStageBtn->onClick.Subscribe([this] { PassStage(stageIndex + 1); });
     if (endLevelBtn) endClicked = endLevelBtn->onClick.Subscribe([this] { ShowWinScreen(); });
     RemoveRescuedActors();
-    for (const Stage& stage : _stages) {
-        for (const Ref<EnemyController>& enemy : stage.stageEnemies.enemies) {
-            if (!enemyOffScreen && enemy && enemy->isOutOfScreen) {
-                enemyOffScreen = true;
-                rightDestroyerOffset = kOffScreenRightDestroyerOffset;
-            }
-        }
-    }
-    if (!_stages.empty()) SpawnDestroyers();
+    PlaceDestroyersFarther();
+    if (!stages.empty()) SpawnDestroyers();
     const LevelHooks& hooks = LevelHooks::Get();
     initialHealth =
         LevelHooks::Ask(hooks.playerExists) && hooks.playerHealthPoints ? hooks.playerHealthPoints() : 0;
@@ -145,12 +141,18 @@ void LevelProgression::TakeButtons() {
 }
 
 void LevelProgression::RemoveRescuedActors() {
-    const LevelHooks& hooks = LevelHooks::Get();
-    if (GameSession::CurrentLevel == kShopKeeperLevel && NumberPassedLevels() > kShopKeeperLevel - 1) {
-        LevelHooks::Call(hooks.removeShopKeeper);
-    }
-    if (GameSession::CurrentLevel == kMageLevel && NumberPassedLevels() > kMageLevel - 1) {
-        LevelHooks::Call(hooks.removeMageObjects);
+    const RescueScript* script = RescueScript::Of(rescue);
+    if (script && WonBefore()) script->remove();
+}
+
+void LevelProgression::PlaceDestroyersFarther() {
+    for (const Stage& stage : stages) {
+        for (const Ref<EnemyController>& enemy : stage.stageEnemies.enemies) {
+            if (enemy && enemy->isOutOfScreen) {
+                rightDestroyerOffset = kOffScreenRightDestroyerOffset;
+                return;
+            }
+        }
     }
 }
 
@@ -159,55 +161,54 @@ void LevelProgression::SpawnDestroyers() {
     Ref<LevelProgression> self(this);
     AssetLoader::GetPooledObject(PooledObjectType::ObjectDestroyer)
         .ContinueWith([self](GameObject* const& asset) {
-            if (!self || !asset || self->_stages.empty()) return;
-            const float x = self->_stages[0].cameraXPosition;
+            if (!self || !asset || self->stages.empty()) return;
+            const float x = self->stages[0].cameraXPosition;
             const float y = asset->transform()->position().y;
             self->rightDestroyer =
                 Instantiate(asset, {x + static_cast<float>(self->rightDestroyerOffset), y}, 0.0f);
-            self->leftDestroyer =
-                Instantiate(asset, {x + static_cast<float>(self->leftDestroyerOffset), y}, 0.0f);
+            self->leftDestroyer = Instantiate(asset, {x + static_cast<float>(kLeftDestroyerOffset), y}, 0.0f);
         });
 }
 
+// ---- clears ----
+
 void LevelProgression::ClearIfEmpty() {
-    const Stage* stage = CurrentStage();
-    if (stage && stage->stageEnemies.initialCount == 0) StageCleared(stageIndex + 1);
+    const Stage* stage = Current();
+    if (stage && stage->stageEnemies.initialCount == 0) StageCleared(stageIndex);
 }
 
 void LevelProgression::OnEnemyDied(int slot, int stage) {
-    std::vector<Ref<EnemyController>>& slots = _stages[static_cast<size_t>(stage)].stageEnemies.enemies;
+    std::vector<Ref<EnemyController>>& slots = stages[static_cast<size_t>(stage)].stageEnemies.enemies;
     slots[static_cast<size_t>(slot)].Reset();
     if (std::any_of(slots.begin(), slots.end(), [](const Ref<EnemyController>& enemy) { return enemy; }))
         return;
-    const LevelHooks& hooks = LevelHooks::Get();
-    if (LevelHooks::Ask(hooks.shopKeeperActive)) Invoke("FreeShopKeeper", kShopKeeperFreeDelay);
-    StageCleared(stage + 1);
+    if (LevelHooks::Ask(LevelHooks::Get().shopKeeperActive)) Invoke("FreeShopKeeper", kShopKeeperFreeDelay);
+    StageCleared(stage);
 }
 
 void LevelProgression::FreeShopKeeper() {
     LevelHooks::Call(LevelHooks::Get().freeShopKeeper);
 }
 
-void LevelProgression::StageCleared(int next) {
+// The stage at that index is cleared (its enemies count even before it is played).
+void LevelProgression::StageCleared(int stage) {
     const LevelHooks& hooks = LevelHooks::Get();
     const bool playerExists = LevelHooks::Ask(hooks.playerExists);
     if (playerExists && hooks.activateVictoryAnim) hooks.activateVictoryAnim(true);
     stageEnded = true;
-    currentStage = next;
+    const int next = stage + 1;
     if (next < StageCount()) {
         if (next >= 1) Invoke("ShowNextStageButton", kButtonDelay);
         return;
     }
     levelEnded = true;
     if (playerExists && hooks.setPlayerGodMode) hooks.setPlayerGodMode(true);
-    float delay = kButtonDelay;
-    if (GameSession::CurrentLevel == kShopKeeperLevel && LevelHooks::Ask(hooks.shopKeeperExists)) {
-        delay = kShopKeeperButtonDelay;
-    } else if (GameSession::CurrentLevel == kMageLevel && LevelHooks::Ask(hooks.mageExists) &&
-               LevelHooks::Ask(hooks.mageAnimationSet)) {
-        delay = kMageButtonDelay;
-    }
-    Invoke("ShowEndLevelButton", delay);
+    Invoke("ShowEndLevelButton", EndLevelButtonDelay());
+}
+
+float LevelProgression::EndLevelButtonDelay() const {
+    const RescueScript* script = RescueScript::Of(rescue);
+    return script && script->isWaiting() ? script->endButtonDelay : kButtonDelay;
 }
 
 void LevelProgression::ShowNextStageButton() {
@@ -228,50 +229,74 @@ void LevelProgression::ShowFlowButton(const Ref<Button>& button) {
 }
 
 void LevelProgression::ReportStageEnd() const {
-    AnalyticsManager::StageEnd(GameSession::CurrentLevel, currentStage);
-    ReportStageComplete(GameSession::CurrentLevel, currentStage);
+    AnalyticsManager::StageEnd(GameSession::CurrentLevel, stageIndex + 1);
+    if (const Stage* stage = Current()) ReportStageComplete(stage->completeEvent);
+}
+
+// ---- passing a stage ----
+
+void LevelProgression::PassStage(int stage) {
+    SoundManager::PlayButtonClick();
+    LockNextStageButton();
+    EnterStage(stage);
+    if (OfferReviveInstead()) return;
+    LeaveStage(stage);
+    BeginNextStage();
+}
+
+// Against double taps while the camera starts to move.
+void LevelProgression::LockNextStageButton() {
+    if (nextStageBtn) nextStageBtn->interactable = false;
+    Invoke("EnableNextStageButton", kNextButtonLock);
 }
 
 void LevelProgression::EnableNextStageButton() {
     if (nextStageBtn) nextStageBtn->interactable = true;
 }
 
-void LevelProgression::PassStage(int stage) {
-    SoundManager::PlayButtonClick();
-    if (nextStageBtn) nextStageBtn->interactable = false;
-    Invoke("EnableNextStageButton", kNextButtonLock);
+// Camera, right destroyer, ground and objects of the stage entered; the ground left behind goes
+// once the camera has arrived.
+void LevelProgression::EnterStage(int stage) {
+    if (stage < 1 || stage >= StageCount()) return;
+    const Stage& next = stages[static_cast<size_t>(stage)];
+    MoveX(rightDestroyer, next.cameraXPosition + static_cast<float>(rightDestroyerOffset));
+    Ref<GameObject> previousGround = stages[static_cast<size_t>(stage - 1)].ground;
+    auto hidePreviousGround = [previousGround] {
+        if (previousGround) previousGround->SetActive(false);
+    };
+    // Without a level camera the move is instant.
     const LevelHooks& hooks = LevelHooks::Get();
-    if (stage >= 1 && stage < StageCount()) {
-        const Stage& next = _stages[static_cast<size_t>(stage)];
-        MoveX(rightDestroyer, next.cameraXPosition + static_cast<float>(rightDestroyerOffset));
-        Ref<GameObject> previousGround = _stages[static_cast<size_t>(stage - 1)].ground;
-        auto hidePreviousGround = [previousGround] {
-            if (previousGround) previousGround->SetActive(false);
-        };
-        // Without a level camera the move is instant.
-        if (hooks.moveCamera) {
-            hooks.moveCamera(next.cameraXPosition, next.cameraSize, stage, hidePreviousGround);
-        } else {
-            hidePreviousGround();
-        }
-        if (next.ground) next.ground->SetActive(true);
-        if (next.stageParent) next.stageParent->SetActive(true);
+    if (hooks.moveCamera) {
+        hooks.moveCamera(next.cameraXPosition, next.cameraSize, stage, hidePreviousGround);
+    } else {
+        hidePreviousGround();
     }
-    if (LevelHooks::Ask(hooks.playerExists)) {
-        LevelHooks::Call(hooks.resetShooting);
-        if (LevelHooks::Ask(hooks.playerIsDead) && hooks.callContinueOptions &&
-            hooks.callContinueOptions(true))
-            return;
-    }
+    if (next.ground) next.ground->SetActive(true);
+    if (next.stageParent) next.stageParent->SetActive(true);
+}
+
+// A dead player is offered a revive before moving on; true when that offer opened.
+bool LevelProgression::OfferReviveInstead() const {
+    const LevelHooks& hooks = LevelHooks::Get();
+    if (!LevelHooks::Ask(hooks.playerExists)) return false;
+    LevelHooks::Call(hooks.resetShooting);
+    return LevelHooks::Ask(hooks.playerIsDead) && hooks.callContinueOptions &&
+           hooks.callContinueOptions(true);
+}
+
+// The player jumps on; weapons and the next-stage button wait, the left destroyer follows later.
+void LevelProgression::LeaveStage(int stage) {
     if (WeaponsUI* weapons = WeaponsUI::Instance()) weapons->DisableWeaponBtns();
     if (nextStageBtn) nextStageBtn->gameObject()->SetActive(false);
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayEvent(AudioEventType::Stage_Change);
-    LevelHooks::Call(hooks.jumpToNextIsland);
-    if (stage >= 0 && stage < StageCount()) {
-        const float x =
-            _stages[static_cast<size_t>(stage)].cameraXPosition + static_cast<float>(leftDestroyerOffset);
-        RoutineHost::CreateIfMissing()->StartCoroutine(MoveLeftDestroyer(Ref<LevelProgression>(this), x));
-    }
+    LevelHooks::Call(LevelHooks::Get().jumpToNextIsland);
+    if (stage < 0 || stage >= StageCount()) return;
+    const float x =
+        stages[static_cast<size_t>(stage)].cameraXPosition + static_cast<float>(kLeftDestroyerOffset);
+    RoutineHost::CreateIfMissing()->StartCoroutine(MoveLeftDestroyer(Ref<LevelProgression>(this), x));
+}
+
+void LevelProgression::BeginNextStage() {
     stageEnded = false;
     stagePassed.Raise();
     stageIndex += 1;
@@ -283,8 +308,10 @@ void LevelProgression::MoveX(const Ref<GameObject>& object, float x) {
     if (object) object->transform()->SetPosition({x, object->transform()->position().y});
 }
 
+// ---- questions about the current stage ----
+
 bool LevelProgression::AreCurrentStageEnemiesDead() {
-    const Stage* stage = CurrentStage();
+    const Stage* stage = Current();
     if (!stage) return false;
     for (const Ref<EnemyController>& enemy : stage->stageEnemies.enemies) {
         if (enemy && !enemy->isDead) return false;
@@ -301,19 +328,19 @@ void LevelProgression::NextBtnEnabled(bool enabled) {
     if (nextStageBtn) nextStageBtn->SetEnabled(enabled);
 }
 
-const Stage* LevelProgression::CurrentStage() const {
+const Stage* LevelProgression::Current() const {
     if (stageIndex < 0 || stageIndex >= StageCount()) return nullptr;
-    return &_stages[static_cast<size_t>(stageIndex)];
+    return &stages[static_cast<size_t>(stageIndex)];
 }
 
 bool LevelProgression::IsBossStage() const {
-    const Stage* stage = CurrentStage();
+    const Stage* stage = Current();
     return stage && stage->isBossStage;
 }
 
 std::vector<EnemyController*> LevelProgression::GetCurrentStageEnemies() const {
     std::vector<EnemyController*> enemies;
-    if (const Stage* stage = CurrentStage()) {
+    if (const Stage* stage = Current()) {
         for (const Ref<EnemyController>& enemy : stage->stageEnemies.enemies) enemies.push_back(enemy.Get());
     }
     return enemies;
@@ -331,18 +358,18 @@ std::vector<T*> Live(const std::vector<Ref<T>>& handles) {
 }  // namespace
 
 std::vector<Explodable*> LevelProgression::GetCurrentStageExplodables() const {
-    const Stage* stage = CurrentStage();
+    const Stage* stage = Current();
     return stage ? Live(stage->explodables) : std::vector<Explodable*>{};
 }
 
 std::vector<SleepRigidbody2D*> LevelProgression::GetCurrentStageSleepRBs() const {
-    const Stage* stage = CurrentStage();
+    const Stage* stage = Current();
     return stage ? Live(stage->sleepRBs) : std::vector<SleepRigidbody2D*>{};
 }
 
 void LevelProgression::RespawnEnemy(EnemyController* oldEnemy, EnemyController* newEnemy) {
-    if (!oldEnemy || !CurrentStage()) return;
-    std::vector<Ref<EnemyController>>& slots = _stages[static_cast<size_t>(stageIndex)].stageEnemies.enemies;
+    if (!oldEnemy || !Current()) return;
+    std::vector<Ref<EnemyController>>& slots = stages[static_cast<size_t>(stageIndex)].stageEnemies.enemies;
     for (size_t slot = 0; slot < slots.size(); ++slot) {
         if (slots[slot].Get() != oldEnemy) continue;
         slots[slot] = newEnemy;
@@ -352,12 +379,18 @@ void LevelProgression::RespawnEnemy(EnemyController* oldEnemy, EnemyController* 
 }
 
 bool LevelProgression::CanFollowProjectile() const {
-    if (!levelEnded) return true;
-    const int level = GameSession::CurrentLevel;
-    const int passed = NumberPassedLevels();
-    return !((level == kShopKeeperLevel && passed == kShopKeeperLevel - 1) ||
-             (level == kMageLevel && passed == kMageLevel - 1));
+    return !(levelEnded && RescueScript::Of(rescue) && IsFirstWin());
 }
+
+bool LevelProgression::WonBefore() {
+    return NumberPassedLevels() > GameSession::CurrentLevel - 1;
+}
+
+bool LevelProgression::IsFirstWin() {
+    return NumberPassedLevels() == GameSession::CurrentLevel - 1;
+}
+
+// ---- stars and the win ----
 
 void LevelProgression::TakeStar() {
     for (size_t i = 0; i < starsTaken.size(); ++i) {

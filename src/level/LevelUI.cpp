@@ -161,12 +161,13 @@ void LevelUI::SetupHeader() {
 }
 
 void LevelUI::OnStagePassed() {
-    if (currentStage >= 5) return;
+    LevelProgression* progression = LevelProgression::Instance();
+    // The stage being left: the value index this pass reaches.
+    const int step = progression ? progression->CurrentStage() : 0;
+    if (step >= 4) return;
     const StageBarTrack track = TrackFor(stagesCount);
-    const int step = currentStage - 1;  // the value index this pass reaches
     if (track.index >= 0 && step < static_cast<int>(track.fills.size())) MoveBar(track, step);
-    if (currentStage == 1) SetActive(tutorialSign, false);
-    currentStage += 1;
+    if (step == 0) SetActive(tutorialSign, false);
 }
 
 void LevelUI::MoveBar(const StageBarTrack& track, int step) {

@@ -116,7 +116,6 @@ private:
     bool hasShot = false;
     Ref<GameObject> trajectorySign;
     float handIdleTime = 0.0f;
-    int currentStage = 1;
     int stagesCount = 1;
     float smoothedFrameTime = 0.0f;
     float frameRate = 0.0f;

@@ -70,7 +70,7 @@ bool ScriptedAimer::OnStand() {
     PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
     LevelProgression* progression = LevelProgression::Instance();
     if (!holder || !progression) return true;
-    const int stage = progression->stageIndex;
+    const int stage = progression->CurrentStage();
     if (stage < 0 || stage >= static_cast<int>(holder->positions.size())) return true;
     const Rigidbody2D* body = holder->GetComponent<Rigidbody2D>();
     const bool still = !body || body->velocity().Length() < kStandStillSpeed;
@@ -324,8 +324,8 @@ void ScriptedAimer::ReportIdle() const {
     PlayerController* player = Player();
     LevelProgression* progression = LevelProgression::Instance();
     EnemyController* enemy = player ? NearestEnemy(player->transform()->position()) : nullptr;
-    Log::Info("ScriptedAimer: waiting; stage ", progression ? progression->stageIndex : -1, ", stage ended ",
-              progression && progression->stageEnded, ", enemy ",
+    Log::Info("ScriptedAimer: waiting; stage ", progression ? progression->CurrentStage() : -1,
+              ", stage ended ", progression && progression->StageEnded(), ", enemy ",
               enemy ? enemy->gameObject()->name : std::string("none"),
               enemy ? " at (" + std::to_string(enemy->CenterPoint().x) + ", " +
                           std::to_string(enemy->CenterPoint().y) + ")"
@@ -364,7 +364,7 @@ LevelRun ScriptedAimer::PlayLevel(int shotBudget, double timeLimitSeconds) {
         LevelProgression* progression = LevelProgression::Instance();
         PlayerController* player = Player();
         EnemyController* enemy = player ? NearestEnemy(player->transform()->position()) : nullptr;
-        if (progression && !progression->stageEnded && enemy && PlayerReady()) {
+        if (progression && !progression->StageEnded() && enemy && PlayerReady()) {
             if (shotsFired >= shotBudget) break;
             if (FireAt(enemy->CenterPoint())) continue;
         }

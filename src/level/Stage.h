@@ -27,6 +27,7 @@ struct Stage {
     float cameraSize = 0.0f;                      // 0 becomes 18 when the level is created
     bool isBossStage = false;                     // no revive offer
     Vec2 standPosition;                           // where the player stands for this stage
+    int completeEvent = 0;                        // the "stage_<N>_complete" event its clear reports; 0: none
     StageEnemies stageEnemies;                    // filled when the level is created
     std::vector<Ref<Explodable>> explodables;     // under stageParent, filled when the level is created
     std::vector<Ref<SleepRigidbody2D>> sleepRBs;  // the same

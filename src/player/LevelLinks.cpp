@@ -30,7 +30,7 @@ bool LevelLinks::HasProgression() {
 
 int LevelLinks::StageIndex() {
     LevelProgression* progression = LevelProgression::Instance();
-    return progression ? progression->stageIndex : 0;
+    return progression ? progression->CurrentStage() : 0;
 }
 
 int LevelLinks::StageCount() {
@@ -40,13 +40,13 @@ int LevelLinks::StageCount() {
 
 bool LevelLinks::StageEnded() {
     LevelProgression* progression = LevelProgression::Instance();
-    return progression && progression->stageEnded;
+    return progression && progression->StageEnded();
 }
 
 float LevelLinks::StageCameraSize(int stage) {
     LevelProgression* progression = LevelProgression::Instance();
     if (!progression || stage < 0 || stage >= progression->StageCount()) return 0.0f;
-    return progression->_stages[static_cast<size_t>(stage)].cameraSize;
+    return progression->StageAt(stage).cameraSize;
 }
 
 bool LevelLinks::CanFollowProjectile() {
@@ -57,7 +57,7 @@ bool LevelLinks::CanFollowProjectile() {
 bool LevelLinks::SecondStageActive() {
     LevelProgression* progression = LevelProgression::Instance();
     if (!progression || progression->StageCount() < 2) return false;
-    const Ref<GameObject>& objects = progression->_stages[1].stageParent;
+    const Ref<GameObject>& objects = progression->StageAt(1).stageParent;
     return objects && objects->activeInHierarchy();
 }
 

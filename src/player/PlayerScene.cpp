@@ -123,12 +123,14 @@ PlayerSceneObjects PlayerScene::Build() {
 void PlayerScene::PlaceForLevel() {
     LevelProgression* progression = LevelProgression::Instance();
     PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
-    if (!progression || !holder || progression->_stages.empty()) return;
+    if (!progression || !holder || progression->StageCount() == 0) return;
     holder->positions.clear();
-    for (const Stage& stage : progression->_stages) holder->positions.push_back(stage.standPosition);
+    for (int i = 0; i < progression->StageCount(); ++i) {
+        holder->positions.push_back(progression->StageAt(i).standPosition);
+    }
     holder->SetStandPosition(0);
     if (CameraController* camera = CameraController::Instance()) {
-        camera->transform()->SetPosition({progression->_stages.front().cameraXPosition, 0.0f});
+        camera->transform()->SetPosition({progression->StageAt(0).cameraXPosition, 0.0f});
     }
 }
 

@@ -195,8 +195,8 @@ TEST_F(EndGamePanelTest, ReviveIsOfferedOncePerLevelAndNeverOnABossStage) {
         SCOPED_TRACE(c.name);
         adsDef.rewardEarned = c.rewarded;
         RestartGame();
-        LoadLevel(1);
-        LevelProgression::Instance()->_stages[0].isBossStage = c.bossStage;
+        LoadLevel(c.bossStage ? 4 : 1);  // TestBoss or Test1, one stage each
+        ASSERT_EQ(LevelProgression::Instance()->IsBossStage(), c.bossStage);
         KillPlayer();
         RealSeconds(EndGamePanel::kReviveOfferDelay - 0.2);
         EXPECT_EQ(Panel()->phase(), Phase::DeathSeen) << "nothing before 3 s";

@@ -89,8 +89,7 @@ protected:
     }
 
     static void KillStage(LevelProgression& progression, int stage) {
-        for (const Ref<EnemyController>& enemy :
-             progression._stages[static_cast<size_t>(stage)].stageEnemies.enemies) {
+        for (const Ref<EnemyController>& enemy : progression.StageAt(stage).stageEnemies.enemies) {
             if (enemy) enemy->DamageEnemy(enemy->CenterPoint(), {}, false, false, DamageKind::Regular);
         }
     }

@@ -76,7 +76,7 @@ TEST_F(LevelHudScreenshotTest, TheStageBarHalfWayThroughFourStages) {
     for (int stage = 0; stage < 2; ++stage) {
         KillStage(*progression, stage);
         Run(3.1);
-        progression->PassStage(progression->currentStage);
+        progression->PassStage(progression->CurrentStage() + 1);
         Run(2.5);
     }
     const std::string path = BuildOutputPath("level_hud_stage_bar.png");

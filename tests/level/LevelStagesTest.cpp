@@ -78,7 +78,7 @@ TEST_P(EachTestLevel, LoadsIntoItsStagesWithOnlyTheFirstActive) {
     ASSERT_EQ(LevelLoader::Instance()->currentLevelName, expected.name);
     ASSERT_EQ(progression->StageCount(), expected.stages);
     for (int i = 0; i < expected.stages; ++i) {
-        const Stage& stage = progression->_stages[static_cast<size_t>(i)];
+        const Stage& stage = progression->StageAt(i);
         SCOPED_TRACE(i);
         ASSERT_TRUE(stage.stageParent && stage.ground);
         EXPECT_EQ(stage.stageParent->activeSelf(), i == 0);
@@ -97,9 +97,9 @@ TEST_P(EachTestLevel, LoadsIntoItsStagesWithOnlyTheFirstActive) {
         EXPECT_GE(structures, 3);
         EXPECT_GE(stage.explodables.size(), static_cast<size_t>(structures));  // every structure breaks
     }
-    EXPECT_EQ(progression->GetCurrentStageExplodables().size(), progression->_stages[0].explodables.size());
+    EXPECT_EQ(progression->GetCurrentStageExplodables().size(), progression->StageAt(0).explodables.size());
     EXPECT_EQ(GameObject::FindObjectsOfType<StarCollectible>().size(), 3u);
-    EXPECT_EQ(progression->_stages.back().isBossStage, expected.stages == 4);
+    EXPECT_EQ(progression->StageAt(progression->StageCount() - 1).isBossStage, expected.stages == 4);
     EXPECT_EQ(LevelUI::Instance()->StagesCount(), expected.stages);
     EXPECT_EQ(Time::timeScale(), 1.0f);  // the curtain was lifted
 }
@@ -112,15 +112,15 @@ TEST_F(LevelStagesTest, ClearingEveryStageOfFourWalksTheButtonsTheBarAndTheDestr
     LevelProgression* progression = LoadLevel(3);
     LevelUI* hud = LevelUI::Instance();
     ASSERT_TRUE(progression && hud);
-    ASSERT_TRUE(progression->rightDestroyer && progression->leftDestroyer);
-    EXPECT_EQ(progression->rightDestroyer->transform()->position().x, 70.0f);
-    EXPECT_EQ(progression->leftDestroyer->transform()->position().x, -70.0f);
+    ASSERT_TRUE(progression->RightDestroyer() && progression->LeftDestroyer());
+    EXPECT_EQ(progression->RightDestroyer()->transform()->position().x, 70.0f);
+    EXPECT_EQ(progression->LeftDestroyer()->transform()->position().x, -70.0f);
     const StageBarTrack bar = LevelUI::TrackFor(4);
 
     for (int stage = 0; stage < 4; ++stage) {
         SCOPED_TRACE(stage);
         KillStage(*progression, stage);
-        EXPECT_TRUE(progression->stageEnded);
+        EXPECT_TRUE(progression->StageEnded());
         EXPECT_EQ(player.victoryPoses, stage + 1);
         Run(2.9);
         EXPECT_FALSE(Shown(hud->nextStageBtn));
@@ -132,25 +132,25 @@ TEST_F(LevelStagesTest, ClearingEveryStageOfFourWalksTheButtonsTheBarAndTheDestr
         if (last) break;
 
         hud->nextStageBtn->onClick.Raise();
-        EXPECT_EQ(progression->stageIndex, stage + 1);
-        EXPECT_FALSE(progression->stageEnded);
+        EXPECT_EQ(progression->CurrentStage(), stage + 1);
+        EXPECT_FALSE(progression->StageEnded());
         EXPECT_FALSE(Shown(hud->nextStageBtn));
         EXPECT_EQ(player.cameraMoves.back(), stage + 1);
         EXPECT_EQ(player.jumps, stage + 1);
-        const Stage& entered = progression->_stages[static_cast<size_t>(stage + 1)];
+        const Stage& entered = progression->StageAt(stage + 1);
         EXPECT_TRUE(entered.stageParent->activeSelf() && entered.ground->activeSelf());
-        EXPECT_FALSE(progression->_stages[static_cast<size_t>(stage)].ground->activeSelf());
-        EXPECT_EQ(progression->rightDestroyer->transform()->position().x, entered.cameraXPosition + 70.0f);
+        EXPECT_FALSE(progression->StageAt(stage).ground->activeSelf());
+        EXPECT_EQ(progression->RightDestroyer()->transform()->position().x, entered.cameraXPosition + 70.0f);
         Run(1.7);
-        EXPECT_EQ(progression->leftDestroyer->transform()->position().x, entered.cameraXPosition - 70.0f);
+        EXPECT_EQ(progression->LeftDestroyer()->transform()->position().x, entered.cameraXPosition - 70.0f);
         EXPECT_NEAR(hud->stageFills[2]->fillAmount, bar.fills[static_cast<size_t>(stage)], 1e-4f);
         EXPECT_NEAR(hud->swordSliders[2]->value(), bar.sliders[static_cast<size_t>(stage)], 1e-4f);
     }
-    EXPECT_TRUE(progression->levelEnded);
+    EXPECT_TRUE(progression->LevelEnded());
     EXPECT_TRUE(player.godMode);
 
     hud->endLevelBtn->onClick.Raise();
-    EXPECT_TRUE(progression->gameEnded);
+    EXPECT_TRUE(progression->GameEnded());
     EXPECT_EQ(player.wins, (std::vector<float>{0.1f}));  // full health, no star
     EXPECT_FALSE(Shown(hud->endLevelBtn));
     EXPECT_EQ(StageEvents(),
@@ -179,7 +179,7 @@ TEST_F(LevelStagesTest, OneStageLevelEndsAtItsFirstClearWithoutNextButtonOrBar) 
     EXPECT_EQ(hud->levelText->text, "Lvl 1");
 
     KillStage(*progression, 0);
-    EXPECT_TRUE(progression->levelEnded);
+    EXPECT_TRUE(progression->LevelEnded());
     EXPECT_TRUE(player.godMode);
     Run(3.1);
     EXPECT_FALSE(Shown(hud->nextStageBtn));
@@ -211,13 +211,13 @@ TEST_F(LevelStagesTest, AStageWithoutEnemiesClearsAsSoonAsItBegins) {
     Button* end = FlowButton("EndLevelBtn");
     LevelProgression* progression = Instantiate(TwoStages({}, {Dummy({110, -9})}));
     ASSERT_NE(progression, nullptr);
-    EXPECT_EQ(progression->nextStageBtn.Get(), next);
-    EXPECT_TRUE(progression->stageEnded);
-    EXPECT_EQ(progression->currentStage, 1);
+    EXPECT_EQ(progression->NextStageButton().Get(), next);
+    EXPECT_TRUE(progression->StageEnded());
+    EXPECT_EQ(progression->CurrentStage(), 0);  // cleared, not yet left
     Run(3.1);
     ASSERT_TRUE(next->gameObject()->activeSelf());
     next->onClick.Raise();
-    EXPECT_FALSE(progression->stageEnded);
+    EXPECT_FALSE(progression->StageEnded());
     KillStage(*progression, 1);
     Run(3.1);
     EXPECT_TRUE(end->gameObject()->activeSelf());
@@ -231,11 +231,11 @@ TEST_F(LevelStagesTest, AStageWithoutEnemiesClearsAsSoonAsItBegins) {
     Button* nextAgain = FlowButton("NextStageBtn");
     FlowButton("EndLevelBtn");
     LevelProgression* later = Instantiate(TwoStages({Dummy({10, -9})}, {}));
-    EXPECT_EQ(later->nextStageBtn.Get(), nextAgain);
+    EXPECT_EQ(later->NextStageButton().Get(), nextAgain);
     KillStage(*later, 0);
-    later->PassStage(later->currentStage);
-    EXPECT_TRUE(later->stageEnded);
-    EXPECT_TRUE(later->levelEnded);
+    later->PassStage(later->CurrentStage() + 1);
+    EXPECT_TRUE(later->StageEnded());
+    EXPECT_TRUE(later->LevelEnded());
 }
 
 TEST_F(LevelStagesTest, AReplacedEnemyNoLongerCountsForTheStage) {
@@ -253,19 +253,19 @@ TEST_F(LevelStagesTest, AReplacedEnemyNoLongerCountsForTheStage) {
 
     enemies[0]->Die({}, {}, false, false);  // its listener is gone
     enemies[1]->Die({}, {}, false, false);
-    EXPECT_FALSE(progression->stageEnded);
+    EXPECT_FALSE(progression->StageEnded());
     replacement->Die({}, {}, false, false);
-    EXPECT_TRUE(progression->stageEnded);
+    EXPECT_TRUE(progression->StageEnded());
 }
 
 TEST_F(LevelStagesTest, EnemiesOfInactiveStagesAreCollectedAndHeard) {
     LevelProgression* progression =
         Instantiate(TwoStages({Dummy({10, -9})}, {Dummy({110, -9}), Dummy({114, -9})}));
-    const Stage& second = progression->_stages[1];
+    const Stage& second = progression->StageAt(1);
     EXPECT_FALSE(second.stageParent->activeSelf());
     EXPECT_EQ(second.stageEnemies.initialCount, 2);
     KillStage(*progression, 1);
-    EXPECT_TRUE(progression->levelEnded);  // their deaths count although the stage is not played yet
+    EXPECT_TRUE(progression->LevelEnded());  // their deaths count although the stage is not played yet
 }
 
 TEST_F(LevelStagesTest, AnEnemyOffScreenPutsTheRightDestroyerFartherForTheWholeLevel) {
@@ -277,12 +277,12 @@ TEST_F(LevelStagesTest, AnEnemyOffScreenPutsTheRightDestroyerFartherForTheWholeL
     });
     auto* progression = ff::Instantiate(Templates::Acquire(key))->GetComponent<LevelProgression>();
     Engine::RunFrames(2);
-    EXPECT_TRUE(progression->enemyOffScreen);
-    ASSERT_TRUE(progression->rightDestroyer);
-    EXPECT_EQ(progression->rightDestroyer->transform()->position().x, 90.0f);
+    EXPECT_TRUE(progression->EnemyOffScreen());
+    ASSERT_TRUE(progression->RightDestroyer());
+    EXPECT_EQ(progression->RightDestroyer()->transform()->position().x, 90.0f);
     KillStage(*progression, 0);
     progression->PassStage(1);
-    EXPECT_EQ(progression->rightDestroyer->transform()->position().x, 190.0f);
+    EXPECT_EQ(progression->RightDestroyer()->transform()->position().x, 190.0f);
 }
 
 TEST_F(LevelStagesTest, AMissingLevelEntryShowsTheLevelMapAgain) {

@@ -97,10 +97,10 @@ TEST_F(LevelStarsTest, AStarTakenByAFallingRocketCountsOnceAndGoesASecondLater) 
     DropOnto(star->transform()->position(), "Wood");  // the same frame's second contact
     Run(0.5);
     EXPECT_TRUE(star->taken);
-    EXPECT_EQ(progression->starsTaken, (std::array<bool, 3>{true, false, false}));
+    EXPECT_EQ(progression->StarsTaken(), (std::array<bool, 3>{true, false, false}));
     EXPECT_EQ(star->GetComponentInChildren<Animator>()->GetInteger("state"), StarCollectible::kTakenState);
     star->PickUp();  // a later contact
-    EXPECT_EQ(progression->starsTaken, (std::array<bool, 3>{true, false, false}));
+    EXPECT_EQ(progression->StarsTaken(), (std::array<bool, 3>{true, false, false}));
     Run(1.0);
     EXPECT_FALSE(star->gameObject()->activeSelf());
 }
@@ -109,7 +109,7 @@ TEST_F(LevelStarsTest, ThreeStarsAfterARevivalRate099AndTheNextRunShowsNoStarsAn
     LevelProgression* progression = StarLevel();
     for (StarCollectible* star : Stars()) star->PickUp();
     Stars()[0]->PickUp();  // a fourth pick-up counts nothing
-    EXPECT_EQ(progression->starsTaken, (std::array<bool, 3>{true, true, true}));
+    EXPECT_EQ(progression->StarsTaken(), (std::array<bool, 3>{true, true, true}));
     player.revived = true;
     player.health = 30;
     progression->ShowWinScreen();
@@ -119,7 +119,7 @@ TEST_F(LevelStarsTest, ThreeStarsAfterARevivalRate099AndTheNextRunShowsNoStarsAn
 
     Destroy(progression->gameObject());
     LevelProgression* replay = StarLevel();
-    EXPECT_TRUE(replay->allStarsEarned);
+    EXPECT_TRUE(replay->AllStarsEarned());
     EXPECT_TRUE(Stars().empty());  // they removed themselves when they started
     replay->ShowWinScreen();
     EXPECT_EQ(player.wins.back(), 1.0f);
@@ -142,7 +142,7 @@ TEST_F(LevelStarsTest, ADeadPlayerWithoutARevivalDoesNotWin) {
     Subscription passed = progression->stagePassed.Subscribe([&] { ++passes; });
     player.dead = true;
     progression->ShowWinScreen();
-    EXPECT_TRUE(progression->gameEnded);
+    EXPECT_TRUE(progression->GameEnded());
     EXPECT_TRUE(player.wins.empty());
     EXPECT_EQ(passes, 0);
 

@@ -29,7 +29,7 @@ TEST_F(CameraControllerTest, FitsEveryStageOfTheTestLevelsAndThePlatformTakesEac
         PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
         for (int stage = 0; stage < progression->StageCount(); ++stage) {
             SCOPED_TRACE(testing::Message() << "stage " << stage);
-            const Stage& expected = progression->_stages[static_cast<size_t>(stage)];
+            const Stage& expected = progression->StageAt(stage);
             if (stage > 0) {
                 progression->PassStage(stage);
                 EXPECT_TRUE(camera->isCameraMoving);
@@ -133,7 +133,7 @@ TEST_F(CameraControllerTest, AStageMoveCutsAZoomOutShortAndTheWaitingSkillGoesOn
     EXPECT_FALSE(camera->isCameraMoving);
     EXPECT_EQ(cycles, 1) << "the cut-short cycle ends with the move";
     EXPECT_EQ(secondStarted, 1);
-    EXPECT_NEAR(camera->baseSize, 2.0f * progression->_stages[1].cameraSize / camera->camera()->aspect(),
+    EXPECT_NEAR(camera->baseSize, 2.0f * progression->StageAt(1).cameraSize / camera->camera()->aspect(),
                 1e-3f);
 }
 

@@ -25,8 +25,7 @@ protected:
         Engine::RunFrames(3);
     }
     static void KillStage(LevelProgression& progression, int stage) {
-        for (const Ref<EnemyController>& enemy :
-             progression._stages[static_cast<size_t>(stage)].stageEnemies.enemies) {
+        for (const Ref<EnemyController>& enemy : progression.StageAt(stage).stageEnemies.enemies) {
             if (enemy) enemy->DamageEnemy(enemy->CenterPoint(), {}, false, false, DamageKind::Regular);
         }
     }
@@ -74,7 +73,7 @@ TEST_F(LevelFlowTest, AClearedStageCheersThenTheNextStageEndsTheProtectionOnLand
 
     KillStage(*progression, 0);
     Engine::RunFrame();
-    EXPECT_TRUE(progression->stageEnded);
+    EXPECT_TRUE(progression->StageEnded());
     EXPECT_TRUE(player->GOD_MODE) << "the victory pose protects the player";
     EXPECT_FALSE(player->canShoot);
     EXPECT_TRUE(player->state == PlayerAnimState::victory1 || player->state == PlayerAnimState::victory2 ||
