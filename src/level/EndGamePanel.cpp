@@ -174,7 +174,7 @@ void EndGamePanel::Update() {
 void EndGamePanel::WatchForDeath() {
     if (deathSeen) return;
     PlayerController* player = ActivePlayer();
-    if (!player || !player->isDead) return;
+    if (!player || !player->Health().IsDead()) return;
     deathSeen = true;
     Invoke("OnDeathDelay", kReviveOfferDelay);
 }
@@ -277,8 +277,7 @@ void EndGamePanel::ShowPlayer() {
 
 bool EndGamePanel::MinigunInUse() const {
     PlayerController* player = ActivePlayer();
-    return player && player->activeWeapon &&
-           player->activeWeapon->projectileInPool == PooledObjectType::MiniGun_Bullet;
+    return player && player->Rack().ActiveIsMinigun();
 }
 
 // ---- the win and lose panels ----

@@ -211,9 +211,9 @@ TEST_F(EndGamePanelTest, ReviveIsOfferedOncePerLevelAndNeverOnABossStage) {
         RealSeconds(2.0);
         EXPECT_EQ(Time::timeScale(), 1.0f);
         EXPECT_EQ(Panel()->wasShown, !c.revived);
-        EXPECT_EQ(Player() && !Player()->isDead, c.revived);
+        EXPECT_EQ(Player() && !Player()->Health().IsDead(), c.revived);
         if (!c.revived) continue;
-        ASSERT_TRUE(RunUntil([] { return Player() && Player()->canShoot; }, 10.0));
+        ASSERT_TRUE(RunUntil([] { return Player() && Player()->Gate().IsReady(); }, 10.0));
         DieAndWait();
         EXPECT_FALSE(Panel()->reviveOfferOpen) << "once per level";
         EXPECT_TRUE(Panel()->wasShown);
@@ -225,7 +225,7 @@ TEST_F(EndGamePanelTest, AReviveBringsBackTheNextStageButtonItHid) {
     LoadLevel(2);  // two stages
     KillStage();
     ASSERT_TRUE(RunUntil([] { return ScriptedAimer::IsUsable(LevelUI::Instance()->nextStageBtn); }, 10.0));
-    Player()->GOD_MODE = false;  // the cheer that follows a clear protects the gunner for a while
+    Player()->Health().SetGodMode(false);  // the cheer that follows a clear protects the gunner for a while
     DieAndWait();
     ASSERT_TRUE(Panel()->reviveOfferOpen);
     EXPECT_FALSE(LevelUI::Instance()->nextStageBtn->gameObject()->activeSelf());
@@ -241,7 +241,7 @@ TEST_F(EndGamePanelTest, ALossPaysItsShareOfTheStagesPlayed) {
     LoadLevel(2);
     KillStage();
     TapWhenUsable(LevelUI::Instance()->nextStageBtn);
-    ASSERT_TRUE(RunUntil([] { return Player() && Player()->canShoot; }, 15.0));
+    ASSERT_TRUE(RunUntil([] { return Player() && Player()->Gate().IsReady(); }, 15.0));
     const int64_t before = progress->Gold();
     DieAndWait();
     TapWhenUsable(Panel()->dontReviveBtn);
