@@ -17,18 +17,18 @@ PlayerController* EnemyLinks::ActivePlayer() {
 
 PlayerController* EnemyLinks::LivingPlayer() {
     PlayerController* player = ActivePlayer();
-    return player && !player->isDead ? player : nullptr;
+    return player && !player->Health().IsDead() ? player : nullptr;
 }
 
 bool EnemyLinks::ActivePlayerIsDead() {
     PlayerController* player = ActivePlayer();
-    return player && player->isDead;
+    return player && player->Health().IsDead();
 }
 
 bool EnemyLinks::PlayerTarget(Vec2& target) {
     if (PlayerController* player = ActivePlayer()) {
-        target = player->bloodSpawnPosition ? player->bloodSpawnPosition->position()
-                                            : player->transform()->position();
+        Transform* chest = player->Health().BloodSpawnPosition();
+        target = chest ? chest->position() : player->transform()->position();
         return true;
     }
     if (PlayerDynamicHolder* holder = PlayerHolder()) {

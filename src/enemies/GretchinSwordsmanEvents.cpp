@@ -85,8 +85,8 @@ void GretchinSwordsman::DamagePlayer() {
     if (!player) return;
     EnemyLinks::Play(AudioEventType::Player_Impact);
     const Vec2 blow = sword ? sword->transform()->position() : transform()->position();
-    player->ReceiveDamage(playerDamageMain, blow, false);
-    if (!player->isDead) ToggleAttack();
+    player->Health().ReceiveDamage(playerDamageMain, blow, false);
+    if (!player->Health().IsDead()) ToggleAttack();
 }
 
 void GretchinSwordsman::ToggleAttack() {

@@ -76,7 +76,7 @@ void SwordController::Stick(Collider2D* other) {
 void SwordController::HitPlayer(Collider2D* other) {
     EnemyLinks::Play(AudioEventType::Player_Impact);
     if (PlayerController* player = EnemyLinks::ActivePlayer()) {
-        player->ReceiveDamageFromCollider(other, transform()->position(), swordDamage);
+        player->Health().ReceiveDamageFromCollider(other, transform()->position(), swordDamage);
     }
     if (body) body->SetBodyType(RigidbodyType2D::Kinematic);
     transform()->SetParent(other->transform());

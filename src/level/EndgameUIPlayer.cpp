@@ -30,8 +30,8 @@ void EndgameUIPlayer::Start() {
     DressHelmet(equippedHelmet);
     DressArmor(equippedArmor);
     PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
-    if (holder && holder->ActivePlayer && holder->ActivePlayer->activeWeapon) {
-        ShowWeapon(holder->ActivePlayer->activeWeapon);
+    if (holder && holder->ActivePlayer && holder->ActivePlayer->Rack().ActiveWeapon()) {
+        ShowWeapon(holder->ActivePlayer->Rack().ActiveWeapon());
     }
 }
 

@@ -115,9 +115,10 @@ Routine PauseMenuController::PauseRoutine() {
     if (LevelUI* hud = LevelUI::Instance()) hud->HideLevelUI();
     PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
     if (PlayerController* player = holder ? holder->ActivePlayer.Get() : nullptr) {
-        player->ResetShooting();
-        if (player->runningAudio && player->runningAudio->isPlaying()) {
-            player->runningAudio->Pause();
+        player->Aiming().ResetShooting();
+        AudioSource* running = player->RunningAudio();
+        if (running && running->isPlaying()) {
+            running->Pause();
             runningAudioPaused = true;
         }
     }
@@ -144,7 +145,7 @@ void PauseMenuController::Resume() {
     if (runningAudioPaused) {
         PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
         PlayerController* player = holder ? holder->ActivePlayer.Get() : nullptr;
-        if (player && player->runningAudio) player->runningAudio->UnPause();
+        if (AudioSource* running = player ? player->RunningAudio() : nullptr) running->UnPause();
         runningAudioPaused = false;
     }
     for (const Ref<Button>& button : {mapBtn, restartBtn, resumeBtn}) SetButtonShown(button, false);

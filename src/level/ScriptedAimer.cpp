@@ -60,9 +60,8 @@ PlayerController* ScriptedAimer::Player() {
 
 bool ScriptedAimer::PlayerReady() const {
     PlayerController* player = Player();
-    return player && OnStand() && !player->isDead && player->canShoot && ShootingManager::CanShoot &&
-           player->SwapState() == WeaponSwapState::none && !player->IsMinigunFiring() && player->HasAmmo() &&
-           player->ShotFlightOf(player->ActiveSlot()) && Time::timeScale() > 0.5f;
+    return player && OnStand() && player->Gate().CanShoot() &&
+           player->Rack().ShotFlightOf(player->Rack().ActiveSlot()) && Time::timeScale() > 0.5f;
 }
 
 // The platform has landed on the current stage's stand (the gunner may shoot during the jump).
@@ -91,9 +90,9 @@ bool ScriptedAimer::WaitUntil(const std::function<bool()>& condition, double sec
 
 AimShot ScriptedAimer::Simulate(PlayerController& player, Vec2 start, Vec2 target, float angle,
                                 float force) const {
-    const int slot = player.ActiveSlot();
-    const Weapon& weapon = *player.Weapons[static_cast<size_t>(slot)];
-    const ShotFlight* flight = player.ShotFlightOf(slot);
+    const int slot = player.Rack().ActiveSlot();
+    const Weapon& weapon = *player.Rack().WeaponIn(slot);
+    const ShotFlight* flight = player.Rack().ShotFlightOf(slot);
     static thread_local std::vector<Vec2> points;
     points.resize(static_cast<size_t>(def.pathPoints));
     const Vec2 velocity = Direction(angle) * ShootingManager::LaunchSpeed(weapon, force);
@@ -139,20 +138,20 @@ std::optional<AimShot> ScriptedAimer::FindShot(PlayerController& player, Vec2 ta
 
 std::optional<AimShot> ScriptedAimer::FindShot(PlayerController& player, Vec2 target, bool tutorialWindow,
                                                bool avoidTried) const {
-    const int slot = player.ActiveSlot();
+    const int slot = player.Rack().ActiveSlot();
     if (slot < 0) return std::nullopt;
-    const WeaponRef& weapon = player.Weapons[static_cast<size_t>(slot)];
-    Transform* spawnPoint = player.projectileSpawnPsns[static_cast<size_t>(slot)].Get();
+    const WeaponRef& weapon = player.Rack().WeaponIn(slot);
+    Transform* spawnPoint = player.Rack().LauncherOf(slot).spawnPoint.Get();
     if (!weapon || !spawnPoint) return std::nullopt;
     const Vec2 start = ShootingManager::ShotStart(*weapon, *spawnPoint);
     const float multiplier = weapon->forceMultiplyer > 0.0f ? weapon->forceMultiplyer : 1.0f;
-    const float maxForce = player.MaxForce() * multiplier;
+    const float maxForce = player.Aiming().MaxForce() * multiplier;
     if (tutorialWindow) {
         return Search(player, start, target, def.tutorialMinAngle, def.tutorialMaxAngle, def.fineAngleStep,
                       maxForce, maxForce, 1.0f, avoidTried);
     }
     // The gate lets only forces above the minimum through.
-    const float minForce = std::min(player.MinForce() + 0.5f, maxForce);
+    const float minForce = std::min(player.Aiming().MinForce() + 0.5f, maxForce);
     const float forceStep = std::max((maxForce - minForce) / static_cast<float>(def.coarseForceSteps), 0.1f);
     std::optional<AimShot> coarse = Search(player, start, target, def.minAngle, def.maxAngle,
                                            def.coarseAngleStep, minForce, maxForce, forceStep, avoidTried);
@@ -166,16 +165,16 @@ std::optional<AimShot> ScriptedAimer::FindShot(PlayerController& player, Vec2 ta
 std::optional<AimShot> ScriptedAimer::Refine(PlayerController& player, const AimShot& around, Vec2 target,
                                              bool tutorialWindow) const {
     if (tutorialWindow) return FindShot(player, target, true);
-    const int slot = player.ActiveSlot();
+    const int slot = player.Rack().ActiveSlot();
     if (slot < 0) return std::nullopt;
-    const WeaponRef& weapon = player.Weapons[static_cast<size_t>(slot)];
-    Transform* spawnPoint = player.projectileSpawnPsns[static_cast<size_t>(slot)].Get();
+    const WeaponRef& weapon = player.Rack().WeaponIn(slot);
+    Transform* spawnPoint = player.Rack().LauncherOf(slot).spawnPoint.Get();
     if (!weapon || !spawnPoint) return std::nullopt;
     const float multiplier = weapon->forceMultiplyer > 0.0f ? weapon->forceMultiplyer : 1.0f;
-    const float maxForce = player.MaxForce() * multiplier;
+    const float maxForce = player.Aiming().MaxForce() * multiplier;
     return Search(player, ShootingManager::ShotStart(*weapon, *spawnPoint), target,
                   around.angle - kRefineAngle, around.angle + kRefineAngle, def.fineAngleStep,
-                  std::max(player.MinForce() + 0.5f, around.force - kRefineForce),
+                  std::max(player.Aiming().MinForce() + 0.5f, around.force - kRefineForce),
                   std::min(maxForce, around.force + kRefineForce), def.fineForceStep, false);
 }
 
@@ -203,15 +202,15 @@ EnemyController* ScriptedAimer::NearestEnemy(Vec2 from) {
 bool ScriptedAimer::FireAt(Vec2 target) {
     PlayerController* player = Player();
     if (!PlayerReady()) return false;
-    const bool tutorial = player->IsTutorialAiming();
+    const bool tutorial = player->Aiming().IsTutorialAiming();
     std::optional<AimShot> shot = FindShot(*player, target, tutorial);
     Camera* camera = Camera::main();
     if (!shot || !camera) return false;
 
-    const WeaponRef weapon = player->Weapons[static_cast<size_t>(player->ActiveSlot())];
+    const WeaponRef weapon = player->Rack().WeaponIn(player->Rack().ActiveSlot());
     const float multiplier = weapon->forceMultiplyer > 0.0f ? weapon->forceMultiplyer : 1.0f;
     // The drag factor, from a pull of one unit (well below the maximum).
-    const float dragFactor = player->ComputeShotForce({1.0f, 0.0f}, {0.0f, 0.0f}) / multiplier;
+    const float dragFactor = player->Aiming().ComputeShotForce({1.0f, 0.0f}, {0.0f, 0.0f}) / multiplier;
     if (!(dragFactor > 0.0f)) return false;
     auto pointerFor = [&](const AimShot& aim, Vec2 dragStart) {
         const float pull = aim.force / (multiplier * dragFactor) * (tutorial ? kDragOvershoot : 1.0f);
@@ -332,11 +331,8 @@ void ScriptedAimer::ReportIdle() const {
                     : std::string(),
               ", gunner ready ", PlayerReady());
     if (!player) return;
-    Log::Info("ScriptedAimer: gunner dead ", player->isDead, ", can shoot ", player->canShoot,
-              ", shots allowed ", ShootingManager::CanShoot, ", swapping ",
-              player->SwapState() != WeaponSwapState::none, ", minigun ", player->IsMinigunFiring(),
-              ", ammunition ", player->HasAmmo(), ", slot ", player->ActiveSlot(), ", time scale ",
-              Time::timeScale());
+    Log::Info("ScriptedAimer: gunner held by ", ToString(player->Gate().Check()), ", slot ",
+              player->Rack().ActiveSlot(), ", time scale ", Time::timeScale());
 }
 
 LevelRun ScriptedAimer::PlayLevel(int shotBudget, double timeLimitSeconds) {

@@ -36,7 +36,7 @@ struct ScriptedAimerDef {
 // The best path found for a target.
 struct AimShot {
     float angle = 0.0f;  // degrees above the horizon
-    float force = 0.0f;  // the drag's shot force (what PlayerController::ComputeShotForce gives)
+    float force = 0.0f;  // the drag's shot force (what PlayerAiming::ComputeShotForce gives)
     Vec2 start;          // where the path starts
     Vec2 end;            // where it first touches something
     Vec2 target;

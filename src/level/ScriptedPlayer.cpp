@@ -21,7 +21,8 @@ constexpr const char* kPlay = "PlayBtn";
 bool GunnerReady() {
     PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
     PlayerController* player = holder ? holder->ActivePlayer.Get() : nullptr;
-    return ScriptedPlayer::SettledScene() == ScenesLoader::Level_Scene_Index && player && player->canShoot;
+    return ScriptedPlayer::SettledScene() == ScenesLoader::Level_Scene_Index && player &&
+           player->Gate().IsReady();
 }
 
 // Taps the first usable button among those; false when none is.

@@ -144,16 +144,16 @@ void LevelLinks::ConnectPlatform() {
     if (hooks.playerExists) return;
     platformConnected = true;
     hooks.playerExists = [] { return Player() != nullptr; };
-    hooks.playerIsDead = [] { return Player() && Player()->isDead; };
-    hooks.playerHealthPoints = [] { return Player() ? Player()->healthPoints : 0; };
+    hooks.playerIsDead = [] { return Player() && Player()->Health().IsDead(); };
+    hooks.playerHealthPoints = [] { return Player() ? Player()->Health().HealthPoints() : 0; };
     hooks.activateVictoryAnim = [](bool restore) {
         if (PlayerController* player = Player()) player->ActivateVictoryAnim(restore);
     };
     hooks.setPlayerGodMode = [](bool on) {
-        if (PlayerController* player = Player()) player->GOD_MODE = on;
+        if (PlayerController* player = Player()) player->Health().SetGodMode(on);
     };
     hooks.resetShooting = [] {
-        if (PlayerController* player = Player()) player->ResetShooting();
+        if (PlayerController* player = Player()) player->Aiming().ResetShooting();
     };
     hooks.setAimData = [](const RemoteAimingData& aim) {
         if (PlayerController* player = Player()) {
@@ -161,10 +161,10 @@ void LevelLinks::ConnectPlatform() {
         }
     };
     hooks.setPlayerWeapons = [](const std::vector<WeaponRef>& weapons) {
-        if (PlayerController* player = Player()) player->SetWeapons(weapons);
+        if (PlayerController* player = Player()) player->Rack().SetWeapons(weapons);
     };
     hooks.changePlayerWeapon = [](const WeaponRef& weapon, bool preview) {
-        if (PlayerController* player = Player()) player->ChangeWeapon(weapon, preview);
+        if (PlayerController* player = Player()) player->Rack().ChangeWeapon(weapon, preview);
     };
     hooks.onPlayerInPosition = [](LevelHooks::Action action) {
         PlayerController* player = Player();

@@ -32,7 +32,7 @@ public:
         PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
         auto* collider = GetComponent<Collider2D>();
         if (holder && holder->ActivePlayer && collider)
-            holder->ActivePlayer->IgnoreCollisionWith(collider, true);
+            holder->ActivePlayer->Health().IgnoreCollisionWith(collider, true);
     }
     void FixedUpdate() override {
         const Vec2 now = transform()->position();

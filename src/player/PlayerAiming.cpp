@@ -1,212 +1,243 @@
-// The force rule, the shot routine, the tutorial shot gate and the recoil of the gunner.
+#include "src/player/PlayerAiming.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Input.h"
+#include "engine/time/Time.h"
 #include "src/frame/DebugManager.h"
 #include "src/frame/ScenesLoader.h"
-#include "src/frame/SoundManager.h"
+#include "src/player/ItemSprites.h"
 #include "src/player/LevelLinks.h"
 #include "src/player/PlayerController.h"
+#include "src/player/PlayerDynamicHolder.h"
 #include "src/player/PointerUtils.h"
 #include "src/player/ShootingManager.h"
-#include "src/projectiles/Projectile.h"
+#include "src/progress/PlayerProgress.h"
+#include "src/progress/Storage.h"
 
 namespace ff {
 
-void PlayerController::SetAimData(float min, float max, float speed, int points, bool displayLast) {
+namespace {
+constexpr float kAimingTimeScale = 0.1f;  // below this the game counts as paused for aiming
+bool GameRuns() {
+    return Time::timeScale() > kAimingTimeScale;
+}
+}  // namespace
+
+void PlayerAiming::SetDragObjects(Ref<LineRenderer> dragLine, Ref<GameObject> circle) {
+    lr = std::move(dragLine);
+    cancelCircle = std::move(circle);
+}
+
+void PlayerAiming::SetForces(float min, float max, float speed) {
     minForce = min;
     maxForce = max;
     ShootingManager::maxForce = max;
     dragFactor = speed;
-    dotCount = points;
-    showPreviousTrajectory = displayLast;
-    if (displayLast) CreatePreviousTrajectory();
 }
 
-float PlayerController::ComputeShotForce(Vec2 start, Vec2 end) const {
+void PlayerAiming::Start() {
+    isAimOff = Storage::GetBool("IsAimOff");
+    if (lr) lr->SetPositionCount(2);
+    mainCamera = Camera::main();
+
+    PlayerProgress* progress = PlayerProgress::Instance();
+    bool tutorialPassed = !progress || progress->TutorialPassed();
+    if (tutorialPassed || !LevelLinks::HasProgression() || LevelLinks::StageIndex() != 0) {
+        aimAllowed = true;
+    } else {
+        tutorialAiming = true;
+    }
+}
+
+void PlayerAiming::RecacheCamera() {
+    mainCamera = Camera::main();
+    int scene = ScenesLoader::CurrentScene();
+    previewHidden = scene != ScenesLoader::Level_Scene_Index && scene != ScenesLoader::Intro_Scene_Index &&
+                    scene != ScenesLoader::Init_Scene_Index;
+}
+
+float PlayerAiming::ComputeShotForce(Vec2 start, Vec2 end) const {
     const float dx = start.x - end.x;
     const float dy = start.y - end.y;
     // Dragging to the right of the start counts only the vertical part of the drag.
     const float distance = dx < 0.0f ? std::fabs(dy) : std::sqrt(dx * dx + dy * dy);
-    const float multiplier = activeWeapon ? activeWeapon->forceMultiplyer : 1.0f;
+    const WeaponRef& weapon = owner->Rack().ActiveWeapon();
+    const float multiplier = weapon ? weapon->forceMultiplyer : 1.0f;
     return multiplier * std::min(distance * dragFactor, maxForce) * DebugManager::ForceMultiplyer();
 }
 
-void PlayerController::Fire(Vec2 screenPoint) {
-    if (!PointerUtils::IsScreenPointFree(screenPoint)) return;
-    AnimBool("canShoot", true);
-    ShootActiveWeapon(true);
-}
+// ---- the frame ----
 
-void PlayerController::ResetRecoil(PooledObjectType kind) {
-    if (!activeWeapon || activeWeapon->projectileInPool != kind) return;
-    recoilPhase = 0.0f;
-    recoilActive = true;
-}
+void PlayerAiming::Update() {
+    const ShotGate& gate = owner->Gate();
+    if (Input::GetMouseButtonDown(0) && !gate.HasAmmo() && !PointerUtils::IsTouchOverUI()) {
+        if (LevelLinks::EndPanelWaiting() && gate.Check(ShotStep::EmptyPress) == ShotBlock::None)
+            EmptyPress();
+        owner->Preview().SetContainersShown(false);
+        ShowDragLine(false);
+        dragStarted = false;
+    } else if (gate.Check(ShotStep::Aim) == ShotBlock::None &&
+               (!PointerUtils::IsTouchOverUI() || dragStarted)) {
+        AimingStep();
+    }
 
-void PlayerController::ShowScope() {
-    for (Ref<SpriteRenderer>& scope : scopes) {
-        if (scope) scope->gameObject()->SetActive(true);
+    if (Input::GetMouseButtonUp(0)) {
+        if (!firedThisRelease && gate.Check(ShotStep::Tap) == ShotBlock::None &&
+            ScenesLoader::CurrentScene() == ScenesLoader::Shop_Scene_Index) {
+            owner->Shooter().Fire(Input::mousePosition());
+        }
+        firedThisRelease = false;
     }
 }
 
-void PlayerController::HideScope() {
-    for (Ref<SpriteRenderer>& scope : scopes) {
-        if (scope) scope->gameObject()->SetActive(false);
+// The slot in use shakes on the weapon bar and the bubble shows its projectile.
+void PlayerAiming::EmptyPress() {
+    const WeaponRack& rack = owner->Rack();
+    int slot = rack.ActiveSlot();
+    if (slot < 0 || !rack.WeaponIn(slot)) return;
+    const WeaponRef& weapon = rack.WeaponIn(slot);
+    LevelLinks::ShakeWeapon(weapon);
+    std::shared_ptr<Sprite> image = ItemSprites::LoadProjectile(weapon->projectileImageRef);
+    PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
+    if (image && holder) holder->ShowNoAmmoSpeech(image);
+}
+
+void PlayerAiming::AimingStep() {
+    if (Input::GetMouseButtonDown(0) && GameRuns()) {
+        dragStart = PointerWorld();
+        SetDragLinePoint(0, dragStart);
+        dragStarted = true;
+        if (tutorialAiming) LevelLinks::HideTrajectory();
+    }
+    if (Input::GetMouseButton(0) && dragStarted) AimUpdate();
+    if (!Input::GetMouseButtonUp(0)) return;
+
+    // A weak pull, a swap or an aim outside the tutorial window cancels; the rest of the gate, a
+    // pause or an aim never confirmed leaves the release without effect.
+    const ShotBlock block = owner->Gate().Check(ShotStep::Fire);
+    const bool forceSwapAndTutorialPass =
+        DragForce() > minForce && block != ShotBlock::Swapping && aimAllowed;
+    if (forceSwapAndTutorialPass && block == ShotBlock::None && GameRuns() && aimConfirmed && dragStarted) {
+        ReleaseShot();
+    } else if (!forceSwapAndTutorialPass) {
+        CancelAim();
     }
 }
 
-void PlayerController::StoreShotDirection() {
+void PlayerAiming::AimUpdate() {
+    const Vec2 pointer = PointerWorld();
+    SetDragLinePoint(1, pointer);
+    const float force = ComputeShotForce(DragLinePoint(0), pointer);
+    if (!(force > minForce) || !(owner->Preview().PathPointCount() > 5 || aimAllowed)) {
+        HideTrajectories();
+        return;
+    }
+    if (!trajectoryShown) ShowPreviewFirstTime();
+    if (lr && !lr->enabled()) {
+        ShowDragLine(true);
+        if (cancelCircle) cancelCircle->transform()->SetPosition(dragStart);
+    }
+    const Vec2 pull{std::max(dragStart.x - pointer.x, 0.0f), dragStart.y - pointer.y};
+    const float angle = Vec2::SignedAngle(owner->transform()->right(), pull);
+    aimValue = Mathf::Clamp((90.0f - angle) / 180.0f, 0.0f, 0.999f);
+    owner->Animation().Float("Aim", aimValue);
+}
+
+void PlayerAiming::ShowPreviewFirstTime() {
+    trajectoryShown = true;
+    owner->Animation().Bool("canShoot", true);
+    if (!previewHidden) {
+        if (PlayerAimPreview::AimAssistShown()) {
+            owner->Preview().ShowContainer(true);
+        } else if (!isAimOff) {
+            owner->Preview().ShowContainer(false);
+        }
+    }
+    LevelLinks::HideHand();
+    LevelLinks::ShowTrajectory();
+    aimConfirmed = true;
+}
+
+void PlayerAiming::ReleaseShot() {
+    // Where the shown path stopped, so a run's log tells whether the shot kept to it.
+    if (std::optional<Vec2> end = owner->Preview().LastPathEnd()) {
+        Log::Info("Shot released: preview ends at (", end->x, ", ", end->y, ")");
+    }
+    StoreShotDirection();
+    if (owner->Shooter().ShootActiveWeapon(PlayerShooter::DragShot{shotDirection, DragForce()}))
+        firedThisRelease = true;
+    if (tutorialAiming) {
+        LevelLinks::HasShot();
+        LevelLinks::HideTrajectory();
+        tutorialAiming = false;
+    }
+    ResetShooting();
+}
+
+void PlayerAiming::CancelAim() {
+    owner->Preview().SetContainersShown(false);
+    owner->Preview().DestroyCrosshair();
+    ShowDragLine(false);
+    dragStarted = false;
+    if (tutorialAiming) LevelLinks::HideTrajectory();
+}
+
+void PlayerAiming::StoreShotDirection() {
     shotDirection = DragLinePoint(0) - DragLinePoint(1);
     shotDirection.x = std::max(shotDirection.x, 0.0f);
     ShowDragLine(false);
     if (DebugManager::ShowLastTrajectory()) {
-        KeepLastTrajectory();
+        owner->Preview().KeepLastTrajectory();
     } else {
-        SetContainersShown(false);
+        owner->Preview().SetContainersShown(false);
     }
 }
 
-// The debug panel's kept trajectory: a faded copy of the container in use stays where it is.
-void PlayerController::KeepLastTrajectory() {
-    GameObject* inUse = aimAssistTrajectoryParent && aimAssistTrajectoryParent->activeSelf()
-                            ? aimAssistTrajectoryParent.Get()
-                            : trajectoryParent.Get();
-    if (!inUse) return;
-    GameObject* copy = Instantiate(inUse, inUse->transform()->position(), inUse->transform()->rotation());
-    for (SpriteRenderer* dot : copy->GetComponentsInChildren<SpriteRenderer>()) {
-        if (dot->color.a > 0.0f) dot->color = lastTrajectoryColor;
-    }
-    inUse->SetActive(false);
+void PlayerAiming::ResetShooting() {
+    owner->Preview().DestroyCrosshair();
+    owner->Preview().SetContainersShown(false);
+    ShowDragLine(false);
+    dragStarted = false;
+    aimConfirmed = false;
+    trajectoryShown = false;
 }
 
-void PlayerController::ShootActiveWeapon(bool singleTapShooting) {
-    const int slot = ActiveSlot();
-    if (slot < 0) return;
-    const size_t i = static_cast<size_t>(slot);
-    WeaponRef weapon = Weapons[i];
-    if (!weapon) return;
-    // One weapon in two slots shares one count: a shot takes one round from both.
-    for (size_t other = 0; other < Weapons.size(); ++other) {
-        if (Weapons[other] == weapon) Ammo[other] = std::max(Ammo[other] - 1, 0);
-    }
-
-    Animator* launcher = weaponAnimators[i].Get();
-    switch (weapon->projectileInPool) {
-        case PooledObjectType::Mini_Nuke:
-            if (launcher) launcher->SetTrigger("miniNuke");
-            Invoke("HideEmptyDummyNukes", 0.25f);
-            break;
-        case PooledObjectType::Piercing_Rocket:
-            if (launcher) launcher->SetTrigger("armorPiercing");
-            break;
-        case PooledObjectType::MiniGun_Bullet:
-            minigunFiring = true;
-            if (launcher) {
-                launcher->SetBool("minigunShot", true);
-                launcher->SetTrigger("redColor");
-            }
-            if (SoundManager* sound = SoundManager::Instance()) {
-                sound->PlayEvent(AudioEventType::Minigun_Start);
-                sound->PlayEventDelayed(AudioEventType::Minigun_End, false, 2.0f);
-            }
-            LevelLinks::SetMinigunShooting(true);
-            Invoke("EndMinigunBurst", 3.35f);
-            break;
-        default:
-            break;
-    }
-    LevelLinks::SwitchOffAimAssist();
-    DestroyCrosshair();
-    recoilActive = true;
-    if (tutorialAiming) ArmTutorialShotGate();
-
-    Vec2 direction;
-    float force = 0.0f;
-    Transform* spawnPoint = projectileSpawnPsns[i].Get();
-    if (singleTapShooting) {
-        direction = spawnPoint ? spawnPoint->right() : Vec2{1, 0};
-        force = maxForce * weapon->forceMultiplyer;
-    } else {
-        firedThisRelease = true;
-        direction = shotDirection;
-        force = ComputeShotForce(DragLinePoint(0), DragLinePoint(1));
-    }
-    const float rotation = WeaponMainSprites[i] ? WeaponMainSprites[i]->transform()->rotation() : 0.0f;
-    Ref<PlayerController> self = this;
-    ShotCallback announce = [self](const WeaponRef& shotWeapon, Projectile* projectile) {
-        if (self) self->shotFired.Raise(shotWeapon, projectile);
-    };
-    ShootingManager::ShootProjectile(weapon, spawnPoint, direction, force, rotation, std::move(announce))
-        .ContinueWith([self](GameObject* const& projectile) {
-            if (self && projectile) self->PlacePreviousTrajectory(projectile);
-        });
+void PlayerAiming::HideTrajectories() {
+    if (!trajectoryShown) return;
+    trajectoryShown = false;
+    owner->Preview().SetContainersShown(false);
+    owner->Preview().DestroyCrosshair();
+    LevelLinks::ShowHand();
 }
 
-// From the first tutorial shot on, every shot of this figure waits for its projectile to end.
-void PlayerController::ArmTutorialShotGate() {
-    if (tutorialShotGate.IsActive()) return;
-    tutorialShotGate = shotFired.Subscribe([this](const WeaponRef&, Projectile* projectile) {
-        if (!projectile) return;
-        canShoot = false;
-        waitingForShotEnd = true;
-        gatedProjectile = projectile;
-        tutorialProjectileEnd = projectile->projectileDisabled.Subscribe([this] {
-            if (!waitingForShotEnd) return;
-            waitingForShotEnd = false;
-            canShoot = true;
-        });
-    });
+void PlayerAiming::DisableShooting(bool disabled) {
+    owner->Gate().SetShootingDisabled(disabled);
+    owner->Preview().SetContainersShown(false);
 }
 
-void PlayerController::EndMinigunBurst() {
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        const WeaponRef& weapon = Weapons[static_cast<size_t>(slot)];
-        bool holdsMinigun = weapon && ShootingManager::IsMinigun(*weapon);
-        Animator* launcher = weaponAnimators[static_cast<size_t>(slot)].Get();
-        if (launcher && (holdsMinigun || (slot == 0 && isSwitchingWeapon)))
-            launcher->SetBool("minigunShot", false);
-    }
-    minigunFiring = false;
-    LevelLinks::SetMinigunShooting(false);
+// ---- the drag line ----
+
+Vec2 PlayerAiming::PointerWorld() const {
+    Camera* camera = mainCamera ? mainCamera.Get() : Camera::main();
+    Vec2 screen = Input::mousePosition();
+    return camera ? camera->ScreenToWorldPoint(screen) : screen;
 }
 
-void PlayerController::HideEmptyDummyNukes() {
-    if (ScenesLoader::CurrentScene() == ScenesLoader::Shop_Scene_Index) return;
-    for (size_t slot = 0; slot < Ammo.size(); ++slot) {
-        if (Ammo[slot] == 0 && dummyMiniNukes[slot]) dummyMiniNukes[slot]->color = Color::Clear();
-    }
+Vec2 PlayerAiming::DragLinePoint(int index) const {
+    if (!lr || lr->positionCount() <= index) return index == 0 ? dragStart : Vec2{};
+    return lr->GetPosition(index);
 }
 
-void PlayerController::RecoilStep() {
-    if (!recoilActive) return;
-    const float dt = Time::deltaTime();
-    if (!ActiveIsMinigun()) {
-        recoilPhase += dt * 3.0f;
-        if (recoilPhase > 1.0f) {
-            recoilPhase = 0.0f;
-            recoilActive = false;
-        }
-        AnimFloat("Shoot", recoilPhase);
-        return;
-    }
-    if (recoilPhase == 0.0f) LevelLinks::DisableWeaponButtons();
-    recoilPhase += dt * 0.3f;
-    if (recoilPhase > 1.0f) {
-        recoilPhase = 0.0f;
-        recoilActive = false;
-        LevelLinks::EnableWeaponButtons();
-    }
-    AnimFloat("Shoot", recoilPhase);
-    const int slot = ActiveSlot();
-    if (slot < 0) return;
-    const size_t i = static_cast<size_t>(slot);
-    if (Animator* launcher = weaponAnimators[i].Get()) {
-        launcher->SetFloat("speed", recoilPhase > 0.5f ? 1.0f - recoilPhase : recoilPhase);
-    }
-    ParticleSystem* smoke = weaponOverheat[i].Get();
-    Transform* spawnPoint = projectileSpawnPsns[i].Get();
-    if (recoilPhase > 0.2f && smoke && !smoke->isPlaying() && spawnPoint) {
-        smoke->transform()->SetPosition(spawnPoint->position() - spawnPoint->right());
-        smoke->Play();
-    }
+void PlayerAiming::SetDragLinePoint(int index, Vec2 point) {
+    if (!lr) return;
+    if (lr->positionCount() < 2) lr->SetPositionCount(2);
+    lr->SetPosition(index, point);
+}
+
+void PlayerAiming::ShowDragLine(bool shown) {
+    if (lr) lr->SetEnabled(shown);
+    if (!shown && cancelCircle) cancelCircle->SetActive(false);
+    if (shown && cancelCircle) cancelCircle->SetActive(true);
 }
 
 }  // namespace ff

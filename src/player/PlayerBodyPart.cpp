@@ -5,7 +5,7 @@
 namespace ff {
 
 void PlayerBodyPart::OnCollisionEnter2D(const Collision2D& collision) {
-    if (parent) parent->OnBodyPartHit(collision);
+    if (parent) parent->Health().OnBodyPartHit(collision);
 }
 
 }  // namespace ff

@@ -1,28 +1,53 @@
 #include "src/player/PlayerController.h"
 
-#include "engine/core/Log.h"
-#include "engine/platform/Input.h"
-#include "engine/time/Time.h"
-#include "src/frame/DebugManager.h"
-#include "src/frame/ScenesLoader.h"
-#include "src/player/ItemSprites.h"
+#include "engine/core/Random.h"
+#include "src/frame/SoundManager.h"
 #include "src/player/LevelLinks.h"
 #include "src/player/PlayerDynamicHolder.h"
-#include "src/player/PointerUtils.h"
-#include "src/player/ShootingManager.h"
-#include "src/progress/PlayerProgress.h"
-#include "src/progress/Storage.h"
 
 namespace ff {
 
 namespace {
-constexpr float kAimingTimeScale = 0.1f;  // below this the game counts as paused for aiming
-bool GameRuns() {
-    return Time::timeScale() > kAimingTimeScale;
+void PlayEvent(AudioEventType type) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEvent(type);
+}
+void PlayEventDelayed(AudioEventType type, float delay) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEventDelayed(type, false, delay);
 }
 }  // namespace
 
 PlayerController::PlayerController() {
+    BindMethods();
+}
+
+PlayerController::PlayerController(const PlayerController& other)
+    : Component(other),
+      shotFired(other.shotFired),
+      attackedCastleEvent(other.attackedCastleEvent),
+      inPosition(other.inPosition),
+      entryState(other.entryState),
+      runningAudio(other.runningAudio),
+      restoreShootingAfterVictory(other.restoreShootingAfterVictory),
+      animation(other.animation),
+      gate(other.gate),
+      aiming(other.aiming),
+      preview(other.preview),
+      shooter(other.shooter),
+      rack(other.rack),
+      health(other.health) {
+    BindPieces();
+}
+
+void PlayerController::BindPieces() {
+    gate.Bind(*this);
+    aiming.Bind(*this);
+    preview.Bind(*this);
+    shooter.Bind(*this);
+    rack.Bind(*this);
+    health.Bind(*this);
+}
+
+void PlayerController::BindMethods() {
     BindMethod("SwitchWeapons", &PlayerController::SwitchWeapons);
     BindMethod("EnableShoot", &PlayerController::EnableShoot);
     BindMethod("CanShoot", &PlayerController::CanShoot);
@@ -41,276 +66,187 @@ PlayerController::PlayerController() {
     BindMethod("DropLauncher", &PlayerController::DropLauncher);
 }
 
-void PlayerController::Awake() {
-    if (!anim) anim = GetComponent<Animator>();
-    allColliders.clear();
-    for (Collider2D* collider : GetComponentsInChildren<Collider2D>(true)) allColliders.push_back(collider);
-    Weapons = {};
-    Ammo = {};
-    activeWeapon = nullptr;
-    healthPoints = defaultPlayerHP;
+void PlayerController::SetAimObjects(const AimObjects& objects) {
+    aiming.SetDragObjects(objects.dragLine, objects.cancelCircle);
+    preview.SetContainers(objects.trajectoryParent, objects.aimAssistTrajectoryParent);
 }
 
-void PlayerController::Start() {
-    AnimInt("entryState", static_cast<int>(entryState));
-    CreateTrajectoryDots();
-    CreateAimAssistDots();
-    isAimOff = Storage::GetBool("IsAimOff");
-    if (lr) lr->SetPositionCount(2);
-    mainCamera = Camera::main();
-    Invoke("RecacheCamera", 1.5f);
-
-    PlayerProgress* progress = PlayerProgress::Instance();
-    bool tutorialPassed = !progress || progress->TutorialPassed();
-    if (tutorialPassed || !LevelLinks::HasProgression() || LevelLinks::StageIndex() != 0) {
-        aimAllowed = true;
-    } else {
-        tutorialAiming = true;
-    }
-}
-
-void PlayerController::RecacheCamera() {
-    mainCamera = Camera::main();
-    int scene = ScenesLoader::CurrentScene();
-    previewHidden = scene != ScenesLoader::Level_Scene_Index && scene != ScenesLoader::Intro_Scene_Index &&
-                    scene != ScenesLoader::Init_Scene_Index;
-}
-
-void PlayerController::OnDestroy() {
-    if (crosshair) Destroy(crosshair.Get());
+void PlayerController::SetAimData(float min, float max, float speed, int points, bool displayLast) {
+    aiming.SetForces(min, max, speed);
+    preview.SetDotSettings(points, displayLast);
 }
 
 // ---- the frame ----
 
-void PlayerController::Update() {
-    if (waitingForShotEnd && !gatedProjectile) {
-        // The gated projectile vanished without ending: the next shot must not wait forever.
-        waitingForShotEnd = false;
-        canShoot = true;
-    }
-    if (Input::GetMouseButtonDown(0) && !HasAmmo() && !PointerUtils::IsTouchOverUI()) {
-        if (!isDead && LevelLinks::EndPanelWaiting() && swapState == WeaponSwapState::none &&
-            ShootingManager::CanShoot) {
-            OutOfAmmoPress();
-        }
-        SetContainersShown(false);
-        ShowDragLine(false);
-        dragStarted = false;
-    } else if (canShoot && ShootingManager::CanShoot && !minigunFiring && !SHOOTING_DISABLED &&
-               (!PointerUtils::IsTouchOverUI() || dragStarted)) {
-        AimingStep();
-    }
+void PlayerController::Awake() {
+    if (!animation.Get()) animation.SetAnimator(GetComponent<Animator>());
+    health.Awake();
+    rack.Clear();
+}
 
-    if (Input::GetMouseButtonUp(0)) {
-        if (!firedThisRelease && canShoot && !isSwitchingWeapon && !minigunFiring &&
-            ScenesLoader::CurrentScene() == ScenesLoader::Shop_Scene_Index) {
-            Fire(Input::mousePosition());
-        }
-        firedThisRelease = false;
-    }
-    RecoilStep();
+void PlayerController::Start() {
+    animation.Int("entryState", static_cast<int>(entryState));
+    preview.CreateTrajectoryDots();
+    preview.CreateAimAssistDots();
+    aiming.Start();
+    Invoke("RecacheCamera", 1.5f);
+}
+
+void PlayerController::Update() {
+    gate.Update();
+    aiming.Update();
+    shooter.RecoilStep();
 }
 
 void PlayerController::FixedUpdate() {
-    if (!canShoot || !ShootingManager::CanShoot || SHOOTING_DISABLED) return;
-    if (LevelLinks::IsAimAssistOn() || DebugManager::ShowFullTrajectory()) {
-        ShowAimAssistTrajectory();
-    } else {
-        UpdateTrajectoryDots();
-    }
+    if (gate.Check(ShotStep::Preview) == ShotBlock::None) preview.FixedStep();
 }
 
 void PlayerController::LateUpdate() {
-    Animator* launcher = weaponAnimators[0].Get();
-    if (previewSwap && launcher && launcher->enabled() && !minigunFiring && activeWeapon &&
-        WeaponMainSprites[0]) {
-        if (auto sprite = ItemSprites::Load(activeWeapon->imageRef)) WeaponMainSprites[0]->sprite = sprite;
+    rack.LateUpdate();
+}
+
+void PlayerController::OnDestroy() {
+    preview.DestroyCrosshair();
+}
+
+// ---- victory, entries and exits ----
+
+void PlayerController::ActivateVictoryAnim(bool restoreShooting) {
+    health.SetGodMode(true);
+    if (PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance()) holder->FreezeRotation();
+    PlayEventDelayed(AudioEventType::Player_Victory, 0.4f);
+
+    restoreShootingAfterVictory = restoreShooting;
+    aiming.ResetShooting();
+    if (aiming.IsTutorialAiming()) LevelLinks::HideTrajectory();
+    aiming.ShowDragLine(false);
+    gate.SetCanShoot(false);
+    animation.Bool("canShoot", false);
+    animation.Bool("IsAfterVictory", true);
+
+    const int pose = Random::Range(0, 3);
+    const int first = static_cast<int>(rack.ActiveIsMinigun() ? PlayerAnimState::victoryMinigun1
+                                                              : PlayerAnimState::victory1);
+    animation.SetState(static_cast<PlayerAnimState>(first + pose));
+    const float duration = pose == 0 ? 3.4f : 1.65f;
+    LevelLinks::DisableWeaponButtons();
+    LevelLinks::SetPlayerVictory(true);
+    // Finished even without a weapon bar, so the figure never stays unable to shoot.
+    Invoke("FinishVictory", duration);
+    health.SetBodyPartsTrigger(true);
+}
+
+void PlayerController::FinishVictory() {
+    if (health.IsDead()) return;
+    gate.SetCanShoot(restoreShootingAfterVictory);
+    animation.SetState(rack.IdleState());
+    LevelLinks::SetPlayerVictory(false);
+    LevelLinks::EnableWeaponButtons();
+    health.SetBodyPartsTrigger(false);
+    if (LevelLinks::StageCount() > 1 && LevelLinks::SecondStageActive()) attackedCastleEvent.Raise();
+}
+
+void PlayerController::JumpIn() {
+    gate.SetCanShoot(false);
+    animation.Bool("canShoot", false);
+    if (Animator* anim = animation.Get())
+        anim->Play(rack.ActiveIsMinigun() ? "Base Layer.Enter.Jump In Minigun" : "Base Layer.Enter.Jump In",
+                   0, 0.0f);
+    LevelLinks::DisableWeaponButtons();
+}
+
+void PlayerController::JumpFromMainMenu() {
+    if (Animator* anim = animation.Get()) anim->Play("Base Layer.Jump_To_Shop", 0, 0.0f);
+    PlayEventDelayed(AudioEventType::Jumping_Off, 0.3f);
+}
+
+void PlayerController::ExitAnimation() {
+    const bool second = Random::Range(0, 2) == 1;
+    if (rack.ActiveIsMinigun()) {
+        animation.SetState(second ? PlayerAnimState::exitMinigun2 : PlayerAnimState::exitMinigun1);
+    } else {
+        animation.SetState(second ? PlayerAnimState::exit2 : PlayerAnimState::exit1);
     }
 }
 
-void PlayerController::OutOfAmmoPress() {
-    int slot = ActiveSlot();
-    if (slot < 0 || !Weapons[static_cast<size_t>(slot)]) return;
-    const WeaponRef& weapon = Weapons[static_cast<size_t>(slot)];
-    LevelLinks::ShakeWeapon(weapon);
-    std::shared_ptr<Sprite> image = ItemSprites::LoadProjectile(weapon->projectileImageRef);
-    PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
-    if (image && holder) holder->ShowNoAmmoSpeech(image);
+void PlayerController::EnterRevived(bool minigun) {
+    entryState = minigun ? PlayerEntryState::reviveMinigun : PlayerEntryState::revive;
+    animation.Int("entryState", static_cast<int>(entryState));
+    animation.SetState(minigun ? PlayerAnimState::minigunIdle : PlayerAnimState::idle);
 }
 
-void PlayerController::AimingStep() {
-    if (Input::GetMouseButtonDown(0) && GameRuns()) {
-        dragStart = PointerWorld();
-        SetDragLinePoint(0, dragStart);
-        dragStarted = true;
-        if (tutorialAiming) LevelLinks::HideTrajectory();
-    }
-    if (Input::GetMouseButton(0) && dragStarted) AimUpdate();
-    if (!Input::GetMouseButtonUp(0)) return;
+// ---- animation events ----
 
-    const float force = ComputeShotForce(DragLinePoint(0), DragLinePoint(1));
-    const bool forceSwapAndTutorialPass =
-        force > minForce && swapState == WeaponSwapState::none && aimAllowed;
-    if (forceSwapAndTutorialPass && GameRuns() && aimConfirmed && dragStarted && HasAmmo()) {
-        ReleaseShot();
-    } else if (!forceSwapAndTutorialPass) {
-        CancelAim();
-    }
+void PlayerController::SwitchWeapons() {
+    rack.SwitchWeapons();
 }
 
-void PlayerController::AimUpdate() {
-    const Vec2 pointer = PointerWorld();
-    SetDragLinePoint(1, pointer);
-    const float force = ComputeShotForce(DragLinePoint(0), pointer);
-    if (!(force > minForce) || !(pathPointCount > 5 || aimAllowed)) {
-        HideTrajectories();
-        return;
-    }
-    if (!trajectoryShown) {
-        trajectoryShown = true;
-        AnimBool("canShoot", true);
-        if (!SHOOTING_DISABLED && !previewHidden) {
-            if (LevelLinks::IsAimAssistOn() || DebugManager::ShowFullTrajectory()) {
-                if (aimAssistTrajectoryParent) aimAssistTrajectoryParent->SetActive(true);
-            } else if (!isAimOff && trajectoryParent) {
-                trajectoryParent->SetActive(true);
-            }
-        }
-        LevelLinks::HideHand();
-        LevelLinks::ShowTrajectory();
-        aimConfirmed = true;
-    }
-    if (lr && !lr->enabled()) {
-        ShowDragLine(true);
-        if (cancelCircle) cancelCircle->transform()->SetPosition(dragStart);
-    }
-    const Vec2 pull{std::max(dragStart.x - pointer.x, 0.0f), dragStart.y - pointer.y};
-    const float angle = Vec2::SignedAngle(transform()->right(), pull);
-    aimValue = Mathf::Clamp((90.0f - angle) / 180.0f, 0.0f, 0.999f);
-    AnimFloat("Aim", aimValue);
+void PlayerController::EnableShoot() {
+    rack.EndSwap();
 }
 
-void PlayerController::ReleaseShot() {
-    // Where the shown path stopped, so a run's log tells whether the shot kept to it.
-    if (pathPointCount > 0) {
-        const Vec2 end = pathBuffer[static_cast<size_t>(pathPointCount - 1)];
-        Log::Info("Shot released: preview ends at (", end.x, ", ", end.y, ")");
-    }
-    StoreShotDirection();
-    ShootActiveWeapon(false);
-    if (tutorialAiming) {
-        LevelLinks::HasShot();
-        LevelLinks::HideTrajectory();
-        tutorialAiming = false;
-    }
-    ResetShooting();
+// The landing of an entry.
+void PlayerController::CanShoot() {
+    gate.SetCanShoot(true);
+    animation.Bool("canShoot", true);
+    animation.Bool("IsAfterVictory", false);
+    health.EndProtectionIfStageRuns();
+    LevelLinks::EnableWeaponButtons();
+    inPosition.Raise();
 }
 
-void PlayerController::CancelAim() {
-    SetContainersShown(false);
-    DestroyCrosshair();
-    ShowDragLine(false);
-    dragStarted = false;
-    if (tutorialAiming) LevelLinks::HideTrajectory();
+void PlayerController::StopPlayer() {
+    if (Animator* anim = animation.Get()) anim->Play("Recoil Layer.NULL");
+    LevelLinks::SetPlayerMoving(false);
+    LevelLinks::EnableWeaponButtons();
 }
 
-void PlayerController::ResetShooting() {
-    DestroyCrosshair();
-    SetContainersShown(false);
-    ShowDragLine(false);
-    dragStarted = false;
-    aimConfirmed = false;
-    trajectoryShown = false;
+void PlayerController::SpawnBlast() {
+    health.SpawnReviveBlast();
 }
 
-void PlayerController::HideTrajectories() {
-    if (!trajectoryShown) return;
-    trajectoryShown = false;
-    SetContainersShown(false);
-    DestroyCrosshair();
-    LevelLinks::ShowHand();
+void PlayerController::StartRunningSound() {
+    if (SoundManager* sound = SoundManager::Instance())
+        runningAudio = sound->PlayEventRepeatable(AudioEventType::Player_Running, 0.0f);
 }
 
-void PlayerController::DisableShooting(bool disabled) {
-    SHOOTING_DISABLED = disabled;
-    SetContainersShown(false);
+void PlayerController::StopRunning() {
+    if (runningAudio) Destroy(runningAudio->gameObject());
+    runningAudio.Reset();
+    PlayEvent(AudioEventType::Player_Stop_Running);
 }
 
-bool PlayerController::HasAmmo() {
-    if (isDead) return false;
-    if (DebugManager::IsInfAmmoON()) return true;
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        Animator* launcher = weaponAnimators[static_cast<size_t>(slot)].Get();
-        if (launcher && launcher->gameObject()->activeSelf() && Ammo[static_cast<size_t>(slot)] > 0)
-            return true;
-    }
-    if (cachedSceneIndex < 0) cachedSceneIndex = ScenesLoader::CurrentScene();
-    return cachedSceneIndex != ScenesLoader::Level_Scene_Index;
+void PlayerController::JumpLandingSound() {
+    PlayEvent(AudioEventType::PlayerLanding);
 }
 
-int PlayerController::ActiveSlot() const {
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        Animator* launcher = weaponAnimators[static_cast<size_t>(slot)].Get();
-        if (launcher && launcher->gameObject()->activeSelf()) return slot;
-    }
-    return -1;
+void PlayerController::ActivateDust() {}
+
+void PlayerController::ExitSound() {
+    PlayEvent(AudioEventType::Pop_up);
 }
 
-// ---- drag line and containers ----
+// ---- delayed calls ----
 
-Vec2 PlayerController::PointerWorld() const {
-    Camera* camera = mainCamera ? mainCamera.Get() : Camera::main();
-    Vec2 screen = Input::mousePosition();
-    return camera ? camera->ScreenToWorldPoint(screen) : screen;
+void PlayerController::RecacheCamera() {
+    aiming.RecacheCamera();
 }
 
-Vec2 PlayerController::DragLinePoint(int index) const {
-    if (!lr || lr->positionCount() <= index) return index == 0 ? dragStart : Vec2{};
-    return lr->GetPosition(index);
+void PlayerController::HideEmptyDummyNukes() {
+    rack.HideEmptyDummyNukes();
 }
 
-void PlayerController::SetDragLinePoint(int index, Vec2 point) {
-    if (!lr) return;
-    if (lr->positionCount() < 2) lr->SetPositionCount(2);
-    lr->SetPosition(index, point);
+void PlayerController::EndMinigunBurst() {
+    shooter.EndMinigunBurst();
 }
 
-void PlayerController::ShowDragLine(bool shown) {
-    if (lr) lr->SetEnabled(shown);
-    if (!shown && cancelCircle) cancelCircle->SetActive(false);
-    if (shown && cancelCircle) cancelCircle->SetActive(true);
+void PlayerController::SpawnSoul() {
+    health.SpawnSoul();
 }
 
-void PlayerController::SetContainersShown(bool shown) {
-    if (trajectoryParent) trajectoryParent->SetActive(shown);
-    if (aimAssistTrajectoryParent) aimAssistTrajectoryParent->SetActive(shown);
-}
-
-// ---- animator parameters ----
-
-void PlayerController::AnimBool(const char* name, bool value) {
-    if (anim) anim->SetBool(name, value);
-}
-void PlayerController::AnimInt(const char* name, int value) {
-    if (anim) anim->SetInteger(name, value);
-}
-void PlayerController::AnimFloat(const char* name, float value) {
-    if (anim) anim->SetFloat(name, value);
-}
-void PlayerController::AnimTrigger(const char* name) {
-    if (anim) anim->SetTrigger(name);
-}
-void PlayerController::SetState(PlayerAnimState value) {
-    state = value;
-    AnimInt("state", static_cast<int>(value));
-}
-
-bool PlayerController::ActiveIsMinigun() const {
-    return activeWeapon && ShootingManager::IsMinigun(*activeWeapon);
-}
-
-PlayerAnimState PlayerController::IdleState() const {
-    return ActiveIsMinigun() ? PlayerAnimState::minigunIdle : PlayerAnimState::idle;
+void PlayerController::DropLauncher() {
+    rack.DropActiveLauncher();
 }
 
 }  // namespace ff

@@ -64,6 +64,10 @@ void PlayerDynamicHolder::Start() {
     }
 }
 
+PlayerController::AimObjects PlayerDynamicHolder::AimObjects() const {
+    return {dragToShoot, cancelCircle, trajectoryParent, aimAssistTrajectoryParent};
+}
+
 void PlayerDynamicHolder::OnDestroy() {
     if (cached.Get() == this) cached.Reset();
     LevelLinks::DisconnectPlatform();
@@ -103,13 +107,13 @@ void PlayerDynamicHolder::KeepReviveSoundsWithPause() {
 
 void PlayerDynamicHolder::JumpToNextIsland() {
     if (!deathTriggered) {
-        if (ActivePlayer) ActivePlayer->canShoot = false;
+        if (ActivePlayer) ActivePlayer->Gate().SetCanShoot(false);
         Invoke("ChangePosition", 1.5f);
     }
-    if (PlayerController* player = ActivePlayer.Get()) {
-        if (player->trajectoryParent) player->trajectoryParent->SetActive(false);
-        if (player->aimAssistTrajectoryParent) player->aimAssistTrajectoryParent->SetActive(false);
-        if (player->lr) player->lr->SetEnabled(false);
+    if (ActivePlayer) {
+        if (trajectoryParent) trajectoryParent->SetActive(false);
+        if (aimAssistTrajectoryParent) aimAssistTrajectoryParent->SetActive(false);
+        if (dragToShoot) dragToShoot->SetEnabled(false);
     }
     UnfreezeRotation();
 }
@@ -117,7 +121,7 @@ void PlayerDynamicHolder::JumpToNextIsland() {
 void PlayerDynamicHolder::ChangePosition() {
     if (PlayerController* player = ActivePlayer.Get()) {
         player->JumpIn();
-        player->GOD_MODE = true;
+        player->Health().SetGodMode(true);
     }
     standIndex += 1;
     SetStandPosition(standIndex);
@@ -162,13 +166,13 @@ void PlayerDynamicHolder::SaveLastWeaponUsed(int slot) {
 
 void PlayerDynamicHolder::DisableCollider() {
     if (standCollider) standCollider->SetEnabled(false);
-    if (ActivePlayer && standBody) ActivePlayer->TransferVelocity(standBody->velocity() * 5.0f);
+    if (ActivePlayer && standBody) ActivePlayer->Health().TransferVelocity(standBody->velocity() * 5.0f);
     if (standBody) standBody->SetBodyType(RigidbodyType2D::Static);
 }
 
 void PlayerDynamicHolder::HitPlayer() {
     if (PlayerController* player = ActivePlayer.Get()) {
-        player->ReceiveDamage(player->healthPoints, transform()->position(), false);
+        player->Health().ReceiveDamage(player->Health().HealthPoints(), transform()->position(), false);
     }
 }
 
@@ -188,15 +192,8 @@ void PlayerDynamicHolder::RespawnPlayer() {
     LevelLinks::ResetWeapons();
 
     if (dead) {
-        saved.weapons = dead->Weapons;
-        saved.activeWeapon = dead->activeWeapon;
-        saved.activeWeaponIndex = dead->activeWeaponIndex;
-        saved.ammo = dead->Ammo;
-        saved.trajectoryPoints = dead->trajectoryPoints;
-        saved.aimAssistPoints = dead->aimAssistTrajectoryPoints;
-        saved.aimAssistGlows = dead->aimAssistTrajectoryGlows;
-        saved.previousTrajectory = dead->previousTrajectory;
-        saved.previousTrajectoryPoints = dead->previousTrajectoryPoints;
+        saved.rack = dead->Rack().Save();
+        saved.dots = dead->Preview().GetDots();
         Destroy(dead->gameObject());
     }
     reviveSound = PlaySound(AudioEventType::Revive);
@@ -232,41 +229,16 @@ void PlayerDynamicHolder::CreateRevivedPlayer() {
     CreateEffect(dissolver, here);
     ActivePlayer = player;
 
-    const bool minigun = saved.activeWeapon && ShootingManager::IsMinigun(*saved.activeWeapon);
-    player->entryState = minigun ? PlayerEntryState::reviveMinigun : PlayerEntryState::revive;
-    player->state = minigun ? PlayerAnimState::minigunIdle : PlayerAnimState::idle;
-    if (player->anim) {
-        player->anim->SetInteger("entryState", static_cast<int>(player->entryState));
-        player->anim->SetInteger("state", static_cast<int>(player->state));
-    }
-    player->lr = dragToShoot;
-    player->cancelCircle = cancelCircle;
-    player->trajectoryParent = trajectoryParent;
-    player->aimAssistTrajectoryParent = aimAssistTrajectoryParent;
-    player->trajectoryPoints = saved.trajectoryPoints;
-    player->aimAssistTrajectoryPoints = saved.aimAssistPoints;
-    player->aimAssistTrajectoryGlows = saved.aimAssistGlows;
-    player->previousTrajectory = saved.previousTrajectory;
-    player->previousTrajectoryPoints = saved.previousTrajectoryPoints;
-    if (saved.previousTrajectory) saved.previousTrajectory->SetActive(true);
+    const WeaponRef& active = saved.rack.activeWeapon;
+    player->EnterRevived(active && ShootingManager::IsMinigun(*active));
+    player->SetAimObjects(AimObjects());
+    player->Preview().AdoptDots(saved.dots);
 
     LevelLinks::LoadAimData();
-    player->GOD_MODE = true;
-    for (int slot = 0; slot < PlayerController::kSlotCount; ++slot) {
-        if (const WeaponRef& weapon = saved.weapons[static_cast<size_t>(slot)])
-            player->SetWeapon(slot, weapon, -1);
-    }
-    player->activeWeapon = saved.activeWeapon;
-    player->activeWeaponIndex = saved.activeWeaponIndex;
-    player->Ammo = saved.ammo;
-    if (LevelLinks::IsAimAssistOn()) player->ShowScope();
-    if (lastWeaponUsed == 2 || lastWeaponUsed == 3) {
-        for (int slot = 0; slot < PlayerController::kSlotCount; ++slot) {
-            if (Animator* launcher = player->weaponAnimators[static_cast<size_t>(slot)].Get()) {
-                launcher->gameObject()->SetActive(slot == lastWeaponUsed - 1);
-            }
-        }
-    }
+    player->Health().SetGodMode(true);
+    player->Rack().Restore(saved.rack);
+    if (LevelLinks::IsAimAssistOn()) player->Rack().ShowScope();
+    if (lastWeaponUsed == 2 || lastWeaponUsed == 3) player->Rack().ShowLauncher(lastWeaponUsed - 1);
     respawnPlayer.Raise();
     hasRespawned = true;
 }
@@ -311,7 +283,7 @@ void PlayerDynamicHolder::ShowNoAmmoSpeech(std::shared_ptr<Sprite> sprite) {
 }
 
 void PlayerDynamicHolder::OpenSpeech() {
-    if (!noAmmoSpeechBox || (ActivePlayer && ActivePlayer->HasAmmo())) return;
+    if (!noAmmoSpeechBox || (ActivePlayer && ActivePlayer->Gate().HasAmmo())) return;
     UIEffects::PanelOpenTransition(noAmmoSpeechBox.Get(), 1, 0.0f);
     noAmmoSpeechOpened.Raise();
 }

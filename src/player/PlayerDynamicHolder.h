@@ -77,21 +77,16 @@ public:
     void ShowNoAmmoSpeech(std::shared_ptr<Sprite> sprite);
     void HideSpeechInstantly();
 
+    // The drag line and dot containers every figure on this platform aims with.
+    PlayerController::AimObjects AimObjects() const;
     bool DeathTriggered() const { return deathTriggered; }
     Rigidbody2D* StandBody() const { return standBody.Get(); }
 
 private:
     // What a dead figure leaves to the next one.
     struct Loadout {
-        std::array<WeaponRef, PlayerController::kSlotCount> weapons;
-        WeaponRef activeWeapon;
-        int activeWeaponIndex = 0;
-        std::array<int, PlayerController::kSlotCount> ammo{};
-        std::vector<Ref<SpriteRenderer>> trajectoryPoints;
-        std::vector<Ref<SpriteRenderer>> aimAssistPoints;
-        std::vector<Ref<SpriteRenderer>> aimAssistGlows;
-        Ref<GameObject> previousTrajectory;
-        std::vector<Ref<GameObject>> previousTrajectoryPoints;
+        WeaponRack::Loadout rack;
+        PlayerAimPreview::Dots dots;
     };
 
     void KillRule();

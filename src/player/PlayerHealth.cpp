@@ -1,5 +1,5 @@
-// The gunner's health, death as a rag doll, the victory pose, the entries and the small helpers
-// the animation clips call by name.
+#include "src/player/PlayerHealth.h"
+
 #include "engine/core/Random.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
@@ -17,13 +17,6 @@
 namespace ff {
 
 namespace {
-void PlayEvent(AudioEventType type) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEvent(type);
-}
-void PlayEventDelayed(AudioEventType type, float delay) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEventDelayed(type, false, delay);
-}
-
 // The body of a rag-doll part, made when the figure dies (alive, the parts belong to the platform's body).
 Rigidbody2D* PartBody(Collider2D* part) {
     GameObject* object = part->gameObject();
@@ -43,13 +36,33 @@ void PlaceEffect(PooledObjectType type, Vec2 position) {
 }
 }  // namespace
 
+void PlayerHealth::SetBody(Body body) {
+    bodyparts = std::move(body.bodyparts);
+    bloodSpawnPosition = std::move(body.bloodSpawnPosition);
+}
+
+void PlayerHealth::Awake() {
+    allColliders.clear();
+    for (Collider2D* collider : owner->GetComponentsInChildren<Collider2D>(true))
+        allColliders.push_back(collider);
+    healthPoints = defaultPlayerHP;
+}
+
+void PlayerHealth::EndProtectionIfStageRuns() {
+    if (DebugManager::IsGodModeON() || ScenesLoader::CurrentScene() != ScenesLoader::Level_Scene_Index)
+        return;
+    if (!LevelLinks::HasProgression() || LevelLinks::StageEnded()) return;
+    godMode = false;
+    if (PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance()) holder->ResetDeath();
+}
+
 // ---- damage ----
 
-void PlayerController::ReceiveDamage(int damage, Vec2 hitPosition, bool /*flag*/) {
-    if (GOD_MODE || isDead) return;
+void PlayerHealth::ReceiveDamage(int damage, Vec2 hitPosition, bool /*flag*/) {
+    if (godMode || isDead) return;
     healthPoints = Mathf::SaturatingToInt(static_cast<double>(healthPoints) - damage);
     if (PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance()) holder->AnimateHpLost(damage);
-    AnimTrigger("Hurt");
+    owner->Animation().Trigger("Hurt");
     hpChanged.Raise();
     if (healthPoints <= 0) {
         healthPoints = 0;
@@ -57,17 +70,17 @@ void PlayerController::ReceiveDamage(int damage, Vec2 hitPosition, bool /*flag*/
     }
 }
 
-void PlayerController::ReceiveDamageFromCollider(const Collider2D* hit, Vec2 hitPosition, int damage) {
+void PlayerHealth::ReceiveDamageFromCollider(const Collider2D* hit, Vec2 hitPosition, int damage) {
     const bool head = hit && hit->gameObject()->name == "Head";
     ReceiveDamage(head ? Mathf::SaturatingToInt(2.0 * damage) : damage, hitPosition, false);
 }
 
-void PlayerController::AddArmorHealth(int bonus) {
+void PlayerHealth::AddArmorHealth(int bonus) {
     healthPoints = Mathf::SaturatingToInt(static_cast<double>(healthPoints) + bonus);
     hpChanged.Raise();
 }
 
-void PlayerController::OnBodyPartHit(const Collision2D& collision) {
+void PlayerHealth::OnBodyPartHit(const Collision2D& collision) {
     GameObject* piece = collision.gameObject;
     if (!piece || !(piece->CompareTag("Wood") || piece->CompareTag("Stone") || piece->CompareTag("Metal")))
         return;
@@ -79,47 +92,47 @@ void PlayerController::OnBodyPartHit(const Collision2D& collision) {
         Mathf::SaturatingToInt(damageMultiplier * std::min(speed, 50.0f) * std::min(mass, 50.0f));
     if (damage < 1) return;
     const Vec2 point =
-        collision.contacts.empty() ? transform()->position() : collision.contacts.front().point;
+        collision.contacts.empty() ? owner->transform()->position() : collision.contacts.front().point;
     ReceiveDamage(damage, point, true);
 }
 
 // ---- death ----
 
-void PlayerController::Die(bool /*flag*/, Vec2 hitPosition) {
-    if (isDead || DebugManager::IsGodModeON() || GOD_MODE) return;
+void PlayerHealth::Die(bool /*flag*/, Vec2 hitPosition) {
+    if (isDead || DebugManager::IsGodModeON() || godMode) return;
     if (GameSession::CurrentLevel == 1) AnalyticsManager::TutorialPlayerDied();
-    if (anim) {
+    if (Animator* anim = owner->Animation().Get()) {
         anim->Play("Base Layer.Death", 0);
         anim->Update(0.0f);
         anim->SetEnabled(false);
     }
-    DestroyCrosshair();
+    owner->Preview().DestroyCrosshair();
 
     if (PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance()) {
-        holder->SaveLastWeaponUsed(ActiveSlot() + 1);
+        holder->SaveLastWeaponUsed(owner->Rack().ActiveSlot() + 1);
         holder->HideSpeechInstantly();
         holder->DisableCollider();
     }
     RagDoll(hitPosition);
-    SetContainersShown(false);
-    PlayEvent(AudioEventType::Enemy_Death);
-    Invoke("SpawnSoul", 1.2f);
-    Invoke("DropLauncher", Random::Range(0.1f, 0.3f));
+    owner->Preview().SetContainersShown(false);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEvent(AudioEventType::Enemy_Death);
+    owner->Invoke("SpawnSoul", 1.2f);
+    owner->Invoke("DropLauncher", Random::Range(0.1f, 0.3f));
 
-    transform()->SetParent(nullptr);
-    canShoot = false;
+    owner->transform()->SetParent(nullptr);
+    owner->Gate().SetCanShoot(false);
     isDead = true;
-    ShowDragLine(false);
+    owner->Aiming().ShowDragLine(false);
 }
 
-void PlayerController::TransferVelocity(Vec2 velocity) {
+void PlayerHealth::TransferVelocity(Vec2 velocity) {
     for (size_t part : {size_t{1}, size_t{3}}) {
         if (part < bodyparts.size() && bodyparts[part])
             PartBody(bodyparts[part].Get())->SetVelocity(velocity);
     }
 }
 
-void PlayerController::RagDoll(Vec2 hitPosition) {
+void PlayerHealth::RagDoll(Vec2 hitPosition) {
     SetBodyPartsTrigger(false);
     std::vector<Collider2D*> parts;
     for (Ref<Collider2D>& part : bodyparts) {
@@ -137,155 +150,28 @@ void PlayerController::RagDoll(Vec2 hitPosition) {
     }
 }
 
-void PlayerController::SpawnSoul() {
+void PlayerHealth::SpawnSoul() {
     PlaceEffect(PooledObjectType::Soul,
-                bloodSpawnPosition ? bloodSpawnPosition->position() : transform()->position());
+                bloodSpawnPosition ? bloodSpawnPosition->position() : owner->transform()->position());
 }
 
-void PlayerController::DropLauncher() {
-    const int slot = ActiveSlot();
-    if (slot < 0 || launcherDropped) return;
-    launcherDropped = true;
-    const size_t i = static_cast<size_t>(slot);
-    GameObject* launcher = weaponAnimators[i]->gameObject();
-    if (WeaponMainSprites[i]) WeaponMainSprites[i]->sortingOrder = -100;
-    launcher->transform()->SetParent(nullptr);
-    weaponAnimators[i]->SetEnabled(false);
-    if (secondaryWeaponColliders[i]) {
-        if (secondaryWeaponSR[i]) secondaryWeaponSR[i]->sortingOrder = -110;
-        secondaryWeaponColliders[i]->SetEnabled(true);
-    }
-    if (weaponColliders[i]) weaponColliders[i]->SetEnabled(true);
-    auto* body = launcher->GetComponent<Rigidbody2D>();
-    if (!body) body = launcher->AddComponent<Rigidbody2D>();
-    body->SetBodyType(RigidbodyType2D::Dynamic);
-    Destroy(launcher, 3.0f);
+void PlayerHealth::SpawnReviveBlast() {
+    const Vec2 position = owner->transform()->position();
+    PlaceEffect(PooledObjectType::Revive_ImpactForce, position);
+    LevelLinks::SpawnReviveBlast(position);
 }
 
-void PlayerController::IgnoreCollisionWith(Collider2D* other, bool ignore) {
+void PlayerHealth::IgnoreCollisionWith(Collider2D* other, bool ignore) {
     if (!other) return;
     for (Ref<Collider2D>& own : allColliders) {
         if (own) Physics2D::IgnoreCollision(own.Get(), other, ignore);
     }
 }
 
-void PlayerController::SetBodyPartsTrigger(bool trigger) {
+void PlayerHealth::SetBodyPartsTrigger(bool trigger) {
     for (Ref<Collider2D>& part : bodyparts) {
         if (part) part->SetIsTrigger(trigger);
     }
-}
-
-// ---- victory, entries and exits ----
-
-void PlayerController::ActivateVictoryAnim(bool restoreShooting) {
-    GOD_MODE = true;
-    if (PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance()) holder->FreezeRotation();
-    PlayEventDelayed(AudioEventType::Player_Victory, 0.4f);
-
-    restoreShootingAfterVictory = restoreShooting;
-    ResetShooting();
-    if (tutorialAiming) LevelLinks::HideTrajectory();
-    ShowDragLine(false);
-    canShoot = false;
-    AnimBool("canShoot", false);
-    AnimBool("IsAfterVictory", true);
-
-    const int pose = Random::Range(0, 3);
-    const bool minigun = ActiveIsMinigun();
-    SetState(static_cast<PlayerAnimState>((minigun ? static_cast<int>(PlayerAnimState::victoryMinigun1)
-                                                   : static_cast<int>(PlayerAnimState::victory1)) +
-                                          pose));
-    const float duration = pose == 0 ? 3.4f : 1.65f;
-    LevelLinks::DisableWeaponButtons();
-    LevelLinks::SetPlayerVictory(true);
-    // Finished even without a weapon bar, so the figure never stays unable to shoot.
-    Invoke("FinishVictory", duration);
-    SetBodyPartsTrigger(true);
-}
-
-void PlayerController::FinishVictory() {
-    if (isDead) return;
-    canShoot = restoreShootingAfterVictory;
-    SetState(IdleState());
-    LevelLinks::SetPlayerVictory(false);
-    LevelLinks::EnableWeaponButtons();
-    SetBodyPartsTrigger(false);
-    if (LevelLinks::StageCount() > 1 && LevelLinks::SecondStageActive()) attackedCastleEvent.Raise();
-}
-
-void PlayerController::JumpIn() {
-    canShoot = false;
-    AnimBool("canShoot", false);
-    if (anim)
-        anim->Play(ActiveIsMinigun() ? "Base Layer.Enter.Jump In Minigun" : "Base Layer.Enter.Jump In", 0,
-                   0.0f);
-    LevelLinks::DisableWeaponButtons();
-}
-
-void PlayerController::CanShoot() {
-    canShoot = true;
-    AnimBool("canShoot", true);
-    AnimBool("IsAfterVictory", false);
-    ClearProtectionIfStageRuns();
-    LevelLinks::EnableWeaponButtons();
-    inPosition.Raise();
-}
-
-void PlayerController::ClearProtectionIfStageRuns() {
-    if (DebugManager::IsGodModeON() || ScenesLoader::CurrentScene() != ScenesLoader::Level_Scene_Index)
-        return;
-    if (!LevelLinks::HasProgression() || LevelLinks::StageEnded()) return;
-    GOD_MODE = false;
-    if (PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance()) holder->ResetDeath();
-}
-
-void PlayerController::JumpFromMainMenu() {
-    if (anim) anim->Play("Base Layer.Jump_To_Shop", 0, 0.0f);
-    PlayEventDelayed(AudioEventType::Jumping_Off, 0.3f);
-}
-
-void PlayerController::ExitAnimation() {
-    const bool second = Random::Range(0, 2) == 1;
-    if (ActiveIsMinigun()) {
-        SetState(second ? PlayerAnimState::exitMinigun2 : PlayerAnimState::exitMinigun1);
-    } else {
-        SetState(second ? PlayerAnimState::exit2 : PlayerAnimState::exit1);
-    }
-}
-
-// ---- animation events ----
-
-void PlayerController::StopPlayer() {
-    if (anim) anim->Play("Recoil Layer.NULL");
-    LevelLinks::SetPlayerMoving(false);
-    LevelLinks::EnableWeaponButtons();
-}
-
-void PlayerController::SpawnBlast() {
-    const Vec2 position = transform()->position();
-    PlaceEffect(PooledObjectType::Revive_ImpactForce, position);
-    LevelLinks::SpawnReviveBlast(position);
-}
-
-void PlayerController::StartRunningSound() {
-    if (SoundManager* sound = SoundManager::Instance())
-        runningAudio = sound->PlayEventRepeatable(AudioEventType::Player_Running, 0.0f);
-}
-
-void PlayerController::StopRunning() {
-    if (runningAudio) Destroy(runningAudio->gameObject());
-    runningAudio.Reset();
-    PlayEvent(AudioEventType::Player_Stop_Running);
-}
-
-void PlayerController::JumpLandingSound() {
-    PlayEvent(AudioEventType::PlayerLanding);
-}
-
-void PlayerController::ActivateDust() {}
-
-void PlayerController::ExitSound() {
-    PlayEvent(AudioEventType::Pop_up);
 }
 
 }  // namespace ff

@@ -41,11 +41,11 @@ GameObject* Part(const std::string& name, Transform* parent, Vec2 position, cons
 
 // A part the enemies and falling pieces can hit.
 template <class Shape>
-Shape* HitArea(GameObject* part, PlayerController* player) {
+Shape* HitArea(GameObject* part, PlayerController* player, PlayerHealth::Body& hitAreas) {
     part->tag = "Player1";  // what enemy shots, blows and probes look for
     auto* shape = part->AddComponent<Shape>();
     part->AddComponent<PlayerBodyPart>()->parent = player;
-    player->bodyparts.push_back(shape);
+    hitAreas.bodyparts.push_back(shape);
     return shape;
 }
 
@@ -69,7 +69,6 @@ ParticleSystem* OverheatSmoke(Transform* parent) {
 
 void BuildLauncher(int slot, Transform* gun, PlayerController* player,
                    const std::shared_ptr<const AnimatorController>& controller) {
-    const size_t i = static_cast<size_t>(slot);
     GameObject* launcher =
         Part("Launcher" + std::to_string(slot), gun, {}, "launcher_bazooka", {0.4f, 0.231f}, -100);
     launcher->AddComponent<Animator>(controller);
@@ -87,14 +86,16 @@ void BuildLauncher(int slot, Transform* gun, PlayerController* player,
     GameObject* spawn = GameObject::Create("SpawnPoint", at);
     spawn->transform()->SetLocalPosition({1.2f, 0.15f});
 
-    player->projectileSpawnPsns[i] = spawn->transform();
-    player->WeaponMainSprites[i] = launcher->GetComponent<SpriteRenderer>();
-    player->weaponAnimators[i] = launcher->GetComponent<Animator>();
-    player->weaponOverheat[i] = OverheatSmoke(at);
-    player->secondaryWeaponSR[i] = secondary->GetComponent<SpriteRenderer>();
-    player->dummyMiniNukes[i] = dummy->GetComponent<SpriteRenderer>();
-    player->miniNukeBarometers[i] = gauge->GetComponent<SpriteRenderer>();
-    player->scopes.push_back(scope->GetComponent<SpriteRenderer>());
+    WeaponRack::Launcher parts;
+    parts.spawnPoint = spawn->transform();
+    parts.mainSprite = launcher->GetComponent<SpriteRenderer>();
+    parts.animator = launcher->GetComponent<Animator>();
+    parts.overheat = OverheatSmoke(at);
+    parts.secondary = secondary->GetComponent<SpriteRenderer>();
+    parts.dummyMiniNuke = dummy->GetComponent<SpriteRenderer>();
+    parts.miniNukeBarometer = gauge->GetComponent<SpriteRenderer>();
+    parts.scope = scope->GetComponent<SpriteRenderer>();
+    player->Rack().SetLauncher(slot, parts);
 }
 
 void BuildPlayer(GameObject& root) {
@@ -105,11 +106,11 @@ void BuildPlayer(GameObject& root) {
     root.layer = PlayerLayer();
     auto* animator = root.AddComponent<Animator>(playerController);
     animator->sprites["head_ko"] = PlayerRig::Art("head_ko", {0.46f, 0.033f});
-    auto* player = root.AddComponent<PlayerController>();
-    player->anim = animator;
-    player->pointsAmount = 40;
-    player->xSprite = PlayerRig::Art("tutorial_x");
-    player->circleSprite = PlayerRig::Art("tutorial_circle");
+    auto* player = root.AddComponent<PlayerController>();  // finds the animator as it wakes
+    PlayerAimPreview& preview = player->Preview();
+    preview.pointsAmount = 40;
+    preview.xSprite = PlayerRig::Art("tutorial_x");
+    preview.circleSprite = PlayerRig::Art("tutorial_circle");
 
     Transform* body = Part("Body", root.transform(), {0.0f, 1.45f}, "", {}, 0)->transform();
     GameObject* legBack = Part("LegBack", body, {-0.14f, 0.0f}, "leg", {0.46f, 0.94f}, -60);
@@ -123,21 +124,23 @@ void BuildPlayer(GameObject& root) {
     armFront->transform()->SetLocalRotation(-12.0f);
     GameObject* soulPoint = GameObject::Create("SoulPoint", torso->transform());
     soulPoint->transform()->SetLocalPosition({0.0f, 0.6f});
-    player->bloodSpawnPosition = soulPoint->transform();
+    PlayerHealth::Body hitAreas;
+    hitAreas.bloodSpawnPosition = soulPoint->transform();
 
     // Body parts in their fixed order: 1 (torso) and 3 (front leg) take the platform's speed at death.
-    auto* headArea = HitArea<CircleCollider2D>(head, player);
+    auto* headArea = HitArea<CircleCollider2D>(head, player, hitAreas);
     headArea->SetRadius(0.4f);
     headArea->SetOffset({0.05f, 0.45f});
-    auto* torsoArea = HitArea<BoxCollider2D>(torso, player);
+    auto* torsoArea = HitArea<BoxCollider2D>(torso, player, hitAreas);
     torsoArea->SetSize({0.8f, 0.95f});
     torsoArea->SetOffset({0.0f, 0.5f});
     for (GameObject* leg : {legBack, legFront}) {
-        auto* legArea = HitArea<BoxCollider2D>(leg, player);
+        auto* legArea = HitArea<BoxCollider2D>(leg, player, hitAreas);
         legArea->SetSize({0.28f, 0.88f});
         legArea->SetOffset({0.0f, -0.45f});
     }
-    for (int slot = 0; slot < PlayerController::kSlotCount; ++slot)
+    player->Health().SetBody(std::move(hitAreas));
+    for (int slot = 0; slot < WeaponRack::kSlotCount; ++slot)
         BuildLauncher(slot, gun, player, launcherController);
 }
 

@@ -111,12 +111,8 @@ PlayerSceneObjects PlayerScene::Build() {
     GameObject* figure = Templates::Create(PlayerRig::kPlayer);
     figure->transform()->SetParent(holder->transform(), false);
     objects.player = figure->GetComponent<PlayerController>();
-    PlayerController* player = objects.player;
-    player->lr = holder->dragToShoot;
-    player->cancelCircle = holder->cancelCircle;
-    player->trajectoryParent = holder->trajectoryParent;
-    player->aimAssistTrajectoryParent = holder->aimAssistTrajectoryParent;
-    holder->ActivePlayer = player;
+    objects.player->SetAimObjects(holder->AimObjects());
+    holder->ActivePlayer = objects.player;
     return objects;
 }
 

@@ -243,7 +243,8 @@ Task<GameObject*> Launch(ShotPlan plan, ShotOrder order) {
     if (!order.isMain) {
         if (!ShootingManager::IsMinigun(weapon)) {
             PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
-            if (holder && holder->ActivePlayer) holder->ActivePlayer->ResetRecoil(weapon.projectileInPool);
+            if (holder && holder->ActivePlayer)
+                holder->ActivePlayer->Shooter().ResetRecoil(weapon.projectileInPool);
         }
         co_return shot.Get();
     }

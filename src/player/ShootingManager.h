@@ -28,7 +28,7 @@ using ShotCallback = std::function<void(const WeaponRef&, Projectile*)>;
 
 class ShootingManager {
 public:
-    // The global shot gate: the player previews and fires only while it is set.
+    // Cleared while a steered rocket flies; the gunner's ShotGate then holds its shots (SceneBusy).
     static inline bool CanShoot = true;
     // A copy of the player's maximum drag force (units/s); the aim settings overwrite it.
     static inline float maxForce = 39.9f;

@@ -71,7 +71,7 @@ void ArrowController::StickInPlayer(Collider2D* hit) {
     ImpactLinks::PlaySound(AudioEventType::Player_Impact);
     PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
     if (PlayerController* player = holder ? holder->ActivePlayer.Get() : nullptr) {
-        player->ReceiveDamageFromCollider(hit, transform()->position(), arrowDamage);
+        player->Health().ReceiveDamageFromCollider(hit, transform()->position(), arrowDamage);
     }
     isForceApplied = false;
     // Riding along with the player, the arrow takes no further part in physics; its collider

@@ -25,7 +25,7 @@ void BulletController::OnTriggerEnter2D(Collider2D* other) {
         ImpactLinks::PlaySound(AudioEventType::Player_Impact);
         PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
         if (PlayerController* hit = holder ? holder->ActivePlayer.Get() : nullptr) {
-            hit->ReceiveDamage(kPlayerDamage, Vec2{}, false);
+            hit->Health().ReceiveDamage(kPlayerDamage, Vec2{}, false);
         }
     }
     Destroy(gameObject());

@@ -144,7 +144,7 @@ void EnemyCannonBallController::OnCollisionEnter2D(const Collision2D& collision)
 }
 
 void EnemyCannonBallController::HitPlayer() {
-    ImpactLinks::LivingPlayer()->ReceiveDamage(damage, transform()->position(), false);
+    ImpactLinks::LivingPlayer()->Health().ReceiveDamage(damage, transform()->position(), false);
     ImpactLinks::PlaySound(AudioEventType::Cannon_Enemy_Hit);
     canHurt = false;
     SetHarmless();

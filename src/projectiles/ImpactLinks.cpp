@@ -21,7 +21,7 @@ bool ImpactLinks::IsShielded(Vec2 point, float margin) {
 PlayerController* ImpactLinks::LivingPlayer() {
     PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
     PlayerController* player = holder ? holder->ActivePlayer.Get() : nullptr;
-    return player && !player->isDead ? player : nullptr;
+    return player && !player->Health().IsDead() ? player : nullptr;
 }
 
 void ImpactLinks::RaiseAttackedCastle() {

@@ -63,7 +63,7 @@ void KillerRadius::HitDevice(Collider2D* other) {
 void KillerRadius::HitPlayer() {
     hasHitPlayer = true;
     if (PlayerController* player = ImpactLinks::LivingPlayer()) {
-        player->ReceiveDamage(damageToPlayer, transform()->position(), true);
+        player->Health().ReceiveDamage(damageToPlayer, transform()->position(), true);
     }
 }
 

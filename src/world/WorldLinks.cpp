@@ -15,7 +15,7 @@ void WorldLinks::RaiseAttackedCastle() {
     PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
     PlayerController* player = holder ? holder->ActivePlayer.Get() : nullptr;
     CameraController* camera = CameraController::Instance();
-    if (!player || player->isDead || !camera || camera->isCameraMoving) return;
+    if (!player || player->Health().IsDead() || !camera || camera->isCameraMoving) return;
     player->attackedCastleEvent.Raise();
 }
 

@@ -121,7 +121,7 @@ TEST_F(BowAimTest, TheReachForceCarriesAShotFiredAt45DegreesToThePlayer) {
     ASSERT_NE(archer, nullptr);
     Frames(1);
     const Vec2 spawn{0, 1};
-    const Vec2 target = player.player->bloodSpawnPosition->position();
+    const Vec2 target = player.player->Health().BloodSpawnPosition()->position();
     const float speed = archer->LaunchForce(spawn, 2.0f, 1.0f) / 2.0f;
     // Fly it: velocity at 45 degrees to the left, gravity 1.
     const float g = Physics2D::settings().gravity.Length();

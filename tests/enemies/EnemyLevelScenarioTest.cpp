@@ -27,7 +27,7 @@ protected:
         EnemyTemplates::RegisterLevelKinds();
         MakeLevelCamera({0, 4}, 18.0f);
         player = MakePlayer({-24, 0});
-        player.player->healthPoints = 1000;  // the test watches the hits, not the player's death
+        player.player->Health().SetHealthPoints(1000);  // the test watches the hits, not the player's death
         LevelIssues issues("Level_EnemyAmbush.json");
         std::optional<LevelDef> level =
             LevelFileReader::ReadFile("tests/enemies/fixtures/Level_EnemyAmbush.json", issues);
@@ -87,7 +87,7 @@ TEST_F(EnemyLevelScenario, IdleUntilTheFirstHitThenArrowsHurtThePlayerAndAFallen
     EXPECT_EQ(crossbowman->state(), BowState::idleLooking);
     EXPECT_EQ(lookout->state(), BowState::idleLooking);
     EXPECT_TRUE(GameObject::FindObjectsOfType<ArrowController>().empty());
-    EXPECT_EQ(player.player->healthPoints, 1000);
+    EXPECT_EQ(player.player->Health().HealthPoints(), 1000);
 
     // The player's first hit: the explosion breaks the lookout's tower (and raises the attack).
     GameObject* blast = Templates::Create(ToString(PooledObjectType::DestructionRadius));
@@ -111,11 +111,11 @@ TEST_F(EnemyLevelScenario, IdleUntilTheFirstHitThenArrowsHurtThePlayerAndAFallen
     EXPECT_EQ(deaths[lookout], 1);
 
     // The shooter's first arrows fall short, then they reach the player.
-    const int healthBefore = player.player->healthPoints;
+    const int healthBefore = player.player->Health().HealthPoints();
     for (int frame = 0; frame < 60 * 40 && ArrowsInPlayer() == 0; ++frame) Frames(1);
     EXPECT_GE(ArrowsInPlayer(), 1) << "an arrow reached the player";
     EXPECT_GE(ArrowsInGround(), 1) << "the miss shots came first";
-    EXPECT_LT(player.player->healthPoints, healthBefore);
+    EXPECT_LT(player.player->Health().HealthPoints(), healthBefore);
     EXPECT_FALSE(shooter->isDead);
     EXPECT_FALSE(crossbowman->isDead);
 

@@ -62,7 +62,7 @@ inline TestPlayer MakePlayer(Vec2 feet) {
     head->AddComponent<CircleCollider2D>()->SetRadius(0.35f);
     GameObject* chest = GameObject::Create("Chest", figure->transform());
     chest->transform()->SetLocalPosition({0.0f, 1.3f});
-    made.player->bloodSpawnPosition = chest->transform();
+    made.player->Health().SetBody({{}, chest->transform()});
     made.platform->ActivePlayer = made.player;
     return made;
 }

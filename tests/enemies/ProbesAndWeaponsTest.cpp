@@ -141,7 +141,7 @@ TEST_F(ProbesAndWeaponsTest, AThrownSwordWoundsThePlayerOnceAndStaysInTheWound) 
     flying->ThrowSword(12.0f, {-1.0f, 0.2f}, 0.0f);
     Run(1.0);
     EXPECT_TRUE(flying->hasCollided);
-    EXPECT_EQ(player.player->healthPoints, player.player->defaultPlayerHP - 12);
+    EXPECT_EQ(player.player->Health().HealthPoints(), player.player->Health().defaultPlayerHP - 12);
     EXPECT_EQ(sword->transform()->parent()->gameObject()->name, "Player");
     EXPECT_EQ(sword->GetComponent<Collider2D>(), nullptr) << "no collider left to meet explosions";
 }

@@ -26,21 +26,22 @@ protected:
 TEST_F(SwordsmanTest, RunsToThePlayerAndStrikes) {
     EnemyGround(-40, 20);
     TestPlayer player = MakePlayer({-10, 0});
-    player.player->healthPoints = 1000;
+    player.player->Health().SetHealthPoints(1000);
     auto* swordsman = PlaceEnemy<GretchinSwordsman>(EnemyTemplates::kSwordsman, {5, 0}, {{"idleType", 4}});
     ASSERT_NE(swordsman, nullptr);
     Run(1.0);
     EXPECT_EQ(swordsman->state(), SwordsmanState::idleStanding);
     player.player->attackedCastleEvent.Raise();
-    ASSERT_TRUE(RunUntil([&] { return player.player->healthPoints < 1000; }, 15.0f))
+    ASSERT_TRUE(RunUntil([&] { return player.player->Health().HealthPoints() < 1000; }, 15.0f))
         << "the blade reached the player";
     EXPECT_FALSE(swordsman->isDead);
-    EXPECT_EQ((1000 - player.player->healthPoints) % swordsman->playerDamageMain, 0);
+    EXPECT_EQ((1000 - player.player->Health().HealthPoints()) % swordsman->playerDamageMain, 0);
     const float reached = swordsman->transform()->position().x;
     EXPECT_LT(reached, -8.0f);
     EXPECT_GT(reached, -10.0f) << "it stops at the player";
     Run(3.0);
-    EXPECT_LE(player.player->healthPoints, 1000 - 2 * swordsman->playerDamageMain) << "it keeps striking";
+    EXPECT_LE(player.player->Health().HealthPoints(), 1000 - 2 * swordsman->playerDamageMain)
+        << "it keeps striking";
 }
 
 TEST_F(SwordsmanTest, ThrowsSpearsAtAHoleItCannotCross) {

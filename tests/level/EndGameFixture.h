@@ -89,8 +89,9 @@ protected:
             << "a scene change never ended";
         GameSession::CurrentLevel = level;
         ScenesLoader::LoadScene(ScenesLoader::Level_Scene_Index, false);
-        RunUntil([] { return !ScenesLoader::isChangingScene && Player() && Player()->canShoot; }, 20.0);
-        ASSERT_TRUE(Player() && Player()->canShoot) << "the gunner never got ready";
+        RunUntil([] { return !ScenesLoader::isChangingScene && Player() && Player()->Gate().IsReady(); },
+                 20.0);
+        ASSERT_TRUE(Player() && Player()->Gate().IsReady()) << "the gunner never got ready";
     }
 
     // Kills every living enemy of the current stage through the enemy contract.
@@ -113,14 +114,14 @@ protected:
             ASSERT_TRUE(RunUntil([&] { return ScriptedAimer::IsUsable(flow); }, 20.0)) << "stage " << stage;
             Engine::RunForSeconds(0.7);  // its opening transition
             ScriptedAimer::Tap(*flow);
-            if (stage + 1 < stages) RunUntil([] { return Player() && Player()->canShoot; }, 20.0);
+            if (stage + 1 < stages) RunUntil([] { return Player() && Player()->Gate().IsReady(); }, 20.0);
         }
     }
     // Kills the gunner.
     static void KillPlayer() {
         PlayerController* player = Player();
         ASSERT_NE(player, nullptr);
-        player->Die(false, player->transform()->position());
+        player->Health().Die(false, player->transform()->position());
     }
 
     // Runs frames until the condition holds (true) or the virtual real time runs out (false).

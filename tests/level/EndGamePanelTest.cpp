@@ -213,9 +213,9 @@ TEST_F(EndGamePanelTest, ReviveIsOfferedOncePerLevelAndNeverOnABossStage) {
         RealSeconds(2.0);
         EXPECT_EQ(Time::timeScale(), 1.0f);
         EXPECT_EQ(Panel()->ResultShown(), !c.revived);
-        EXPECT_EQ(Player() && !Player()->isDead, c.revived);
+        EXPECT_EQ(Player() && !Player()->Health().IsDead(), c.revived);
         if (!c.revived) continue;
-        ASSERT_TRUE(RunUntil([] { return Player() && Player()->canShoot; }, 10.0));
+        ASSERT_TRUE(RunUntil([] { return Player() && Player()->Gate().IsReady(); }, 10.0));
         DieAndWait();
         EXPECT_NE(Panel()->phase(), Phase::ReviveOffer) << "once per level";
         EXPECT_TRUE(Panel()->ResultShown());
@@ -258,7 +258,7 @@ TEST_F(EndGamePanelTest, AReviveBringsBackTheNextStageButtonItHid) {
     LoadLevel(2);  // two stages
     KillStage();
     ASSERT_TRUE(RunUntil([] { return ScriptedAimer::IsUsable(LevelUI::Instance()->nextStageBtn); }, 10.0));
-    Player()->GOD_MODE = false;  // the cheer that follows a clear protects the gunner for a while
+    Player()->Health().SetGodMode(false);  // the cheer that follows a clear protects the gunner for a while
     DieAndWait();
     ASSERT_EQ(Panel()->phase(), Phase::ReviveOffer);
     EXPECT_FALSE(LevelUI::Instance()->nextStageBtn->gameObject()->activeSelf());
@@ -274,7 +274,7 @@ TEST_F(EndGamePanelTest, ALossPaysItsShareOfTheStagesPlayed) {
     LoadLevel(2);
     KillStage();
     TapWhenUsable(LevelUI::Instance()->nextStageBtn);
-    ASSERT_TRUE(RunUntil([] { return Player() && Player()->canShoot; }, 15.0));
+    ASSERT_TRUE(RunUntil([] { return Player() && Player()->Gate().IsReady(); }, 15.0));
     const int64_t before = progress->Gold();
     DieAndWait();
     TapWhenUsable(Panel()->buttons().dontReviveBtn);

@@ -26,7 +26,7 @@ TEST_F(FirstRunTest, ANewPlayerWinsTheTutorialIsPaidRowOneAndFindsLevelTwoAfterA
         << "the question was answered";
     EXPECT_EQ(GameSession::CurrentLevel, 1);
     EXPECT_EQ(LevelLoader::Instance()->currentLevelName, "1");
-    EXPECT_TRUE(Gunner()->IsTutorialAiming()) << "level 1 is the tutorial";
+    EXPECT_TRUE(Gunner()->Aiming().IsTutorialAiming()) << "level 1 is the tutorial";
     EXPECT_TRUE(Templates::Has(EnemyTemplates::kSword)) << "the swordsman can throw its sword";
 
     PlayerProgress* progress = PlayerProgress::Instance();
@@ -53,17 +53,17 @@ TEST_F(FirstRunTest, ANewPlayerWinsTheTutorialIsPaidRowOneAndFindsLevelTwoAfterA
 
 TEST_F(FirstRunTest, ADeathOffersARevivalOnceThenTheLosePanelAndEachLeadsOn) {
     ASSERT_TRUE(player.ReachLevel());
-    Gunner()->Die(false, Gunner()->transform()->position());
+    Gunner()->Health().Die(false, Gunner()->transform()->position());
     ASSERT_TRUE(Within(10.0, [] { return Usable(Panel()->buttons().reviveBtn); })) << "the revive offer";
     Engine::RunForSeconds(0.7);
     ScriptedAimer::Tap(*Panel()->buttons().reviveBtn);
     ASSERT_TRUE(Within(20.0, [] { return Usable(Panel()->buttons().revivePopup->okBtn); }))
         << "the advertisement ran";
     ScriptedAimer::Tap(*Panel()->buttons().revivePopup->okBtn);
-    ASSERT_TRUE(Within(20.0, [] { return Gunner() && !Gunner()->isDead && Gunner()->canShoot; }))
+    ASSERT_TRUE(Within(20.0, [] { return Gunner() && !Gunner()->Health().IsDead() && Gunner()->Gate().IsReady(); }))
         << "the revival leads back into the battle";
 
-    Gunner()->Die(false, Gunner()->transform()->position());
+    Gunner()->Health().Die(false, Gunner()->transform()->position());
     ASSERT_TRUE(Within(10.0, [] { return Panel()->ResultShown(); }));
     EXPECT_FALSE(Panel()->IsWin());
     EXPECT_NE(Panel()->phase(), EndGamePanel::Phase::ReviveOffer) << "once per level";

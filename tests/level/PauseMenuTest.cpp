@@ -114,7 +114,7 @@ TEST_F(PauseMenuTest, TheSwitchesTurnMusicAndEffectsOffAndOn) {
 TEST_F(PauseMenuTest, AGunnerOutOfShotsIsShownTheBubbleAndThenTheMenusRestart) {
     ReachSecondLevel();
     PlayerController* gunner = PlayerDynamicHolder::Instance()->ActivePlayer.Get();
-    gunner->Ammo.fill(0);
+    for (int slot = 0; slot < WeaponRack::kSlotCount; ++slot) gunner->Rack().SetAmmo(slot, 0);
     const Vec2 battlefield = Camera::main()->WorldToScreenPoint(gunner->transform()->position() + Vec2{6, 4});
     Input::SimulateTouch(0, TouchPhase::Began, battlefield);
     Engine::RunFrame();

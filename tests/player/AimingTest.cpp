@@ -36,8 +36,8 @@ TEST(ShotForce, FollowsTheDragAwayFromTheTargetUpToTheMaximum) {
         player->SetAimData(20.0f, 39.9f, row.dragFactor, 12, false);
         Weapon weapon;
         weapon.forceMultiplyer = row.multiplier;
-        player->activeWeapon = std::make_shared<const Weapon>(weapon);
-        EXPECT_NEAR(player->ComputeShotForce(row.start, row.end), row.expected, 1e-3f) << row.what;
+        player->Rack().SetWeapon(0, std::make_shared<const Weapon>(weapon), -1);
+        EXPECT_NEAR(player->Aiming().ComputeShotForce(row.start, row.end), row.expected, 1e-3f) << row.what;
     }
     Engine::Shutdown();
 }
@@ -86,34 +86,34 @@ INSTANTIATE_TEST_SUITE_P(
         // The fixture's aim settings: minForce 20 at 3.3 per unit of drag, so 6.06 units is the edge.
         GateRow{"AReleaseBelowTheMinimumForceIsCancelled", {}, 5.8f, 0},
         GateRow{"AReleaseJustAboveTheMinimumFires", {}, 6.3f, 1},
-        GateRow{"NotWhileThePlayerMayNotShoot", [](auto&, PlayerController& p) { p.canShoot = false; }, 10.0f,
-                0},
+        GateRow{"NotWhileThePlayerMayNotShoot",
+                [](auto&, PlayerController& p) { p.Gate().SetCanShoot(false); }, 10.0f, 0},
         GateRow{"NotWhileASteeredRocketHoldsTheShots",
                 [](auto&, auto&) { ShootingManager::CanShoot = false; }, 10.0f, 0},
-        GateRow{"NotWhileShootingIsDisabled", [](auto&, PlayerController& p) { p.DisableShooting(true); },
-                10.0f, 0},
+        GateRow{"NotWhileShootingIsDisabled",
+                [](auto&, PlayerController& p) { p.Aiming().DisableShooting(true); }, 10.0f, 0},
         GateRow{"NotWhilePaused", [](auto&, auto&) { Time::SetTimeScale(0.0f); }, 10.0f, 0},
         GateRow{"NotDuringAWeaponSwap",
                 [](auto& f, PlayerController& p) {
-                    p.ChangeWeapon(f.WeaponOf(PooledObjectType::BasicGrenade), false);
+                    p.Rack().ChangeWeapon(f.WeaponOf(PooledObjectType::BasicGrenade), false);
                 },
                 10.0f, 0},
         GateRow{"NotWithoutAmmunitionInALevel",
                 [](auto&, PlayerController& p) {
-                    p.Ammo = {0, 0, 0};
+                    for (int slot = 0; slot < WeaponRack::kSlotCount; ++slot) p.Rack().SetAmmo(slot, 0);
                 },
                 10.0f, 0},
         GateRow{"NotWhileAMinigunBurstRuns",
                 [](auto& f, PlayerController& p) {
                     Weapon minigun = *f.WeaponOf(PooledObjectType::MiniGun_Bullet);
-                    p.SetWeapon(1, std::make_shared<const Weapon>(minigun), -1);
-                    p.Ammo[1] = 3;
-                    p.weaponAnimators[0]->gameObject()->SetActive(false);
-                    p.weaponAnimators[1]->gameObject()->SetActive(true);
+                    p.Rack().SetWeapon(1, std::make_shared<const Weapon>(minigun), -1);
+                    p.Rack().SetAmmo(1, 3);
+                    p.Rack().LauncherOf(0).animator->gameObject()->SetActive(false);
+                    p.Rack().LauncherOf(1).animator->gameObject()->SetActive(true);
                     f.Drag(kDragStart, PullOf(10.0f));  // the burst lasts 3.35 s
                     Engine::RunForSeconds(0.9);         // its main bullet leaves 0.8 s after the release
-                    p.weaponAnimators[1]->gameObject()->SetActive(false);
-                    p.weaponAnimators[0]->gameObject()->SetActive(true);
+                    p.Rack().LauncherOf(1).animator->gameObject()->SetActive(false);
+                    p.Rack().LauncherOf(0).animator->gameObject()->SetActive(true);
                 },
                 10.0f, 1},
         GateRow{"APressOnTheInterfaceStartsNoDrag", [](auto&, auto&) { InterfaceOnTheLeft(); }, 10.0f, 0},

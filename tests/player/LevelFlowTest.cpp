@@ -36,8 +36,8 @@ TEST_F(LevelFlowTest, TheFirstLevelsTutorialFiresOnlyInsideItsWindowAndWaitsForE
     LoadLevel(1);
     WaitUntilReady();
     PlayerController* player = Player();
-    ASSERT_TRUE(player->IsTutorialAiming());
-    const float maxForce = player->MaxForce();
+    ASSERT_TRUE(player->Aiming().IsTutorialAiming());
+    const float maxForce = player->Aiming().MaxForce();
     const float unitsForMax = maxForce / 3.3f;  // the built-in aim values: 3.3 force per unit of drag
     int shots = 0;
     Subscription counting = player->shotFired.Subscribe([&](const WeaponRef&, Projectile*) { ++shots; });
@@ -57,39 +57,40 @@ TEST_F(LevelFlowTest, TheFirstLevelsTutorialFiresOnlyInsideItsWindowAndWaitsForE
         Drag(start, row.direction, unitsForMax * row.share);
         EXPECT_EQ(shots, row.shots) << row.what;
     }
-    EXPECT_FALSE(player->IsTutorialAiming()) << "the tutorial mode ends with its first shot";
-    EXPECT_FALSE(player->canShoot) << "a tutorial shot waits for its projectile to end";
-    for (int frame = 0; frame < 600 && !player->canShoot; ++frame) Engine::RunFrame();
-    EXPECT_TRUE(player->canShoot);
+    EXPECT_FALSE(player->Aiming().IsTutorialAiming()) << "the tutorial mode ends with its first shot";
+    EXPECT_FALSE(player->Gate().IsReady()) << "a tutorial shot waits for its projectile to end";
+    for (int frame = 0; frame < 600 && !player->Gate().IsReady(); ++frame) Engine::RunFrame();
+    EXPECT_TRUE(player->Gate().IsReady());
 }
 
 TEST_F(LevelFlowTest, AClearedStageCheersThenTheNextStageEndsTheProtectionOnLanding) {
     LevelProgression* progression = LoadLevel(2);
     WaitUntilReady();
     PlayerController* player = Player();
-    EXPECT_FALSE(player->GOD_MODE);
+    EXPECT_FALSE(player->Health().GodMode());
     int arrivals = 0;
     Subscription arriving = player->inPosition.Subscribe([&] { ++arrivals; });
 
     KillStage(*progression, 0);
     Engine::RunFrame();
     EXPECT_TRUE(progression->StageEnded());
-    EXPECT_TRUE(player->GOD_MODE) << "the victory pose protects the player";
-    EXPECT_FALSE(player->canShoot);
-    EXPECT_TRUE(player->state == PlayerAnimState::victory1 || player->state == PlayerAnimState::victory2 ||
-                player->state == PlayerAnimState::victory3);
+    EXPECT_TRUE(player->Health().GodMode()) << "the victory pose protects the player";
+    EXPECT_FALSE(player->Gate().IsReady());
+    EXPECT_TRUE(player->Animation().State() == PlayerAnimState::victory1 ||
+                player->Animation().State() == PlayerAnimState::victory2 ||
+                player->Animation().State() == PlayerAnimState::victory3);
     Engine::RunForSeconds(3.5);
-    EXPECT_TRUE(player->canShoot) << "the pose ends and shooting comes back";
-    EXPECT_EQ(player->state, PlayerAnimState::idle);
+    EXPECT_TRUE(player->Gate().IsReady()) << "the pose ends and shooting comes back";
+    EXPECT_EQ(player->Animation().State(), PlayerAnimState::idle);
 
     progression->PassStage(1);
-    EXPECT_FALSE(player->canShoot);
+    EXPECT_FALSE(player->Gate().IsReady());
     Engine::RunForSeconds(1.6);
-    EXPECT_TRUE(player->GOD_MODE) << "protected during the jump";
+    EXPECT_TRUE(player->Health().GodMode()) << "protected during the jump";
     for (int frame = 0; frame < 300 && arrivals == 0; ++frame) Engine::RunFrame();
     EXPECT_EQ(arrivals, 1);
-    EXPECT_TRUE(player->canShoot);
-    EXPECT_FALSE(player->GOD_MODE) << "the landing on a running stage ends the protection";
+    EXPECT_TRUE(player->Gate().IsReady());
+    EXPECT_FALSE(player->Health().GodMode()) << "the landing on a running stage ends the protection";
     EXPECT_EQ(PlayerDynamicHolder::Instance()->currentPosition, 1);
 }
 

@@ -58,8 +58,9 @@ protected:
         return holder ? holder->ActivePlayer.Get() : nullptr;
     }
     static void WaitUntilReady() {
-        for (int frame = 0; frame < 600 && !(Player() && Player()->canShoot); ++frame) Engine::RunFrame();
-        ASSERT_TRUE(Player() && Player()->canShoot) << "the entry animation never landed";
+        for (int frame = 0; frame < 600 && !(Player() && Player()->Gate().IsReady()); ++frame)
+            Engine::RunFrame();
+        ASSERT_TRUE(Player() && Player()->Gate().IsReady()) << "the entry animation never landed";
         Engine::RunForSeconds(0.3);
     }
 

@@ -36,7 +36,8 @@ protected:
     static Vec2 Screen(Vec2 world) { return Camera::main()->WorldToScreenPoint(world); }
     static int VisibleDots(const PlayerController& player) {
         int shown = 0;
-        for (const Ref<SpriteRenderer>& dot : player.trajectoryPoints) shown += dot && dot->color.a > 0.0f;
+        for (const Ref<SpriteRenderer>& dot : player.Preview().GetDots().trajectoryPoints)
+            shown += dot && dot->color.a > 0.0f;
         return shown;
     }
 };
@@ -63,8 +64,8 @@ TEST_F(PlayerAimingScreenshot, TheGunnerAimsWithTheDottedTrajectory) {
     pull(start - Vec2{7.0f, 3.0f}, true);
     // Then the next aim is held: the dots show the coming shot.
     pull(start - Vec2{6.5f, 4.5f}, false);
-    ASSERT_TRUE(player->trajectoryParent->activeSelf());
-    EXPECT_EQ(VisibleDots(*player), static_cast<int>(player->trajectoryPoints.size()));
+    ASSERT_TRUE(PlayerDynamicHolder::Instance()->trajectoryParent->activeSelf());
+    EXPECT_EQ(VisibleDots(*player), static_cast<int>(player->Preview().GetDots().trajectoryPoints.size()));
     std::string wide = OutputPath("player_aiming_level.png");
     RenderSystem::RequestScreenshot(wide);
     Engine::RunFrame();
@@ -82,7 +83,7 @@ TEST_F(PlayerAimingScreenshot, TheGunnerAimsWithTheDottedTrajectory) {
     camera->orthographicSize = 7.5f;
     Engine::RunForSeconds(0.5);
     pull(start - Vec2{6.0f, 2.6f}, false);
-    EXPECT_EQ(VisibleDots(*player), static_cast<int>(player->trajectoryPoints.size()));
+    EXPECT_EQ(VisibleDots(*player), static_cast<int>(player->Preview().GetDots().trajectoryPoints.size()));
     std::string close = OutputPath("player_aiming.png");
     RenderSystem::RequestScreenshot(close);
     Engine::RunFrame();

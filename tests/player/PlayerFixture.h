@@ -86,13 +86,13 @@ protected:
     // Builds the stage, arms the gunner with the weapons and waits until it can shoot.
     PlayerController* ReadyPlayer(const std::vector<WeaponRef>& weapons) {
         PlayerSceneObjects objects = BuildStage();
-        objects.player->SetWeapons(weapons);
+        objects.player->Rack().SetWeapons(weapons);
         WaitUntilReady();
         return objects.player;
     }
     void WaitUntilReady() {
-        for (int frame = 0; frame < 600 && !Player()->canShoot; ++frame) Engine::RunFrame();
-        ASSERT_TRUE(Player()->canShoot) << "the entry animation never landed";
+        for (int frame = 0; frame < 600 && !Player()->Gate().IsReady(); ++frame) Engine::RunFrame();
+        ASSERT_TRUE(Player()->Gate().IsReady()) << "the entry animation never landed";
         Engine::RunForSeconds(0.3);  // the rig settles out of its landing
     }
     PlayerController* Player() const {

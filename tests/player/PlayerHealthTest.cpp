@@ -18,7 +18,7 @@ protected:
                             WeaponOf(PooledObjectType::BasicGrenade), WeaponOf(PooledObjectType::Mini_Nuke)});
     }
     static Collider2D* Part(PlayerController& player, const char* name) {
-        for (Ref<Collider2D>& part : player.bodyparts) {
+        for (const Ref<Collider2D>& part : player.Health().BodyParts()) {
             if (part && part->gameObject()->name == name) return part.Get();
         }
         return nullptr;
@@ -28,26 +28,26 @@ protected:
 TEST_F(PlayerHealthTest, DamageLowersHealthUntilDeathAndIsIgnoredWhenProtectedOrDead) {
     PlayerController* player = Ready();
     int changes = 0;
-    Subscription counting = player->hpChanged.Subscribe([&] { ++changes; });
-    player->healthPoints = 10;
+    Subscription counting = player->Health().hpChanged.Subscribe([&] { ++changes; });
+    player->Health().SetHealthPoints(10);
 
-    player->GOD_MODE = true;
-    player->ReceiveDamage(5, {}, false);
-    EXPECT_EQ(player->healthPoints, 10) << "protected";
-    player->GOD_MODE = false;
+    player->Health().SetGodMode(true);
+    player->Health().ReceiveDamage(5, {}, false);
+    EXPECT_EQ(player->Health().HealthPoints(), 10) << "protected";
+    player->Health().SetGodMode(false);
 
-    player->ReceiveDamageFromCollider(Part(*player, "Torso"), {}, 4);
-    EXPECT_EQ(player->healthPoints, 6);
-    player->healthPoints = 40;
-    player->ReceiveDamageFromCollider(Part(*player, "Head"), {}, 15);
-    EXPECT_EQ(player->healthPoints, 10) << "a head hit counts twice";
+    player->Health().ReceiveDamageFromCollider(Part(*player, "Torso"), {}, 4);
+    EXPECT_EQ(player->Health().HealthPoints(), 6);
+    player->Health().SetHealthPoints(40);
+    player->Health().ReceiveDamageFromCollider(Part(*player, "Head"), {}, 15);
+    EXPECT_EQ(player->Health().HealthPoints(), 10) << "a head hit counts twice";
     EXPECT_EQ(changes, 2);
 
-    player->ReceiveDamage(10, {}, false);
-    EXPECT_EQ(player->healthPoints, 0);
+    player->Health().ReceiveDamage(10, {}, false);
+    EXPECT_EQ(player->Health().HealthPoints(), 0);
     EXPECT_EQ(changes, 3);
-    EXPECT_TRUE(player->isDead);
-    player->ReceiveDamage(10, {}, false);
+    EXPECT_TRUE(player->Health().IsDead());
+    player->Health().ReceiveDamage(10, {}, false);
     EXPECT_EQ(changes, 3) << "a dead player takes no more damage";
 }
 
@@ -83,9 +83,9 @@ TEST_F(PlayerHealthTest, FallingPiecesHurtByTheirSpeedAndMass) {
         hit.rigidbody = body;
         hit.relativeVelocity = {row.speed * 0.6f, -row.speed * 0.8f};
         hit.contacts.push_back({player->transform()->position(), {0, 1}, 0.0f});
-        player->healthPoints = 1000;
-        player->OnBodyPartHit(hit);
-        EXPECT_EQ(1000 - player->healthPoints, row.damage) << row.what;
+        player->Health().SetHealthPoints(1000);
+        player->Health().OnBodyPartHit(hit);
+        EXPECT_EQ(1000 - player->Health().HealthPoints(), row.damage) << row.what;
         Destroy(piece);
     }
 }
@@ -93,22 +93,22 @@ TEST_F(PlayerHealthTest, FallingPiecesHurtByTheirSpeedAndMass) {
 TEST_F(PlayerHealthTest, DeathLetsGoOfThePlatformAsARagDoll) {
     PlayerController* player = Ready();
     Rigidbody2D* platform = scene.holder->StandBody();
-    player->Die(false, player->transform()->position() + Vec2{2, 0});
-    EXPECT_TRUE(player->isDead);
-    EXPECT_FALSE(player->canShoot);
+    player->Health().Die(false, player->transform()->position() + Vec2{2, 0});
+    EXPECT_TRUE(player->Health().IsDead());
+    EXPECT_FALSE(player->Gate().IsReady());
     EXPECT_EQ(player->transform()->parent(), nullptr);
     EXPECT_EQ(platform->bodyType(), RigidbodyType2D::Static);
-    for (Ref<Collider2D>& part : player->bodyparts) {
+    for (const Ref<Collider2D>& part : player->Health().BodyParts()) {
         Rigidbody2D* body = part->GetComponent<Rigidbody2D>();
         ASSERT_NE(body, nullptr) << part->gameObject()->name;
         EXPECT_EQ(body->bodyType(), RigidbodyType2D::Dynamic);
         EXPECT_LT(body->velocity().x, 0.0f) << "thrown away from the hit on the right";
     }
     Engine::RunForSeconds(0.35);
-    GameObject* launcher = player->weaponAnimators[0]->gameObject();
+    GameObject* launcher = player->Rack().LauncherOf(0).animator->gameObject();
     EXPECT_EQ(launcher->transform()->parent(), nullptr) << "the launcher drops off";
     ASSERT_NE(launcher->GetComponent<Rigidbody2D>(), nullptr);
-    EXPECT_FALSE(player->HasAmmo());
+    EXPECT_FALSE(player->Gate().HasAmmo());
 }
 
 TEST_F(PlayerHealthTest, ThePlatformKillsWhenItTipsOverOrFallsTooFast) {
@@ -129,7 +129,7 @@ TEST_F(PlayerHealthTest, ThePlatformKillsWhenItTipsOverOrFallsTooFast) {
         holder->transform()->SetRotation(row.rotation);
         holder->StandBody()->SetVelocity({0, -row.fallSpeed});
         Engine::RunFrame();
-        EXPECT_EQ(player->isDead, row.dies);
+        EXPECT_EQ(player->Health().IsDead(), row.dies);
         EXPECT_EQ(holder->DeathTriggered(), row.dies);
     }
 }
@@ -138,16 +138,16 @@ TEST_F(PlayerHealthTest, TheKillRuleFiresOnceUntilReArmed) {
     PlayerController* player = Ready();
     PlayerDynamicHolder* holder = scene.holder;
     holder->StandBody()->SetBodyType(RigidbodyType2D::Kinematic);
-    player->GOD_MODE = true;  // survives the hit, but the rule is spent
+    player->Health().SetGodMode(true);  // survives the hit, but the rule is spent
     holder->transform()->SetRotation(120.0f);
     Engine::RunFrames(3);
     EXPECT_TRUE(holder->DeathTriggered());
-    player->GOD_MODE = false;
+    player->Health().SetGodMode(false);
     Engine::RunFrames(3);
-    EXPECT_FALSE(player->isDead) << "not a second time until re-armed";
+    EXPECT_FALSE(player->Health().IsDead()) << "not a second time until re-armed";
     holder->ResetDeath();
     Engine::RunFrame();
-    EXPECT_TRUE(player->isDead);
+    EXPECT_TRUE(player->Health().IsDead());
 }
 
 TEST_F(PlayerHealthTest, AStandBeyondTheListOnlyMovesTheCount) {
@@ -161,7 +161,7 @@ TEST_F(PlayerHealthTest, AStandBeyondTheListOnlyMovesTheCount) {
 
 TEST_F(PlayerHealthTest, LostHitPointsRiseOverThePlayerAndFade) {
     PlayerController* player = Ready();
-    player->ReceiveDamage(25, {}, false);
+    player->Health().ReceiveDamage(25, {}, false);
     Text* label = nullptr;
     for (Text* text : scene.holder->canvas->GetComponentsInChildren<Text>()) label = text;
     ASSERT_NE(label, nullptr);
@@ -179,18 +179,18 @@ TEST_F(PlayerHealthTest, ARevivalKeepsWeaponsAmmunitionAndTheActiveSlot) {
     PlayerController* first = Ready();
     Ref<PlayerController> firstFigure = first;
     // Take the grenade launcher of slot 1 and fire one round.
-    first->ChangeWeapon(first->Weapons[1], false);
+    first->Rack().ChangeWeapon(first->Rack().WeaponIn(1), false);
     Engine::RunForSeconds(1.0);
-    ASSERT_EQ(first->ActiveSlot(), 1);
+    ASSERT_EQ(first->Rack().ActiveSlot(), 1);
     Drag({-28, -4}, {-36, -8});
     Engine::RunForSeconds(0.2);
-    const std::array<WeaponRef, 3> weapons = first->Weapons;
-    const std::array<int, 3> ammo = first->Ammo;
+    const std::array<WeaponRef, 3> weapons = first->Rack().Save().weapons;
+    const std::array<int, 3> ammo = first->Rack().Save().ammo;
     EXPECT_EQ(ammo[1], weapons[1]->maxAmmo - 1);
-    const size_t dots = first->trajectoryPoints.size();
+    const size_t dots = first->Preview().GetDots().trajectoryPoints.size();
 
-    first->ReceiveDamage(first->healthPoints, first->transform()->position(), false);
-    ASSERT_TRUE(first->isDead);
+    first->Health().ReceiveDamage(first->Health().HealthPoints(), first->transform()->position(), false);
+    ASSERT_TRUE(first->Health().IsDead());
     int respawns = 0;
     Subscription counting = scene.holder->respawnPlayer.Subscribe([&] { ++respawns; });
     scene.holder->RespawnPlayer();
@@ -201,15 +201,16 @@ TEST_F(PlayerHealthTest, ARevivalKeepsWeaponsAmmunitionAndTheActiveSlot) {
     EXPECT_FALSE(firstFigure) << "the dead figure is gone; a new one stands in its place";
     EXPECT_EQ(respawns, 1);
     EXPECT_TRUE(scene.holder->hasRespawned);
-    EXPECT_FALSE(revived->isDead);
-    EXPECT_EQ(revived->Weapons, weapons);
-    EXPECT_EQ(revived->Ammo, ammo);
-    EXPECT_EQ(revived->activeWeapon, weapons[1]);
-    EXPECT_EQ(revived->ActiveSlot(), 1);
-    EXPECT_EQ(revived->trajectoryPoints.size(), dots) << "the dots are handed over, not made again";
+    EXPECT_FALSE(revived->Health().IsDead());
+    EXPECT_EQ(revived->Rack().Save().weapons, weapons);
+    EXPECT_EQ(revived->Rack().Save().ammo, ammo);
+    EXPECT_EQ(revived->Rack().ActiveWeapon(), weapons[1]);
+    EXPECT_EQ(revived->Rack().ActiveSlot(), 1);
+    EXPECT_EQ(revived->Preview().GetDots().trajectoryPoints.size(), dots)
+        << "the dots are handed over, not made again";
     EXPECT_EQ(revived->transform()->parent(), scene.holder->transform());
-    EXPECT_EQ(revived->entryState, PlayerEntryState::revive);
-    EXPECT_TRUE(revived->GOD_MODE) << "protected until its entry lands";
+    EXPECT_EQ(revived->EntryState(), PlayerEntryState::revive);
+    EXPECT_TRUE(revived->Health().GodMode()) << "protected until its entry lands";
 
     WaitUntilReady();
     int shots = 0;
@@ -220,7 +221,7 @@ TEST_F(PlayerHealthTest, ARevivalKeepsWeaponsAmmunitionAndTheActiveSlot) {
     Drag({-28, -4}, {-36, -8});
     Engine::RunForSeconds(0.2);
     EXPECT_EQ(shots, 1);
-    EXPECT_EQ(revived->Ammo[1], ammo[1] - 1);
+    EXPECT_EQ(revived->Rack().AmmoIn(1), ammo[1] - 1);
 }
 
 }  // namespace

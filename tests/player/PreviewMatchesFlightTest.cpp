@@ -66,10 +66,10 @@ protected:
     static Vec2 Screen(Vec2 world) { return Camera::main()->WorldToScreenPoint(world); }
     // The end of the path the preview draws now.
     static Vec2 PredictedLanding(PlayerController& player) {
-        std::vector<Vec2> path(PlayerController::kPathBufferSize);
-        const int n = player.ComputePath(path, player.pointsAmount * 10, false);
+        std::vector<Vec2> path(PlayerAimPreview::kPathBufferSize);
+        const int n = player.Preview().ComputePath(path, player.Preview().pointsAmount * 10, false);
         EXPECT_GT(n, 0) << "the preview draws a path";
-        EXPECT_LT(n, player.pointsAmount * 10) << "the preview ends on something";
+        EXPECT_LT(n, player.Preview().pointsAmount * 10) << "the preview ends on something";
         return n > 0 ? path[static_cast<size_t>(n - 1)] : Vec2{};
     }
 };
@@ -80,8 +80,8 @@ TEST_P(PreviewMatchesFlight, ThePredictedLandingPointIsWhereTheShotComesDown) {
     PlayerController* player = Player();
     Weapon weapon = *GetParam().weapon;
     weapon.spreadMultiplier = 0.0f;  // the minigun's random spread is checked with the volleys
-    player->SetWeapons({std::make_shared<const Weapon>(weapon)});
-    player->Ammo[0] = 2;
+    player->Rack().SetWeapons({std::make_shared<const Weapon>(weapon)});
+    player->Rack().SetAmmo(0, 2);
     const bool minigun = ShootingManager::IsMinigun(weapon);
 
     const Vec2 start{-26.0f, -2.0f};
@@ -94,7 +94,7 @@ TEST_P(PreviewMatchesFlight, ThePredictedLandingPointIsWhereTheShotComesDown) {
     }
     Engine::RunFrames(20);
     Vec2 predicted = PredictedLanding(*player);
-    const Vec2 previewStart = ShootingManager::ShotStart(weapon, *player->projectileSpawnPsns[0]);
+    const Vec2 previewStart = ShootingManager::ShotStart(weapon, *player->Rack().LauncherOf(0).spawnPoint);
 
     std::vector<Vec2> landings;
     Vec2 leftFrom;
@@ -121,7 +121,7 @@ TEST_P(PreviewMatchesFlight, ThePredictedLandingPointIsWhereTheShotComesDown) {
     RecordProperty("miss", std::to_string(miss));
     EXPECT_LT(miss, kTolerance) << "predicted (" << predicted.x << ", " << predicted.y << "), landed ("
                                 << landings[0].x << ", " << landings[0].y << ")";
-    EXPECT_EQ(player->Ammo[0], 1);
+    EXPECT_EQ(player->Rack().AmmoIn(0), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCatalogueWeapon, PreviewMatchesFlight, ::testing::ValuesIn(CatalogueRows()),

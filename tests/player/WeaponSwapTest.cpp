@@ -23,43 +23,43 @@ protected:
 TEST_F(WeaponSwapTest, ASwapLocksFiringUntilItsAnimationEndsThenFiresTheNewWeapon) {
     PlayerController* player =
         ReadyPlayer({WeaponOf(PooledObjectType::RegularRocket), WeaponOf(PooledObjectType::BasicGrenade)});
-    const WeaponRef grenade = player->Weapons[1];
-    player->ChangeWeapon(grenade, false);
-    EXPECT_NE(player->SwapState(), WeaponSwapState::none);
-    EXPECT_TRUE(player->SwapState() == WeaponSwapState::bazooka1 ||
-                player->SwapState() == WeaponSwapState::bazooka2);
+    const WeaponRef grenade = player->Rack().WeaponIn(1);
+    player->Rack().ChangeWeapon(grenade, false);
+    EXPECT_NE(player->Rack().SwapState(), WeaponSwapState::none);
+    EXPECT_TRUE(player->Rack().SwapState() == WeaponSwapState::bazooka1 ||
+                player->Rack().SwapState() == WeaponSwapState::bazooka2);
     EXPECT_EQ(CountShots(*player, [&] { Shoot(); }), 0) << "a release during the swap is cancelled";
 
     Engine::RunForSeconds(0.8);
-    EXPECT_EQ(player->SwapState(), WeaponSwapState::none);
-    EXPECT_TRUE(player->canShoot);
-    EXPECT_EQ(player->ActiveSlot(), 1) << "only the slot holding the new weapon shows its launcher";
-    EXPECT_EQ(player->activeWeaponIndex, 1);
+    EXPECT_EQ(player->Rack().SwapState(), WeaponSwapState::none);
+    EXPECT_TRUE(player->Gate().IsReady());
+    EXPECT_EQ(player->Rack().ActiveSlot(), 1) << "only the slot holding the new weapon shows its launcher";
+    EXPECT_EQ(player->Rack().ActiveWeaponIndex(), 1);
     WeaponRef fired;
     Subscription which =
         player->shotFired.Subscribe([&](const WeaponRef& weapon, Projectile*) { fired = weapon; });
     EXPECT_EQ(CountShots(*player, [&] { Shoot(); }), 1);
     EXPECT_EQ(fired, grenade);
-    EXPECT_EQ(player->Ammo[1], grenade->maxAmmo - 1);
-    EXPECT_EQ(player->Ammo[0], player->Weapons[0]->maxAmmo);
+    EXPECT_EQ(player->Rack().AmmoIn(1), grenade->maxAmmo - 1);
+    EXPECT_EQ(player->Rack().AmmoIn(0), player->Rack().WeaponIn(0)->maxAmmo);
 }
 
 TEST_F(WeaponSwapTest, SwapsToAndFromTheMinigunTakeTheirOwnAnimations) {
     PlayerController* player =
         ReadyPlayer({WeaponOf(PooledObjectType::RegularRocket), WeaponOf(PooledObjectType::MiniGun_Bullet)});
-    player->ChangeWeapon(player->Weapons[1], false);
-    WeaponSwapState toMinigun = player->SwapState();
+    player->Rack().ChangeWeapon(player->Rack().WeaponIn(1), false);
+    WeaponSwapState toMinigun = player->Rack().SwapState();
     EXPECT_TRUE(toMinigun == WeaponSwapState::bazookaToMinigun1 ||
                 toMinigun == WeaponSwapState::bazookaToMinigun2);
     Engine::RunForSeconds(0.9);
-    EXPECT_EQ(player->state, PlayerAnimState::minigunIdle);
-    player->ChangeWeapon(player->Weapons[0], false);
-    WeaponSwapState fromMinigun = player->SwapState();
+    EXPECT_EQ(player->Animation().State(), PlayerAnimState::minigunIdle);
+    player->Rack().ChangeWeapon(player->Rack().WeaponIn(0), false);
+    WeaponSwapState fromMinigun = player->Rack().SwapState();
     EXPECT_TRUE(fromMinigun == WeaponSwapState::minigunToBazooka1 ||
                 fromMinigun == WeaponSwapState::minigunToBazooka2);
     Engine::RunForSeconds(0.9);
-    EXPECT_EQ(player->state, PlayerAnimState::idle);
-    EXPECT_EQ(player->ActiveSlot(), 0);
+    EXPECT_EQ(player->Animation().State(), PlayerAnimState::idle);
+    EXPECT_EQ(player->Rack().ActiveSlot(), 0);
 }
 
 TEST_F(WeaponSwapTest, APreviewSwapWaitsForTheOneUnderWayAndForAMinigunBurst) {
@@ -68,35 +68,35 @@ TEST_F(WeaponSwapTest, APreviewSwapWaitsForTheOneUnderWayAndForAMinigunBurst) {
     const WeaponRef grenade = WeaponOf(PooledObjectType::BasicGrenade);
 
     CountShots(*player, [&] { Shoot(); });
-    ASSERT_TRUE(player->IsMinigunFiring());
-    player->SetWeaponForPreview(rocket);
-    EXPECT_EQ(player->SwapState(), WeaponSwapState::none) << "not during a minigun burst";
+    ASSERT_TRUE(player->Shooter().IsMinigunFiring());
+    player->Rack().SetWeaponForPreview(rocket);
+    EXPECT_EQ(player->Rack().SwapState(), WeaponSwapState::none) << "not during a minigun burst";
     Engine::RunForSeconds(3.4);
-    ASSERT_FALSE(player->IsMinigunFiring());
+    ASSERT_FALSE(player->Shooter().IsMinigunFiring());
 
-    player->SetWeaponForPreview(rocket);
-    const WeaponSwapState first = player->SwapState();
+    player->Rack().SetWeaponForPreview(rocket);
+    const WeaponSwapState first = player->Rack().SwapState();
     ASSERT_NE(first, WeaponSwapState::none);
-    player->SetWeaponForPreview(grenade);
-    EXPECT_EQ(player->activeWeapon, rocket) << "a second preview swap waits for the first";
+    player->Rack().SetWeaponForPreview(grenade);
+    EXPECT_EQ(player->Rack().ActiveWeapon(), rocket) << "a second preview swap waits for the first";
     Engine::RunForSeconds(0.9);
-    EXPECT_EQ(player->Weapons[0], rocket) << "a preview swap puts the weapon into slot 0";
-    player->SetWeaponForPreview(grenade);
-    EXPECT_EQ(player->activeWeapon, grenade);
-    player->SetWeaponForPreview(grenade);
-    EXPECT_EQ(player->activeWeapon, grenade) << "the active weapon is not swapped to itself";
+    EXPECT_EQ(player->Rack().WeaponIn(0), rocket) << "a preview swap puts the weapon into slot 0";
+    player->Rack().SetWeaponForPreview(grenade);
+    EXPECT_EQ(player->Rack().ActiveWeapon(), grenade);
+    player->Rack().SetWeaponForPreview(grenade);
+    EXPECT_EQ(player->Rack().ActiveWeapon(), grenade) << "the active weapon is not swapped to itself";
 }
 
 TEST_F(WeaponSwapTest, OneWeaponInTwoSlotsSharesItsRounds) {
     const WeaponRef rocket = WeaponOf(PooledObjectType::RegularRocket);
     PlayerController* player = ReadyPlayer({rocket, WeaponOf(PooledObjectType::BasicGrenade), rocket});
     EXPECT_EQ(CountShots(*player, [&] { Shoot(); }), 1);
-    EXPECT_EQ(player->Ammo[0], rocket->maxAmmo - 1);
-    EXPECT_EQ(player->Ammo[2], rocket->maxAmmo - 1);
-    player->AddAmmo(rocket, 3);
-    EXPECT_EQ(player->Ammo[0], rocket->maxAmmo + 2);
-    EXPECT_EQ(player->Ammo[2], rocket->maxAmmo + 2);
-    EXPECT_EQ(player->Ammo[1], player->Weapons[1]->maxAmmo);
+    EXPECT_EQ(player->Rack().AmmoIn(0), rocket->maxAmmo - 1);
+    EXPECT_EQ(player->Rack().AmmoIn(2), rocket->maxAmmo - 1);
+    player->Rack().AddAmmo(rocket, 3);
+    EXPECT_EQ(player->Rack().AmmoIn(0), rocket->maxAmmo + 2);
+    EXPECT_EQ(player->Rack().AmmoIn(2), rocket->maxAmmo + 2);
+    EXPECT_EQ(player->Rack().AmmoIn(1), player->Rack().WeaponIn(1)->maxAmmo);
 }
 
 }  // namespace

@@ -96,10 +96,10 @@ TEST_F(DamageKitTest, KillerRadiusHurtsThePlayerOnceUnlessNoPlayerDamage) {
     for (DamageKind kind : {DamageKind::Regular, DamageKind::NoPlayerDmg}) {
         PlayerController* player = MakePlayer({0.0f, 0.0f}, 3);
         Engine::RunFrame();
-        const int health = player->healthPoints;
+        const int health = player->Health().HealthPoints();
         Killer({1.0f, 0.5f}, kind, 3.8f, 25);
         Steps(4);
-        EXPECT_EQ(health - player->healthPoints, kind == DamageKind::NoPlayerDmg ? 0 : 25)
+        EXPECT_EQ(health - player->Health().HealthPoints(), kind == DamageKind::NoPlayerDmg ? 0 : 25)
             << static_cast<int>(kind);
         Destroy(player->transform()->root()->gameObject());
         for (auto* camera : GameObject::FindObjectsOfType<CameraController>()) Destroy(camera->gameObject());

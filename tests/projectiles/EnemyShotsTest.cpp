@@ -55,7 +55,7 @@ TEST_F(EnemyShotsTest, CannonBallHurtsThePlayerOnceAndSoundsOnce) {
     SoundEventProbe sounds;
     PlayerController* player = MakePlayer({10.0f, 1.0f});
     Engine::RunFrame();
-    const int health = player->healthPoints;
+    const int health = player->Health().HealthPoints();
     EnemyCannonBallController* ball = Ball({4.0f, 1.3f}, {30.0f, 0.0f});
     ball->rb->SetGravityScale(0.0f);
     ball->damage = 12;
@@ -64,7 +64,7 @@ TEST_F(EnemyShotsTest, CannonBallHurtsThePlayerOnceAndSoundsOnce) {
     ball->rb->SetVelocity({30.0f, 0.0f});
     ball->rb->transform()->SetPosition({8.0f, 1.3f});
     Steps(20);
-    EXPECT_EQ(health - player->healthPoints, 12);
+    EXPECT_EQ(health - player->Health().HealthPoints(), 12);
     EXPECT_EQ(sounds.Plays(AudioEventType::Cannon_Enemy_Hit), 1);
     EXPECT_EQ(sounds.Plays(AudioEventType::Cannon_Ball_Hit), 1);
     EXPECT_EQ(sounds.Plays(AudioEventType::Ground_Impact), 0);
@@ -135,11 +135,11 @@ TEST_F(EnemyShotsTest, ArrowInThePlayerHurtsHimDoubledOnTheHead) {
         PlayerController* player = MakePlayer({5.0f, 1.0f});
         player->GetComponentInChildren<BoxCollider2D>()->gameObject()->name = part;
         Engine::RunFrame();
-        const int health = player->healthPoints;
+        const int health = player->Health().HealthPoints();
         ArrowController* arrow = Arrow({0.0f, 1.0f}, {15.0f, 0.0f});
         arrow->GetComponent<Rigidbody2D>()->SetGravityScale(0.0f);
         Steps(30);
-        EXPECT_EQ(health - player->healthPoints, std::string(part) == "Head" ? 20 : 10) << part;
+        EXPECT_EQ(health - player->Health().HealthPoints(), std::string(part) == "Head" ? 20 : 10) << part;
         EXPECT_TRUE(arrow->isStuck());
         EXPECT_EQ(arrow->GetComponent<Rigidbody2D>(), nullptr) << "it rides along without a body";
         EXPECT_TRUE(arrow->transform()->IsChildOf(player->transform()));
@@ -164,7 +164,7 @@ TEST_F(EnemyShotsTest, TurretBulletEndsOnGroundBarrelsThePlayerAndHisShield) {
     SoundEventProbe sounds;
     PlayerController* player = MakePlayer({0.0f, 40.0f});
     Engine::RunFrame();
-    const int health = player->healthPoints;
+    const int health = player->Health().HealthPoints();
     struct Case {
         const char* tag;
         bool ends;
@@ -196,7 +196,7 @@ TEST_F(EnemyShotsTest, TurretBulletEndsOnGroundBarrelsThePlayerAndHisShield) {
     Ref<GameObject> alive = bullet;
     Steps(10);
     EXPECT_FALSE(alive);
-    EXPECT_EQ(health - player->healthPoints, 1);
+    EXPECT_EQ(health - player->Health().HealthPoints(), 1);
     EXPECT_EQ(sounds.Plays(AudioEventType::Player_Impact), 1);
 }
 

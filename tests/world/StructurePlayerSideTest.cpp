@@ -46,7 +46,7 @@ TEST_F(StructurePlayerSideTest, BurningWakesTheEnemiesWhileTheLivingPlayerWatche
                           Case{"player dead", true, false, 0}}) {
         SCOPED_TRACE(c.name);
         alarms = 0;
-        player->isDead = c.dead;
+        if (c.dead) player->Health().Die(false, {});
         camera->isCameraMoving = c.moving;
         GameObject* wall = Structure(StructureMaterial::Wood, StructureShape::Slab, {0, 0});
         wall->GetComponent<WoodBarricade>()->OnParticleCollision(nullptr);
