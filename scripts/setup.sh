@@ -12,6 +12,10 @@ packages=(
   libpolyclipping-dev
   nlohmann-json3-dev libpugixml-dev
   fonts-noto-core fonts-noto-cjk
+  # scripts/fuzz.sh: clang 16 (the first to build the game: parenthesised aggregate initialisation in
+  # the routines' waits), libFuzzer and the sanitizer runtimes, the symboliser for their reports, and
+  # jq to pick the seeds out of a save.
+  clang-16 libclang-rt-16-dev llvm-16 jq
 )
 
 missing=()
