@@ -7,7 +7,8 @@
 #   bash scripts/fuzz.sh [SECONDS] [TARGET...]      e.g. bash scripts/fuzz.sh 120 save_store_fuzz
 #
 # Inputs that reach new code stay in build-fuzz/corpus/<target>/ for the next run. To replay a
-# crash with the readers' log lines: build-fuzz/<target> build-fuzz/crashes/<target>/crash-...
+# crash with the readers' log lines, on the fuzzing stack (see below):
+#   (ulimit -s 256; build-fuzz/<target> build-fuzz/crashes/<target>/crash-...)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -95,6 +96,7 @@ make_seeds() {
   fi
 }
 
+room_kib=16
 crashed=()
 summary=()
 for target in "${targets[@]}"; do
@@ -107,10 +109,14 @@ for target in "${targets[@]}"; do
   echo "fuzz: $target for ${seconds} s"
   status=0
   # The readers log every problem they meet; -close_fd_mask=3 keeps that out of the way while the
-  # fuzzer's own report still reaches the log. The stack is smaller than the game's 8 MiB so that
-  # unbounded recursion shows at input sizes the fuzzer reaches in minutes; -len_control=0 lets the
-  # targets' nesting mutations use the whole -max_len from the start.
-  (ulimit -s 1024 && "$build/$target" -max_total_time="$seconds" -timeout=10 -max_len=65536 \
+  # fuzzer's own report still reaches the log. Unbounded recursion overflows the game's 8 MiB stack
+  # only some 50,000 levels deep; on a 256 KiB stack it does at 1,000 to 2,000 (XML elements, JSON
+  # values), which the targets' nesting mutations reach within room_kib of the largest seed
+  # (-len_control=0 gives them that room from the start). A reader that refuses input nested more
+  # than a few hundred levels deep passes.
+  largest=$(find "$seeds" -type f -printf '%s\n' | sort -n | tail -n 1)
+  max_len=$(( ${largest:-0} + room_kib * 1024 ))
+  (ulimit -s 256 && "$build/$target" -max_total_time="$seconds" -timeout=10 -max_len="$max_len" \
     -len_control=0 -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$crashes/" "$corpus" "$seeds") \
     >"$log" 2>&1 || status=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
@@ -118,8 +124,9 @@ for target in "${targets[@]}"; do
   if [ "$status" -ne 0 ]; then
     artifact=$(sed -n 's/.*Test unit written to //p' "$log" | tail -n 1)
     headline=$(grep -m 1 '^SUMMARY: ' "$log" || grep -m 1 -E 'ERROR: |deadly signal' "$log" || true)
-    # The innermost frame in the game's own code, when the report reaches one.
-    frame=$(grep -m 1 -oE " $PWD/(src|engine)/[^ ]+" "$log" | sed "s| $PWD/||" || true)
+    # The innermost frame in the game's own code, when the report's stack reaches one.
+    frame=$(sed -n '/ERROR: \|runtime error: /,$p' "$log" | grep -E '^ *#[0-9]+ |runtime error: ' |
+      grep -m 1 -oE "$PWD/(src|engine)/[^ :]+:[0-9]+" | sed "s|$PWD/||" || true)
     crashed+=("$target")
     summary+=("$target: CRASH after ${runs:-?} runs: ${headline:-exit $status}${frame:+ (game frame $frame)};
       input ${artifact:-none}; log $log")
