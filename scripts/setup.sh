@@ -13,6 +13,10 @@ packages=(
   nlohmann-json3-dev libpugixml-dev
   fonts-noto-core fonts-noto-cjk
   python3 xvfb xdotool imagemagick  # the windowed smoke test: its runner, display, input, screenshots
+  # scripts/fuzz.sh: clang 16 (the first to build the game: parenthesised aggregate initialisation in
+  # the routines' waits), libFuzzer and the sanitizer runtimes, the symboliser for their reports, and
+  # jq to pick the seeds out of a save.
+  clang-16 libclang-rt-16-dev llvm-16 jq
 )
 
 missing=()

@@ -26,7 +26,7 @@ constexpr const char* kContinueAfterLevel = "ContinueAfterLevel";
 bool PlayerIsDead() {
     PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
     PlayerController* player = holder ? holder->ActivePlayer.Get() : nullptr;
-    return player && player->isDead;
+    return player && player->Health().IsDead();
 }
 
 // The once-per-install milestone of the levels that have one.

@@ -71,8 +71,7 @@ void EndPanelResultView::LoadRewardRow() {
 bool EndPanelResultView::MinigunInUse() {
     PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
     PlayerController* player = holder ? holder->ActivePlayer.Get() : nullptr;
-    return player && player->activeWeapon &&
-           player->activeWeapon->projectileInPool == PooledObjectType::MiniGun_Bullet;
+    return player && player->Rack().ActiveIsMinigun();
 }
 
 // ---- opening ----
