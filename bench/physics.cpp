@@ -3,6 +3,7 @@
 // scene in raw Box2D. Prints the per-step time ratio engine / raw; the goal is at most 1.10.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
+#include <time.h>
 
 #include <charconv>
 #include <chrono>
@@ -112,23 +113,36 @@ private:
     ff::Rigidbody2D* top = nullptr;
 };
 
+// CPU time of this thread alone: on a shared machine, time spent waiting for a core is not ours.
+std::chrono::nanoseconds ThreadCpuTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 // Both scenes advance one step per iteration, timed separately, so that both see the same
-// machine load; the counters give the time per step of each and their ratio.
+// machine load; the counters give the time per step of each (wall and CPU) and their ratios.
 void PyramidEngineVersusRaw(benchmark::State& state) {
     RawPyramid raw;
     EnginePyramid engine;
     using Clock = std::chrono::steady_clock;
     Clock::duration rawTime{}, engineTime{};
+    std::chrono::nanoseconds rawCpu{}, engineCpu{};
     for (auto _ : state) {
         auto start = Clock::now();
+        auto startCpu = ThreadCpuTime();
         raw.Step();
         auto middle = Clock::now();
+        auto middleCpu = ThreadCpuTime();
         engine.Step();
         auto end = Clock::now();
+        auto endCpu = ThreadCpuTime();
         rawTime += middle - start;
         engineTime += end - middle;
+        rawCpu += middleCpu - startCpu;
+        engineCpu += endCpu - middleCpu;
     }
-    auto perStep = [&](Clock::duration total) {
+    auto perStep = [&](auto total) {
         return std::chrono::duration<double, std::micro>(total).count() /
                static_cast<double>(state.iterations());
     };
@@ -136,6 +150,9 @@ void PyramidEngineVersusRaw(benchmark::State& state) {
     state.counters["raw_us"] = perStep(rawTime);
     state.counters["engine_us"] = perStep(engineTime);
     state.counters["ratio"] = ratio;
+    state.counters["raw_cpu_us"] = perStep(rawCpu);
+    state.counters["engine_cpu_us"] = perStep(engineCpu);
+    state.counters["cpu_ratio"] = perStep(engineCpu) / perStep(rawCpu);
     // Same scene, same settings: the two simulations must not drift apart.
     state.counters["top_y_gap"] = std::fabs(raw.TopY() - engine.TopY());
     char text[16];

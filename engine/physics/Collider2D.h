@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/ContactFilter2D.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/LocalShape.h"
 #include "engine/physics/PhysicsLink.h"
 
 namespace ff {
@@ -18,18 +19,7 @@ namespace ff {
 class Rigidbody2D;
 
 namespace detail {
-struct ColliderProxy;
 struct WorldState;
-
-// A shape in the collider's own space (offset applied), before the transform to the body.
-struct LocalShape {
-    enum class Kind { Polygon, Circle, Segments, Chain };
-    Kind kind = Kind::Polygon;
-    std::vector<Vec2> points;  // polygon outline, or the points of segments and chains
-    Vec2 center;               // circle
-    float radius = 0.0f;       // circle
-    bool loop = false;         // segments and chains: join the last point to the first
-};
 }  // namespace detail
 
 class Collider2D : public Component {
@@ -61,9 +51,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-
-    // Engine-internal: this collider's state in the physics world; null while disabled.
-    detail::ColliderProxy* physicsProxy() const { return link.get(); }
 
     // Shapes in the collider's own space; the world turns them into physics shapes.
     virtual void AppendShapes(std::vector<detail::LocalShape>& shapes) const = 0;

@@ -7,7 +7,8 @@
 namespace ff {
 
 namespace {
-b2RevoluteJoint* Revolute(const detail::JointProxy* proxy) {
+b2RevoluteJoint* Revolute(const HingeJoint2D* hinge) {
+    const detail::JointProxy* proxy = detail::World().Find(hinge);
     return proxy && proxy->joint ? static_cast<b2RevoluteJoint*>(proxy->joint) : nullptr;
 }
 }  // namespace
@@ -33,7 +34,7 @@ void HingeJoint2D::SetLimits(JointAngleLimits2D value) {
 }
 
 void HingeJoint2D::ApplyLiveSettings() {
-    b2RevoluteJoint* joint = Revolute(link.get());
+    b2RevoluteJoint* joint = Revolute(this);
     if (!joint) return;
     joint->EnableMotor(hinge.useMotor);
     joint->SetMotorSpeed(hinge.motor.motorSpeed * kDeg2Rad);
@@ -45,12 +46,12 @@ void HingeJoint2D::ApplyLiveSettings() {
 }
 
 float HingeJoint2D::jointAngle() const {
-    b2RevoluteJoint* joint = Revolute(link.get());
+    b2RevoluteJoint* joint = Revolute(this);
     return joint ? joint->GetJointAngle() * kRad2Deg : 0.0f;
 }
 
 float HingeJoint2D::jointSpeed() const {
-    b2RevoluteJoint* joint = Revolute(link.get());
+    b2RevoluteJoint* joint = Revolute(this);
     return joint ? joint->GetJointSpeed() * kRad2Deg : 0.0f;
 }
 

@@ -15,12 +15,12 @@ void Joint2D::OnDisable() {
 }
 
 void Joint2D::MarkJointChanged() {
-    if (link) link->needsBuild = true;
+    if (detail::JointProxy* proxy = detail::World().Find(this)) proxy->needsBuild = true;
 }
 
 void Joint2D::SetConnectedBody(Rigidbody2D* body) {
     connected = body;
-    if (link) link->lostConnectedBody = false;
+    if (detail::JointProxy* proxy = detail::World().Find(this)) proxy->lostConnectedBody = false;
     MarkJointChanged();
 }
 
@@ -58,11 +58,13 @@ void Joint2D::SetBreakTorque(float value) {
 }
 
 Vec2 Joint2D::reactionForce() const {
-    return link ? link->reactionForce : Vec2{};
+    const detail::JointProxy* proxy = detail::World().Find(this);
+    return proxy ? proxy->reactionForce : Vec2{};
 }
 
 float Joint2D::reactionTorque() const {
-    return link ? link->reactionTorque : 0.0f;
+    const detail::JointProxy* proxy = detail::World().Find(this);
+    return proxy ? proxy->reactionTorque : 0.0f;
 }
 
 }  // namespace ff

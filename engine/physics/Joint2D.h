@@ -16,7 +16,6 @@ class Rigidbody2D;
 class Joint2D;
 
 namespace detail {
-struct JointProxy;
 struct WorldState;
 }  // namespace detail
 
@@ -74,8 +73,6 @@ private:
 
     Settings settings;
     Ref<Rigidbody2D> connected;
-
-protected:
     detail::PhysicsLink<detail::JointProxy> link;
 };
 

@@ -24,9 +24,9 @@ void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
         state.layerCollides[layerA] |= 1u << layerB;
         state.layerCollides[layerB] |= 1u << layerA;
     }
-    for (detail::ColliderProxy* proxy : state.colliders) {
-        if (proxy->layer == layerA || proxy->layer == layerB) state.Refilter(proxy);
-    }
+    state.colliders.ForEach([&](detail::ColliderProxy& proxy) {
+        if (proxy.layer == layerA || proxy.layer == layerB) state.Refilter(&proxy);
+    });
 }
 
 bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) {
@@ -51,7 +51,7 @@ void Physics2D::IgnoreCollision(Collider2D* a, Collider2D* b, bool ignore) {
     }
     if (!changed) return;
     for (Collider2D* c : {a, b}) {
-        if (detail::ColliderProxy* proxy = c->physicsProxy()) {
+        if (detail::ColliderProxy* proxy = state.Find(c)) {
             proxy->hasIgnores = state.ignoreCounts.count(c->InstanceId()) > 0;
             state.Refilter(proxy);
         }

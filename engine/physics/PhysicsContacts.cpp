@@ -18,8 +18,8 @@ public:
     explicit ContactRelay(WorldState& state) : state(state) {}
 
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        ColliderProxy* pa = ProxyOf(a);
-        ColliderProxy* pb = ProxyOf(b);
+        ColliderProxy* pa = state.ColliderOf(a);
+        ColliderProxy* pb = state.ColliderOf(b);
         return pa && pb && state.ShouldCollide(pa, pb);
     }
     void BeginContact(b2Contact* contact) override { state.OnContactBegan(contact); }
@@ -56,9 +56,9 @@ bool SameBody(const ColliderProxy* a, const ColliderProxy* b) {
     return a->body && a->body == b->body;
 }
 
-Rigidbody2D* BodyOf(const Collider2D* collider) {
-    ColliderProxy* proxy = collider->physicsProxy();
-    return proxy && proxy->body ? proxy->body->owner : nullptr;
+Rigidbody2D* AttachedBody(WorldState& state, const Collider2D* collider) {
+    ColliderProxy* proxy = state.Find(collider);
+    return proxy ? state.RigidbodyOf(proxy) : nullptr;
 }
 
 }  // namespace
@@ -68,6 +68,10 @@ void InstallContactRelay(WorldState& state) {
     state.world->SetContactFilter(relay.get());
     state.world->SetContactListener(relay.get());
     state.relay = relay;
+}
+
+ColliderProxy* WorldState::ColliderOf(b2Fixture* fixture) {
+    return colliders.Get(ColliderId::FromPacked(fixture->GetUserData().pointer));
 }
 
 bool WorldState::ShouldCollide(const ColliderProxy* a, const ColliderProxy* b) const {
@@ -99,45 +103,44 @@ void WorldState::ForgetIgnores(const Collider2D* collider) {
     ignoreCounts.erase(id);
 }
 
+namespace {
+uint64_t PairKey(const ColliderProxy* a, const ColliderProxy* b) {
+    uint64_t lo = std::min(a->serial, b->serial), hi = std::max(a->serial, b->serial);
+    return (lo << 32) | hi;
+}
+}  // namespace
+
 PairRecord* WorldState::FindPair(const ColliderProxy* a, const ColliderProxy* b) const {
-    uint64_t lo = std::min(a->id, b->id), hi = std::max(a->id, b->id);
-    auto found = pairIndex.find((lo << 32) | hi);
-    return found == pairIndex.end() ? nullptr : found->second;
+    auto found = pairIndex.find(PairKey(a, b));
+    return found == pairIndex.end() ? nullptr : found->second.get();
 }
 
 PairRecord* WorldState::FindOrCreatePair(ColliderProxy* a, ColliderProxy* b) {
-    if (b->id < a->id) std::swap(a, b);
-    uint64_t key = (static_cast<uint64_t>(a->id) << 32) | b->id;
-    PairRecord*& slot = pairIndex[key];
-    if (slot) return slot;
-    auto* pair = new PairRecord;
-    pair->a = a;
-    pair->b = b;
+    if (b->serial < a->serial) std::swap(a, b);
+    uint64_t key = PairKey(a, b);
+    std::unique_ptr<PairRecord>& slot = pairIndex[key];
+    if (slot) return slot.get();
+    slot = std::make_unique<PairRecord>();
+    PairRecord* pair = slot.get();
+    pair->a = a->self;
+    pair->b = b->self;
     pair->key = key;
-    pair->index = pairs.size();
-    pairs.push_back(pair);
     a->pairs.push_back(pair);
     b->pairs.push_back(pair);
-    slot = pair;
     return pair;
 }
 
 void WorldState::RemovePair(PairRecord* pair) {
-    pairIndex.erase(pair->key);
-    size_t at = pair->index;
-    pairs[at] = pairs.back();
-    pairs[at]->index = at;
-    pairs.pop_back();
-    EraseValue(pair->a->pairs, pair);
-    EraseValue(pair->b->pairs, pair);
+    EraseValue(SideA(pair).pairs, pair);
+    EraseValue(SideB(pair).pairs, pair);
     if (pair->passTouching) EraseValue(passPairs, pair);
     if (pair->held) EraseValue(heldPairs, pair);
-    delete pair;
+    pairIndex.erase(pair->key);
 }
 
 void WorldState::OnContactBegan(b2Contact* contact) {
-    ColliderProxy* a = ProxyOf(contact->GetFixtureA());
-    ColliderProxy* b = ProxyOf(contact->GetFixtureB());
+    ColliderProxy* a = ColliderOf(contact->GetFixtureA());
+    ColliderProxy* b = ColliderOf(contact->GetFixtureB());
     PairRecord* pair = FindOrCreatePair(a, b);
     bool wasTouching = pair->Touching();
     pair->contacts.push_back(contact);
@@ -145,14 +148,14 @@ void WorldState::OnContactBegan(b2Contact* contact) {
 }
 
 void WorldState::OnContactEnded(b2Contact* contact) {
-    PairRecord* pair = FindPair(ProxyOf(contact->GetFixtureA()), ProxyOf(contact->GetFixtureB()));
+    PairRecord* pair = FindPair(ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()));
     if (!pair) return;
     EraseValue(pair->contacts, contact);
     if (!pair->Touching()) LoseTouch(pair);
 }
 
 void WorldState::BeginPair(PairRecord* pair, b2Contact* contact) {
-    pair->trigger = pair->a->owner->isTrigger() || pair->b->owner->isTrigger();
+    pair->trigger = SideA(pair).owner->isTrigger() || SideB(pair).owner->isTrigger();
     pair->beganStep = stepCount;
     RecordEvent(pair, ContactPhase::Enter, contact);
 }
@@ -201,9 +204,9 @@ void WorldState::UpdateTriggerPass(ColliderProxy* proxy) {
     if (wanted == proxy->inTriggerPass) return;
     proxy->inTriggerPass = wanted;
     if (wanted) {
-        triggerPass.push_back(proxy);
+        triggerPass.push_back(proxy->self);
     } else {
-        EraseValue(triggerPass, proxy);
+        EraseValue(triggerPass, proxy->self);
     }
 }
 
@@ -213,12 +216,12 @@ void WorldState::RunTriggerPass() {
     std::vector<PairRecord*> previous;
     previous.swap(passPairs);
     for (size_t t = 0; t < triggerPass.size(); ++t) {
-        ColliderProxy* trigger = triggerPass[t];
-        if (!HostOf(trigger)->IsEnabled()) continue;
+        ColliderProxy* trigger = colliders.Get(triggerPass[t]);
+        if (!trigger || !HostOf(trigger)->IsEnabled()) continue;
         for (b2Fixture* fixture : trigger->fixtures) {
             for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
                 auto visit = [&](b2Fixture* other) {
-                    ColliderProxy* partner = ProxyOf(other);
+                    ColliderProxy* partner = ColliderOf(other);
                     if (!partner || partner == trigger || IsDynamic(partner) || SameBody(trigger, partner))
                         return true;
                     if (partner->owner->gameObject() == trigger->owner->gameObject()) return true;
@@ -254,28 +257,31 @@ void WorldState::RunTriggerPass() {
 bool WorldState::Interested(ColliderProxy* proxy) {
     const GameObject* object = proxy->owner->gameObject();
     if (Listens(object, proxy->objectListeners)) return true;
-    if (!proxy->body) return false;
-    const GameObject* bodyObject = proxy->body->owner->gameObject();
+    const BodyProxy* body = BodyOf(proxy);
+    if (!body) return false;
+    const GameObject* bodyObject = body->owner->gameObject();
     return bodyObject != object && Listens(bodyObject, proxy->bodyListeners);
 }
 
 void WorldState::RecordEvent(PairRecord* pair, ContactPhase phase, b2Contact* only) {
-    if (!Interested(pair->a) && !Interested(pair->b)) return;  // cheap: cached per object
+    ColliderProxy& a = SideA(pair);
+    ColliderProxy& b = SideB(pair);
+    if (!Interested(&a) && !Interested(&b)) return;  // cheap: cached per object
     EventBuffer& out = exitSink && phase == ContactPhase::Exit ? *exitSink : pending;
     ContactEvent event;
     event.phase = phase;
     event.trigger = pair->trigger;
-    event.a = pair->a->owner;
-    event.b = pair->b->owner;
-    event.rawA = pair->a->owner;
-    event.rawB = pair->b->owner;
+    event.a = a.owner;
+    event.b = b.owner;
+    event.rawA = a.owner;
+    event.rawB = b.owner;
     // A collider between bodies (its old one gone, the new one not built yet) counts as still.
     auto velocityOf = [this](const ColliderProxy* proxy) {
         b2Body* host = HostOf(proxy);
         return host ? host->GetLinearVelocity() : b2Vec2(0.0f, 0.0f);
     };
-    b2Vec2 velocityA = velocityOf(pair->a);
-    b2Vec2 velocityB = velocityOf(pair->b);
+    b2Vec2 velocityA = velocityOf(&a);
+    b2Vec2 velocityB = velocityOf(&b);
     event.velocityBMinusA = FromLibrary(velocityB - velocityA);
     event.firstPoint = static_cast<uint32_t>(out.points.size());
     if (phase != ContactPhase::Exit && !pair->trigger) {
@@ -283,7 +289,7 @@ void WorldState::RecordEvent(PairRecord* pair, ContactPhase phase, b2Contact* on
             b2WorldManifold manifold;
             contact->GetWorldManifold(&manifold);
             // The library's normal points from its fixture A to B; ours from b towards a.
-            bool aFirst = ProxyOf(contact->GetFixtureA()) == pair->a;
+            bool aFirst = ColliderId::FromPacked(contact->GetFixtureA()->GetUserData().pointer) == pair->a;
             Vec2 normal = FromLibrary(aFirst ? -manifold.normal : manifold.normal);
             for (int i = 0; i < contact->GetManifold()->pointCount; ++i) {
                 out.points.push_back({FromLibrary(manifold.points[i]), normal, manifold.separations[i]});
@@ -301,16 +307,17 @@ void WorldState::RecordEvent(PairRecord* pair, ContactPhase phase, b2Contact* on
 
 // Only the pairs of colliders someone listens to; each pair once.
 void WorldState::CollectStays() {
-    for (ColliderProxy* collider : colliders) {
-        if (!collider->listening) continue;
-        for (PairRecord* pair : collider->pairs) {
-            if (pair->a != collider && pair->a->listening) continue;  // visited from a
+    colliders.ForEach([&](ColliderProxy& collider) {
+        if (!collider.listening) return;
+        for (PairRecord* pair : collider.pairs) {
+            ColliderProxy& a = SideA(pair);
+            if (&a != &collider && a.listening) continue;  // visited from a
             if (pair->beganStep == stepCount || (pair->contacts.empty() && !pair->passTouching)) continue;
             // Sleeping pairs stay quiet, as the library does not update them either.
-            if (!pair->passTouching && !HostOf(pair->a)->IsAwake() && !HostOf(pair->b)->IsAwake()) continue;
+            if (!pair->passTouching && !HostOf(&a)->IsAwake() && !HostOf(&SideB(pair))->IsAwake()) continue;
             RecordEvent(pair, ContactPhase::Stay, nullptr);
         }
-    }
+    });
 }
 
 void WorldState::DispatchEvents() {
@@ -325,9 +332,9 @@ namespace {
 
 // Calls every live component of the collider's object and of its body's object (once each).
 template <class Call>
-void ForEachReceiver(Collider2D* receiver, Call&& call) {
+void ForEachReceiver(WorldState& state, Collider2D* receiver, Call&& call) {
     GameObject* own = receiver->gameObject();
-    Rigidbody2D* body = BodyOf(receiver);
+    Rigidbody2D* body = AttachedBody(state, receiver);
     GameObject* bodyObject = body ? body->gameObject() : nullptr;
     for (GameObject* object : {own, bodyObject == own ? nullptr : bodyObject}) {
         if (!object) continue;
@@ -353,7 +360,7 @@ void WorldState::Deliver(const EventBuffer& buffer, const ContactEvent& event, b
         Collider2D* other = fromA ? b : a;
         if (receiver->IsDestroyed()) continue;
         if (event.trigger) {
-            ForEachReceiver(receiver, [&](Component* c) {
+            ForEachReceiver(*this, receiver, [&](Component* c) {
                 switch (event.phase) {
                     case ContactPhase::Enter:
                         c->OnTriggerEnter2D(other);
@@ -372,8 +379,8 @@ void WorldState::Deliver(const EventBuffer& buffer, const ContactEvent& event, b
         Collision2D& collision = deliveryDepth == 1 ? scratchCollision : nested;
         collision.collider = other;
         collision.otherCollider = receiver;
-        collision.rigidbody = BodyOf(other);
-        collision.otherRigidbody = BodyOf(receiver);
+        collision.rigidbody = AttachedBody(*this, other);
+        collision.otherRigidbody = AttachedBody(*this, receiver);
         collision.gameObject = other->gameObject();
         collision.transform = other->transform();
         collision.relativeVelocity = fromA ? event.velocityBMinusA : -event.velocityBMinusA;
@@ -383,7 +390,7 @@ void WorldState::Deliver(const EventBuffer& buffer, const ContactEvent& event, b
             if (!fromA) point.normal = -point.normal;
             collision.contacts.push_back(point);
         }
-        ForEachReceiver(receiver, [&](Component* c) {
+        ForEachReceiver(*this, receiver, [&](Component* c) {
             switch (event.phase) {
                 case ContactPhase::Enter:
                     c->OnCollisionEnter2D(collision);

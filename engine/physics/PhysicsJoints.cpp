@@ -17,32 +17,21 @@ b2Vec2 ToB2(Vec2 v) {
     return {v.x, v.y};
 }
 
-template <class T>
-void SwapRemove(std::vector<T*>& list, T* item) {
-    size_t at = item->index;
-    list[at] = list.back();
-    list[at]->index = at;
-    list.pop_back();
-}
-
 }  // namespace
 
 void WorldState::AddJoint(Joint2D* joint) {
     EnsureRegistered();
-    auto* proxy = new JointProxy;
-    proxy->owner = joint;
-    proxy->index = joints.size();
-    joints.push_back(proxy);
-    joint->link.set(proxy);
+    JointProxy& proxy = joints.Create();
+    proxy.owner = joint;
+    joint->link.id = proxy.self;
 }
 
 void WorldState::RemoveJoint(Joint2D* joint) {
-    JointProxy* proxy = joint->link.get();
+    JointProxy* proxy = Find(joint);
     if (!proxy) return;
     DestroyJoint(proxy);
-    SwapRemove(joints, proxy);
-    joint->link.set(nullptr);
-    delete proxy;
+    joints.Destroy(proxy->self);
+    joint->link.id = {};
 }
 
 void WorldState::DestroyJoint(JointProxy* proxy) {
@@ -52,18 +41,18 @@ void WorldState::DestroyJoint(JointProxy* proxy) {
 }
 
 void WorldState::MarkJointsOf(const Rigidbody2D* rigidbody) {
-    for (JointProxy* proxy : joints) {
-        Joint2D* joint = proxy->owner;
+    joints.ForEach([&](JointProxy& proxy) {
+        Joint2D* joint = proxy.owner;
         if (joint->gameObject() == rigidbody->gameObject() || joint->connected.Get() == rigidbody) {
-            proxy->needsBuild = true;
+            proxy.needsBuild = true;
         }
-    }
+    });
 }
 
 void WorldState::BuildJoints() {
-    for (JointProxy* proxy : joints) {
-        if (proxy->needsBuild) BuildJoint(proxy);
-    }
+    joints.ForEach([&](JointProxy& proxy) {
+        if (proxy.needsBuild) BuildJoint(&proxy);
+    });
 }
 
 void WorldState::BuildJoint(JointProxy* proxy) {
@@ -72,19 +61,21 @@ void WorldState::BuildJoint(JointProxy* proxy) {
     if (proxy->broken) return;
     Joint2D* joint = proxy->owner;
     Rigidbody2D* own = joint->attachedRigidbody();
-    if (!own || !own->link) {
+    BodyProxy* ownProxy = own ? Find(own) : nullptr;
+    if (!ownProxy) {
         Log::Warning("Joint on \"", joint->gameObject()->name,
                      "\" needs a simulated Rigidbody2D on its object");
         return;
     }
     Rigidbody2D* other = joint->connected.Get();
-    if (other && !other->link) return;  // built once the connected body is in the world
+    BodyProxy* otherProxy = other ? Find(other) : nullptr;
+    if (other && !otherProxy) return;  // built once the connected body is in the world
     Joint2D::Settings& s = joint->settings;
     if (proxy->lostConnectedBody && !other) s.autoConfigureConnectedAnchor = true;
     proxy->lostConnectedBody = false;
 
-    b2Body* bodyB = own->link->body;
-    b2Body* bodyA = other ? other->link->body : anchorBody;
+    b2Body* bodyB = ownProxy->body;
+    b2Body* bodyA = otherProxy ? otherProxy->body : anchorBody;
     Vec2 anchorWorld = own->transform()->TransformPoint(s.anchor);
     if (s.autoConfigureConnectedAnchor) {
         s.connectedAnchor = other ? other->transform()->InverseTransformPoint(anchorWorld) : anchorWorld;
@@ -102,7 +93,7 @@ void WorldState::BuildJoint(JointProxy* proxy) {
         def.localAnchorB = localB;
         def.referenceAngle = referenceAngle;
         def.collideConnected = s.enableCollision;
-        def.userData.pointer = reinterpret_cast<uintptr_t>(proxy);
+        def.userData.pointer = proxy->self.Packed();
         proxy->joint = world->CreateJoint(&def);
     };
     if (auto* hinge = dynamic_cast<HingeJoint2D*>(joint)) {
@@ -114,19 +105,19 @@ void WorldState::BuildJoint(JointProxy* proxy) {
 }
 
 void WorldState::CheckJointBreaks(float inverseStep) {
-    for (JointProxy* proxy : joints) {
-        if (!proxy->joint) continue;
-        proxy->reactionForce = FromLibrary(proxy->joint->GetReactionForce(inverseStep));
-        proxy->reactionTorque = proxy->joint->GetReactionTorque(inverseStep);
-        const Joint2D::Settings& s = proxy->owner->settings;
-        if (proxy->reactionForce.Length() <= s.breakForce &&
-            std::fabs(proxy->reactionTorque) <= s.breakTorque) {
-            continue;
+    joints.ForEach([&](JointProxy& proxy) {
+        if (!proxy.joint) return;
+        proxy.reactionForce = FromLibrary(proxy.joint->GetReactionForce(inverseStep));
+        proxy.reactionTorque = proxy.joint->GetReactionTorque(inverseStep);
+        const Joint2D::Settings& s = proxy.owner->settings;
+        if (proxy.reactionForce.Length() <= s.breakForce &&
+            std::fabs(proxy.reactionTorque) <= s.breakTorque) {
+            return;
         }
-        DestroyJoint(proxy);
-        proxy->broken = true;
-        brokenJoints.push_back(proxy->owner);
-    }
+        DestroyJoint(&proxy);
+        proxy.broken = true;
+        brokenJoints.push_back(proxy.owner);
+    });
 }
 
 void WorldState::DeliverJointBreaks() {

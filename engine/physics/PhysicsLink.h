@@ -1,23 +1,18 @@
 #pragma once
-// The link from a physics component to its state inside the physics world. A copy starts
-// unlinked: a copied component (Instantiate) builds its own state when it is enabled.
+// The link from a physics component to its proxy inside the physics world: the proxy's id, which
+// the world resolves (an id whose proxy is gone resolves to nothing). A copy starts unlinked: a
+// copied component (Instantiate) gets its own proxy when it is enabled.
+#include "engine/physics/ProxyId.h"
 
 namespace ff::detail {
 
-template <class T>
-class PhysicsLink {
-public:
+template <class Proxy>
+struct PhysicsLink {
     PhysicsLink() = default;
     PhysicsLink(const PhysicsLink&) {}
     PhysicsLink& operator=(const PhysicsLink&) { return *this; }
 
-    T* get() const { return state; }
-    void set(T* value) { state = value; }
-    T* operator->() const { return state; }
-    explicit operator bool() const { return state != nullptr; }
-
-private:
-    T* state = nullptr;
+    ProxyId<Proxy> id;
 };
 
 }  // namespace ff::detail

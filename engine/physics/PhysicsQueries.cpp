@@ -39,7 +39,7 @@ RaycastHit2D MakeHit(const ColliderProxy* proxy, Vec2 point, Vec2 normal, float 
                      Vec2 centroid) {
     RaycastHit2D hit;
     hit.collider = proxy->owner;
-    hit.rigidbody = proxy->body ? proxy->body->owner : nullptr;
+    hit.rigidbody = World().RigidbodyOf(proxy);
     hit.transform = proxy->owner->transform();
     hit.point = point;
     hit.normal = normal;
@@ -57,7 +57,7 @@ void VisitOverlaps(const b2Shape& shape, const b2Transform& xf, const Filter& fi
     b2AABB box;
     shape.ComputeAABB(&box, xf, 0);
     auto report = [&](b2Fixture* fixture) {
-        ColliderProxy* proxy = detail::ProxyOf(fixture);
+        ColliderProxy* proxy = state.ColliderOf(fixture);
         if (!proxy || !filter.Accepts(proxy)) return true;
         const b2Shape* other = fixture->GetShape();
         for (int child = 0; child < other->GetChildCount(); ++child) {
@@ -144,7 +144,7 @@ void CastRay(Vec2 origin, Vec2 end, const Filter& filter, bool closestOnly, Repo
             : filter(filter), closestOnly(closestOnly), report(report) {}
         float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
                             float fraction) override {
-            ColliderProxy* proxy = detail::ProxyOf(fixture);
+            ColliderProxy* proxy = World().ColliderOf(fixture);
             if (!proxy || !filter.Accepts(proxy)) return -1.0f;
             RayHit hit{proxy, detail::FromLibrary(point), detail::FromLibrary(normal), fraction};
             if (!closestOnly) {
@@ -186,8 +186,9 @@ RaycastHit2D CastShape(const b2Shape& shape, Vec2 origin, float angle, Vec2 dire
     swept.Combine(from, to);
     float bestFraction = 2.0f;
     bool startsInside = Physics2D::settings().queriesStartInColliders;
+    detail::WorldState& state = World();
     auto report = [&](b2Fixture* fixture) {
-        ColliderProxy* proxy = detail::ProxyOf(fixture);
+        ColliderProxy* proxy = state.ColliderOf(fixture);
         if (!proxy || !filter.Accepts(proxy)) return true;
         const b2Shape* other = fixture->GetShape();
         const b2Transform& xf = fixture->GetBody()->GetTransform();
@@ -217,9 +218,9 @@ RaycastHit2D CastShape(const b2Shape& shape, Vec2 origin, float angle, Vec2 dire
         }
         return true;
     };
-    World().SyncDirty();
+    state.SyncDirty();
     QueryAdapter<b2QueryCallback, decltype(report)> query(report);
-    World().world->QueryAABB(&query, swept);
+    state.world->QueryAABB(&query, swept);
     return best;
 }
 
@@ -307,8 +308,9 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 point, int layerMask) {
 
 Vec2 Physics2D::ClosestPoint(Vec2 position, const Collider2D* collider) {
     if (!collider) return position;
-    World().SyncDirty();
-    ColliderProxy* proxy = collider->physicsProxy();
+    detail::WorldState& state = World();
+    state.SyncDirty();
+    ColliderProxy* proxy = state.Find(collider);
     if (!proxy || proxy->fixtures.empty()) return position;
     b2CircleShape point = Circle(0.0f);
     b2Vec2 target = ToB2(position);
@@ -340,14 +342,14 @@ Vec2 Physics2D::ClosestPoint(Vec2 position, const Collider2D* collider) {
 int Collider2D::Overlap(const ContactFilter2D& filter, std::span<Collider2D*> results) const {
     detail::WorldState& state = World();
     state.SyncDirty();
-    ColliderProxy* self = link.get();
+    ColliderProxy* self = state.Find(this);
     if (!self || results.empty()) return 0;
     Filter accept = Filter::FromContactFilter(filter);
     size_t count = 0;
     for (b2Fixture* fixture : self->fixtures) {
         for (int child = 0; child < fixture->GetShape()->GetChildCount() && count < results.size(); ++child) {
             auto report = [&](b2Fixture* other) {
-                ColliderProxy* proxy = detail::ProxyOf(other);
+                ColliderProxy* proxy = state.ColliderOf(other);
                 if (!proxy || proxy == self || (self->body && proxy->body == self->body) ||
                     !accept.Accepts(proxy)) {
                     return true;

@@ -10,7 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/LayerTable.h"
 #include "engine/physics/PointEffector2D.h"
-#include "engine/physics/ShapeGeometry.h"
+#include "engine/physics/ShapeValidation.h"
 #include "engine/physics/WorldState.h"
 
 namespace ff {
@@ -55,14 +55,6 @@ bool Near(const Affine2& x, const Affine2& y) {
 }
 
 template <class T>
-void SwapRemove(std::vector<T*>& list, T* item) {
-    size_t at = item->index;
-    list[at] = list.back();
-    list[at]->index = at;
-    list.pop_back();
-}
-
-template <class T>
 void EraseValue(std::vector<T>& list, const T& value) {
     auto found = std::find(list.begin(), list.end(), value);
     if (found != list.end()) list.erase(found);
@@ -71,16 +63,6 @@ void EraseValue(std::vector<T>& list, const T& value) {
 GameObject* ParentObject(const GameObject* object) {
     Transform* parent = object->transform()->parent();
     return parent ? parent->gameObject() : nullptr;
-}
-
-// The Rigidbody2D of an object that is live in the world, destroyed-but-not-yet-removed included.
-BodyProxy* LinkedBodyOn(const GameObject* object) {
-    for (const auto& component : object->AllComponents()) {
-        if (auto* body = dynamic_cast<Rigidbody2D*>(component.get())) {
-            if (BodyProxy* proxy = body->physicsProxy()) return proxy;
-        }
-    }
-    return nullptr;
 }
 
 bool FixturesOverlap(b2Fixture* a, b2Fixture* b) {
@@ -123,10 +105,6 @@ void WorldState::CreateLibraryWorld() {
 
 WorldState::~WorldState() {
     delete world;
-    for (BodyProxy* body : bodies) delete body;
-    for (ColliderProxy* collider : colliders) delete collider;
-    for (JointProxy* joint : joints) delete joint;
-    for (PairRecord* pair : pairs) delete pair;
 }
 
 void WorldState::EnsureRegistered() {
@@ -138,14 +116,19 @@ void WorldState::EnsureRegistered() {
     Engine::AddSystem(&PhysicsWorld::Instance());
 }
 
+Rigidbody2D* WorldState::RigidbodyOf(const ColliderProxy* proxy) {
+    BodyProxy* body = BodyOf(proxy);
+    return body ? body->owner : nullptr;
+}
+
 // ---- bodies ----
 
 void WorldState::AddBody(Rigidbody2D* rigidbody) {
     EnsureRegistered();
-    auto* proxy = new BodyProxy;
+    BodyProxy* proxy = &bodies.Create();
     proxy->owner = rigidbody;
     proxy->transform = rigidbody->transform();
-    rigidbody->link.set(proxy);
+    rigidbody->link.id = proxy->self;
 
     Transform* transform = proxy->transform;
     const Rigidbody2D::Settings& s = rigidbody->settings;
@@ -160,29 +143,28 @@ void WorldState::AddBody(Rigidbody2D* rigidbody) {
     def.gravityScale = s.gravityScale;
     def.fixedRotation = (s.constraints & kFreezeRotation) != 0;
     def.enabled = s.simulated;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(proxy);
+    def.userData.pointer = proxy->self.Packed();
     proxy->body = world->CreateBody(&def);
     proxy->syncedVersion = transform->changeVersion();
     for (GameObject* above = ParentObject(rigidbody->gameObject()); above; above = ParentObject(above)) {
         if (LinkedBodyOn(above)) proxy->nested = true;
     }
-    proxy->index = bodies.size();
-    bodies.push_back(proxy);
     ApplyMass(proxy);
     ApplyConstraints(proxy);
 
     for (Rigidbody2D* below : rigidbody->GetComponentsInChildren<Rigidbody2D>(true)) {
-        if (below != rigidbody && below->link) below->link->nested = true;
+        BodyProxy* belowProxy = below != rigidbody ? Find(below) : nullptr;
+        if (belowProxy) belowProxy->nested = true;
     }
     for (Collider2D* collider : rigidbody->GetComponentsInChildren<Collider2D>()) {
-        ColliderProxy* colliderProxy = collider->link.get();
+        ColliderProxy* colliderProxy = Find(collider);
         if (colliderProxy && FindOwnerBody(collider) == proxy) MarkForBuild(colliderProxy);
     }
     MarkJointsOf(rigidbody);
 }
 
 void WorldState::RemoveBody(Rigidbody2D* rigidbody) {
-    BodyProxy* proxy = rigidbody->link.get();
+    BodyProxy* proxy = Find(rigidbody);
     if (!proxy) return;
     b2Body* body = proxy->body;
     Rigidbody2D::Settings& s = rigidbody->settings;
@@ -190,11 +172,16 @@ void WorldState::RemoveBody(Rigidbody2D* rigidbody) {
     s.angularVelocity = body->GetAngularVelocity() * kRad2Deg;
 
     WithImmediateExits([&] {
-        for (ColliderProxy* collider : proxy->colliders) DestroyFixtures(collider, false);
+        for (ColliderId collider : proxy->colliders) DestroyFixtures(colliders.Get(collider), false);
     });
-    for (ColliderProxy* collider : proxy->colliders) {
-        collider->body = nullptr;
-        MarkForBuild(collider);
+    // The exit callbacks may have made bodies (moving the pool) or taken colliders away.
+    proxy = Find(rigidbody);
+    if (!proxy) return;
+    for (ColliderId id : proxy->colliders) {
+        if (ColliderProxy* collider = colliders.Get(id)) {
+            collider->body = {};
+            MarkForBuild(collider);
+        }
     }
     proxy->colliders.clear();
 
@@ -202,18 +189,16 @@ void WorldState::RemoveBody(Rigidbody2D* rigidbody) {
     for (b2JointEdge* edge = body->GetJointList(); edge;) {
         b2Joint* joint = edge->joint;
         edge = edge->next;
-        if (auto* jointProxy = reinterpret_cast<JointProxy*>(joint->GetUserData().pointer)) {
+        if (JointProxy* jointProxy = joints.Get(JointId::FromPacked(joint->GetUserData().pointer))) {
             if (joint->GetBodyA() == body) jointProxy->lostConnectedBody = true;
             jointProxy->joint = nullptr;
             jointProxy->needsBuild = true;
         }
         world->DestroyJoint(joint);
     }
-    proxy->axisLock = nullptr;
     world->DestroyBody(body);
-    SwapRemove(bodies, proxy);
-    rigidbody->link.set(nullptr);
-    delete proxy;
+    bodies.Destroy(proxy->self);
+    rigidbody->link.id = {};
 }
 
 void WorldState::ApplyBodyType(BodyProxy* proxy) {
@@ -224,7 +209,8 @@ void WorldState::ApplyBodyType(BodyProxy* proxy) {
     ApplyConstraints(proxy);
     bool dynamic = proxy->body->GetType() == b2_dynamicBody;
     if (dynamic) proxy->body->SetAwake(true);
-    for (ColliderProxy* collider : proxy->colliders) {
+    for (ColliderId id : proxy->colliders) {
+        ColliderProxy* collider = colliders.Get(id);
         UpdateTriggerPass(collider);
         if (!dynamic) WakeOverlapping(collider);
     }
@@ -282,14 +268,15 @@ void WorldState::SetSimulated(BodyProxy* proxy, bool value) {
     if (proxy->body->IsEnabled() == value) return;
     if (value) {
         proxy->body->SetEnabled(true);
-        for (ColliderProxy* collider : proxy->colliders) {
+        for (ColliderId id : proxy->colliders) {
+            ColliderProxy* collider = colliders.Get(id);
             if (!IsDynamic(collider)) WakeOverlapping(collider);
         }
         return;
     }
     WithImmediateExits([&] {
         proxy->body->SetEnabled(false);
-        for (ColliderProxy* collider : proxy->colliders) EndPassPairs(collider);
+        for (ColliderId id : proxy->colliders) EndPassPairs(colliders.Get(id));
     });
 }
 
@@ -307,32 +294,31 @@ void WorldState::TeleportBody(BodyProxy* proxy) {
         return;
     }
     if (body->GetType() == b2_kinematicBody) body->SetAwake(true);
-    for (ColliderProxy* collider : proxy->colliders) WakeOverlapping(collider);
+    for (ColliderId id : proxy->colliders) WakeOverlapping(colliders.Get(id));
 }
 
-bool WorldState::IsDynamic(const ColliderProxy* proxy) const {
-    return proxy->body && proxy->body->body->GetType() == b2_dynamicBody;
+bool WorldState::IsDynamic(const ColliderProxy* proxy) {
+    const BodyProxy* body = BodyOf(proxy);
+    return body && body->body->GetType() == b2_dynamicBody;
 }
 
 // ---- colliders ----
 
 void WorldState::AddCollider(Collider2D* collider) {
     EnsureRegistered();
-    auto* proxy = new ColliderProxy;
-    proxy->owner = collider;
-    proxy->object = collider->gameObject();
-    proxy->transform = collider->transform();
-    proxy->id = nextColliderId++;
-    proxy->needsBuild = false;
-    proxy->hasIgnores = ignoreCounts.count(collider->InstanceId()) > 0;
-    collider->link.set(proxy);
-    proxy->index = colliders.size();
-    colliders.push_back(proxy);
-    MarkForBuild(proxy);
+    ColliderProxy& proxy = colliders.Create();
+    proxy.owner = collider;
+    proxy.object = collider->gameObject();
+    proxy.transform = collider->transform();
+    proxy.serial = nextColliderSerial++;
+    proxy.needsBuild = false;
+    proxy.hasIgnores = ignoreCounts.count(collider->InstanceId()) > 0;
+    collider->link.id = proxy.self;
+    MarkForBuild(&proxy);
 }
 
 void WorldState::RemoveCollider(Collider2D* collider) {
-    ColliderProxy* proxy = collider->link.get();
+    ColliderProxy* proxy = Find(collider);
     if (!proxy) return;
     WithImmediateExits([&] {
         DestroyFixtures(proxy, false);
@@ -340,26 +326,38 @@ void WorldState::RemoveCollider(Collider2D* collider) {
         std::vector<PairRecord*> remaining = proxy->pairs;
         for (PairRecord* pair : remaining) EndPair(pair);
     });
+    // The exit callbacks may have made colliders, moving the pool.
+    proxy = Find(collider);
+    if (!proxy) return;
     if (proxy->ownBody) world->DestroyBody(proxy->ownBody);
-    if (proxy->body) EraseValue(proxy->body->colliders, proxy);
-    if (proxy->needsBuild) EraseValue(toBuild, proxy);
-    if (proxy->inTriggerPass) EraseValue(triggerPass, proxy);
-    SwapRemove(colliders, proxy);
-    collider->link.set(nullptr);
-    delete proxy;
+    if (BodyProxy* body = BodyOf(proxy)) EraseValue(body->colliders, proxy->self);
+    if (proxy->inTriggerPass) EraseValue(triggerPass, proxy->self);
+    colliders.Destroy(proxy->self);
+    collider->link.id = {};
 }
 
 void WorldState::MarkForBuild(ColliderProxy* proxy) {
     if (proxy->needsBuild) return;
     proxy->needsBuild = true;
-    toBuild.push_back(proxy);
+    toBuild.push_back(proxy->self);
 }
 
-b2Body* WorldState::HostOf(const ColliderProxy* proxy) const {
-    return proxy->body ? proxy->body->body : proxy->ownBody;
+b2Body* WorldState::HostOf(const ColliderProxy* proxy) {
+    const BodyProxy* body = BodyOf(proxy);
+    return body ? body->body : proxy->ownBody;
 }
 
-BodyProxy* WorldState::FindOwnerBody(const Collider2D* collider) const {
+// The Rigidbody2D of an object that is live in the world, destroyed-but-not-yet-removed included.
+BodyProxy* WorldState::LinkedBodyOn(const GameObject* object) {
+    for (const auto& component : object->AllComponents()) {
+        if (auto* body = dynamic_cast<Rigidbody2D*>(component.get())) {
+            if (BodyProxy* proxy = Find(body)) return proxy;
+        }
+    }
+    return nullptr;
+}
+
+BodyProxy* WorldState::FindOwnerBody(const Collider2D* collider) {
     for (const GameObject* object = collider->gameObject(); object; object = ParentObject(object)) {
         if (BodyProxy* body = LinkedBodyOn(object)) return body;
     }
@@ -377,10 +375,11 @@ void WorldState::BuildCollider(ColliderProxy* proxy) {
     Collider2D* collider = proxy->owner;
     BodyProxy* body = FindOwnerBody(collider);
     DestroyFixtures(proxy, true);
-    if (proxy->body != body) {
-        if (proxy->body) EraseValue(proxy->body->colliders, proxy);
-        proxy->body = body;
-        if (body) body->colliders.push_back(proxy);
+    BodyId bodyId = body ? body->self : BodyId{};
+    if (proxy->body != bodyId) {
+        if (BodyProxy* previous = BodyOf(proxy)) EraseValue(previous->colliders, proxy->self);
+        proxy->body = bodyId;
+        if (body) body->colliders.push_back(proxy->self);
     }
     Transform* transform = collider->transform();
     b2Body* host = nullptr;
@@ -400,7 +399,7 @@ void WorldState::BuildCollider(ColliderProxy* proxy) {
         host = proxy->ownBody = world->CreateBody(&def);
     }
     proxy->shapeToBody = ShapeToBody(collider, body);
-    CreateFixtures(proxy, host, proxy->shapeToBody);
+    CreateFixtures(proxy, host);
     proxy->syncedVersion = transform->changeVersion();
     int layer = collider->gameObject()->layer;
     proxy->layer = layer >= 0 && layer < 32 ? layer : 0;
@@ -412,86 +411,58 @@ void WorldState::BuildCollider(ColliderProxy* proxy) {
     UpdateTriggerPass(proxy);
 }
 
-void WorldState::CreateFixtures(ColliderProxy* proxy, b2Body* host, const Affine2& toBody) {
+void WorldState::CreateFixtures(ColliderProxy* proxy, b2Body* host) {
     const Collider2D* collider = proxy->owner;
+    std::vector<LocalShape> local;
+    collider->AppendShapes(local);
+    ShapeValidation::Result checked = ShapeValidation::Validate(local, proxy->shapeToBody);
+    for (const ShapeValidation::Rejection& rejection : checked.rejected) {
+        Log::Warning("Collider on \"", ObjectName(collider), "\": ", rejection.what,
+                     " left out: ", rejection.reason);
+    }
+
     b2FixtureDef def;
     def.density = collider->material.density;
     def.friction = collider->material.friction;
     def.restitution = collider->material.bounciness;
     def.isSensor = collider->material.isTrigger;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(proxy);
+    def.userData.pointer = proxy->self.Packed();
     auto add = [&](const b2Shape& shape) {
         def.shape = &shape;
         proxy->fixtures.push_back(host->CreateFixture(&def));
     };
-    auto refuse = [&](const char* what, const std::string& why) {
-        Log::Warning("Collider on \"", ObjectName(collider), "\": ", what, " left out: ", why);
-    };
-
-    std::vector<detail::LocalShape> shapes;
-    collider->AppendShapes(shapes);
-    std::vector<Vec2> points;
     std::vector<b2Vec2> vertices;
-    for (const detail::LocalShape& shape : shapes) {
-        points.clear();
-        for (Vec2 p : shape.points) points.push_back(toBody.Apply(p));
+    for (const ShapeValidation::BodyShape& shape : checked.shapes) {
+        vertices.clear();
+        for (Vec2 p : shape.points) vertices.push_back(ToB2(p));
         switch (shape.kind) {
             case LocalShape::Kind::Polygon: {
-                ShapeGeometry::Decomposition pieces = ShapeGeometry::Decompose(points);
-                if (!pieces.error.empty()) refuse("polygon", pieces.error);
-                if (pieces.droppedSlivers > 0 && !pieces.pieces.empty()) {
-                    refuse("sliver", std::to_string(pieces.droppedSlivers) + " piece(s) thinner than 0.005");
-                }
-                for (const auto& piece : pieces.pieces) {
-                    vertices.clear();
-                    for (Vec2 p : piece) vertices.push_back(ToB2(p));
-                    b2PolygonShape polygon;
-                    polygon.Set(vertices.data(), static_cast<int32>(vertices.size()));
-                    add(polygon);
-                }
+                b2PolygonShape polygon;
+                polygon.Set(vertices.data(), static_cast<int32>(vertices.size()));
+                add(polygon);
                 break;
             }
             case LocalShape::Kind::Circle: {
-                float scale = std::max(Vec2(toBody.a, toBody.b).Length(), Vec2(toBody.c, toBody.d).Length());
-                float radius = shape.radius * scale;
-                Vec2 center = toBody.Apply(shape.center);
-                if (!std::isfinite(radius) || radius < 0 || !std::isfinite(center.x) ||
-                    !std::isfinite(center.y)) {
-                    refuse("circle", "its radius or centre is not a finite, non-negative number");
-                    break;
-                }
                 b2CircleShape circle;
-                circle.m_p = ToB2(center);
-                circle.m_radius = radius;
+                circle.m_p = ToB2(shape.center);
+                circle.m_radius = shape.radius;
                 add(circle);
                 break;
             }
-            case LocalShape::Kind::Segments:
             case LocalShape::Kind::Chain: {
-                bool chain = shape.kind == LocalShape::Kind::Chain;
-                // A mirror flips which side a chain is solid on; reversing the points flips it back.
-                if (chain && toBody.Determinant() < 0) std::reverse(points.begin(), points.end());
-                std::vector<Vec2> cleaned;
-                std::string error;
-                if (!ShapeGeometry::CleanChain(points, shape.loop, cleaned, error)) {
-                    refuse(chain ? "chain" : "edge", error);
-                    break;
+                b2ChainShape chain;
+                if (shape.loop) {
+                    chain.CreateLoop(vertices.data(), static_cast<int32>(vertices.size()));
+                } else {
+                    // Ghost points straight on, so that the ends catch nothing.
+                    b2Vec2 before = 2.0f * vertices[0] - vertices[1];
+                    b2Vec2 after = 2.0f * vertices.back() - vertices[vertices.size() - 2];
+                    chain.CreateChain(vertices.data(), static_cast<int32>(vertices.size()), before, after);
                 }
-                vertices.clear();
-                for (Vec2 p : cleaned) vertices.push_back(ToB2(p));
-                if (chain) {
-                    b2ChainShape chainShape;
-                    if (shape.loop) {
-                        chainShape.CreateLoop(vertices.data(), static_cast<int32>(vertices.size()));
-                    } else {
-                        b2Vec2 before = 2.0f * vertices[0] - vertices[1];
-                        b2Vec2 after = 2.0f * vertices.back() - vertices[vertices.size() - 2];
-                        chainShape.CreateChain(vertices.data(), static_cast<int32>(vertices.size()), before,
-                                               after);
-                    }
-                    add(chainShape);
-                    break;
-                }
+                add(chain);
+                break;
+            }
+            case LocalShape::Kind::Segments: {
                 size_t segments = shape.loop ? vertices.size() : vertices.size() - 1;
                 for (size_t i = 0; i < segments; ++i) {
                     b2EdgeShape edge;
@@ -512,7 +483,7 @@ void WorldState::DestroyFixtures(ColliderProxy* proxy, bool holdPairs) {
     proxy->fixtures.clear();
     EndPassPairs(proxy);
     holdingPairs = false;
-    if (proxy->body) ApplyMass(proxy->body);
+    if (BodyProxy* body = BodyOf(proxy)) ApplyMass(body);
     UpdateTriggerPass(proxy);
 }
 
@@ -526,13 +497,13 @@ void WorldState::RefreshMaterial(ColliderProxy* proxy) {
     b2Body* host = HostOf(proxy);
     if (!host) return;
     for (b2ContactEdge* edge = host->GetContactList(); edge; edge = edge->next) {
-        if (ProxyOf(edge->contact->GetFixtureA()) == proxy ||
-            ProxyOf(edge->contact->GetFixtureB()) == proxy) {
+        if (ColliderOf(edge->contact->GetFixtureA()) == proxy ||
+            ColliderOf(edge->contact->GetFixtureB()) == proxy) {
             edge->contact->ResetFriction();
             edge->contact->ResetRestitution();
         }
     }
-    if (proxy->body) ApplyMass(proxy->body);
+    if (BodyProxy* body = BodyOf(proxy)) ApplyMass(body);
 }
 
 void WorldState::Refilter(ColliderProxy* proxy) {
@@ -542,10 +513,10 @@ void WorldState::Refilter(ColliderProxy* proxy) {
 void WorldState::CheckPlacement(ColliderProxy* proxy) {
     Collider2D* collider = proxy->owner;
     // A body on the collider's own object is always the nearest one.
-    BodyProxy* body = proxy->body && proxy->body->owner->gameObject() == collider->gameObject()
-                          ? proxy->body
-                          : FindOwnerBody(collider);
-    if (body != proxy->body || !Near(ShapeToBody(collider, body), proxy->shapeToBody)) {
+    BodyProxy* current = BodyOf(proxy);
+    BodyProxy* body =
+        current && current->owner->gameObject() == collider->gameObject() ? current : FindOwnerBody(collider);
+    if (body != current || !Near(ShapeToBody(collider, body), proxy->shapeToBody)) {
         MarkForBuild(proxy);
         return;
     }
@@ -553,8 +524,8 @@ void WorldState::CheckPlacement(ColliderProxy* proxy) {
     Transform* transform = collider->transform();
     b2Vec2 position = ToB2(transform->position());
     float angle = transform->rotation() * kDeg2Rad;
-    const b2Transform& current = proxy->ownBody->GetTransform();
-    if (position == current.p && std::fabs(angle - current.q.GetAngle()) < 1e-6f) return;
+    const b2Transform& pose = proxy->ownBody->GetTransform();
+    if (position == pose.p && std::fabs(angle - pose.q.GetAngle()) < 1e-6f) return;
     proxy->ownBody->SetTransform(position, angle);
     WakeOverlapping(proxy);
 }
@@ -582,33 +553,34 @@ void WorldState::WakeOverlapping(ColliderProxy* proxy) {
 
 void WorldState::SyncDirty() {
     while (!toBuild.empty()) {
-        std::vector<ColliderProxy*> batch;
+        std::vector<ColliderId> batch;
         batch.swap(toBuild);
-        for (ColliderProxy* proxy : batch) {
-            if (proxy->needsBuild) BuildCollider(proxy);
+        for (ColliderId id : batch) {
+            ColliderProxy* proxy = colliders.Get(id);
+            if (proxy && proxy->needsBuild) BuildCollider(proxy);
         }
     }
 }
 
 void WorldState::SyncTransforms() {
     SyncDirty();
-    for (BodyProxy* proxy : bodies) {
-        if (proxy->transform->changeVersion() != proxy->syncedVersion) TeleportBody(proxy);
-    }
-    for (ColliderProxy* proxy : colliders) {
-        if (proxy->needsBuild) continue;
-        int layer = proxy->object->layer;
-        if (layer != proxy->layer && layer >= 0 && layer < 32) {
-            proxy->layer = layer;
-            Refilter(proxy);
+    bodies.ForEach([&](BodyProxy& proxy) {
+        if (proxy.transform->changeVersion() != proxy.syncedVersion) TeleportBody(&proxy);
+    });
+    colliders.ForEach([&](ColliderProxy& proxy) {
+        if (proxy.needsBuild) return;
+        int layer = proxy.object->layer;
+        if (layer != proxy.layer && layer >= 0 && layer < 32) {
+            proxy.layer = layer;
+            Refilter(&proxy);
         }
-        uint64_t version = proxy->transform->changeVersion();
-        if (version != proxy->syncedVersion) {
-            proxy->syncedVersion = version;
-            CheckPlacement(proxy);
+        uint64_t version = proxy.transform->changeVersion();
+        if (version != proxy.syncedVersion) {
+            proxy.syncedVersion = version;
+            CheckPlacement(&proxy);
         }
-        proxy->listening = Interested(proxy);
-    }
+        proxy.listening = Interested(&proxy);
+    });
     SyncDirty();
     BuildJoints();
 }
@@ -621,15 +593,15 @@ void WorldState::ApplyEffectors() {
         pushed.clear();
         for (const auto& component : effector->gameObject()->AllComponents()) {
             auto* area = dynamic_cast<Collider2D*>(component.get());
-            if (!area || !area->isTrigger() || !area->link) continue;
-            ColliderProxy* source = area->link.get();
+            ColliderProxy* source = area && area->isTrigger() ? Find(area) : nullptr;
+            if (!source) continue;
             for (b2Fixture* fixture : source->fixtures) {
                 for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
                     auto visit = [&](b2Fixture* other) {
-                        ColliderProxy* target = ProxyOf(other);
+                        ColliderProxy* target = ColliderOf(other);
                         if (!target || target == source || !IsDynamic(target) || target->body == source->body)
                             return true;
-                        BodyProxy* body = target->body;
+                        BodyProxy* body = BodyOf(target);
                         if (std::find(pushed.begin(), pushed.end(), body) != pushed.end()) return true;
                         if (!LayerMask::Contains(effector->colliderMask, target->layer)) return true;
                         if (!ShouldCollide(source, target) || !FixturesOverlap(fixture, other)) return true;
@@ -656,22 +628,23 @@ void WorldState::WriteTransforms() {
     // Bodies under other bodies go last, so that their own pose wins over the one their
     // parent's move gave them.
     for (bool nestedPass : {false, true}) {
-        for (BodyProxy* proxy : bodies) {
-            b2Body* body = proxy->body;
-            if (proxy->nested != nestedPass || !body->IsAwake() || !body->IsEnabled() ||
+        bodies.ForEach([&](BodyProxy& proxy) {
+            b2Body* body = proxy.body;
+            if (proxy.nested != nestedPass || !body->IsAwake() || !body->IsEnabled() ||
                 body->GetType() == b2_staticBody) {
-                continue;
+                return;
             }
-            Transform* transform = proxy->transform;
+            Transform* transform = proxy.transform;
             transform->SetPosition(FromLibrary(body->GetPosition()));
             transform->SetRotation(WrapDegrees(body->GetAngle() * kRad2Deg));
-            proxy->syncedVersion = transform->changeVersion();
-            for (ColliderProxy* collider : proxy->colliders) {
+            proxy.syncedVersion = transform->changeVersion();
+            for (ColliderId id : proxy.colliders) {
+                ColliderProxy* collider = colliders.Get(id);
                 collider->syncedVersion = collider->transform == transform
-                                              ? proxy->syncedVersion
+                                              ? proxy.syncedVersion
                                               : collider->transform->changeVersion();
             }
-        }
+        });
     }
 }
 
@@ -686,12 +659,12 @@ void WorldState::Step(float deltaSeconds) {
     ApplyEffectors();
 
     float fastest = 0.0f;
-    for (BodyProxy* proxy : bodies) {
-        const b2Body* body = proxy->body;
+    bodies.ForEach([&](const BodyProxy& proxy) {
+        const b2Body* body = proxy.body;
         if (body->IsAwake() && body->GetType() != b2_staticBody) {
             fastest = std::max(fastest, body->GetLinearVelocity().LengthSquared());
         }
-    }
+    });
     float travel = std::sqrt(fastest) * deltaSeconds;
     int substeps = std::clamp(static_cast<int>(std::ceil(travel / kSafeTranslationPerStep)), 1, kMaxSubsteps);
     float substep = deltaSeconds / static_cast<float>(substeps);

@@ -8,7 +8,6 @@
 namespace ff {
 
 namespace detail {
-struct BodyProxy;
 struct WorldState;
 }  // namespace detail
 
@@ -77,9 +76,6 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-
-    // Engine-internal: this body's state in the physics world; null while it is not in the world.
-    detail::BodyProxy* physicsProxy() const { return link.get(); }
 
 private:
     friend struct detail::WorldState;

@@ -16,6 +16,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/ProxyPool.h"
 #include "engine/physics/Rigidbody2D.h"
 
 class b2Body;
@@ -30,7 +31,6 @@ class PointEffector2D;
 
 namespace ff::detail {
 
-struct ColliderProxy;
 struct PairRecord;
 
 // Adapts a callable to the library's AABB query callback interface.
@@ -40,11 +40,6 @@ struct QueryAdapter final : Interface {
     bool ReportFixture(b2Fixture* fixture) override { return call(fixture); }
     Callable call;
 };
-
-template <class Fixture>
-ColliderProxy* ProxyOf(Fixture* fixture) {
-    return reinterpret_cast<ColliderProxy*>(fixture->GetUserData().pointer);
-}
 
 inline Vec2 FromLibrary(const auto& v) {
     return {v.x, v.y};
@@ -58,29 +53,31 @@ struct ListenerCache {
     bool listens = false;
 };
 
+// Proxies name each other by id: their pools move when they grow. The library's user data holds
+// the packed id of a body's, fixture's or joint's proxy.
 struct BodyProxy {
+    BodyId self;
     Rigidbody2D* owner = nullptr;
     Transform* transform = nullptr;  // the owner's, kept at hand for the per-step syncs
     b2Body* body = nullptr;
     b2Joint* axisLock = nullptr;  // holds a frozen x and/or y position
-    std::vector<ColliderProxy*> colliders;
+    std::vector<ColliderId> colliders;
     uint64_t syncedVersion = 0;  // transform version that matches the body's pose
-    size_t index = 0;            // in WorldState::bodies
     bool nested = false;         // an ancestor object carries a body too: written after the others
 };
 
 struct ColliderProxy {
+    ColliderId self;
     Collider2D* owner = nullptr;
     GameObject* object = nullptr;  // the owner's object and transform, for the per-step syncs
     Transform* transform = nullptr;
-    uint32_t id = 0;
-    BodyProxy* body = nullptr;  // null: the collider has its own static body
+    uint32_t serial = 0;  // order of creation, never reused: a pair's side a is the older one
+    BodyId body;          // none: the collider has its own static body
     b2Body* ownBody = nullptr;
     std::vector<b2Fixture*> fixtures;
     std::vector<PairRecord*> pairs;
     Affine2 shapeToBody;         // collider space to body space at the last build
     uint64_t syncedVersion = 0;  // transform version at the last placement check
-    size_t index = 0;            // in WorldState::colliders
     int layer = 0;               // as seen by the contact filter
     bool needsBuild = true;
     bool hasIgnores = false;
@@ -92,8 +89,8 @@ struct ColliderProxy {
 
 // Two colliders that touch: through one or more library contacts and/or the engine's overlap pass.
 struct PairRecord {
-    ColliderProxy* a = nullptr;  // the lower id
-    ColliderProxy* b = nullptr;
+    ColliderId a;  // the lower serial
+    ColliderId b;
     uint64_t key = 0;
     std::vector<b2Contact*> contacts;
     bool passTouching = false;
@@ -104,15 +101,14 @@ struct PairRecord {
     bool held = false;
     uint32_t heldSince = 0;
     bool trigger = false;
-    size_t index = 0;  // in WorldState::pairs
 
     bool Touching() const { return !contacts.empty() || passTouching || held; }
 };
 
 struct JointProxy {
+    JointId self;
     Joint2D* owner = nullptr;
     b2Joint* joint = nullptr;
-    size_t index = 0;  // in WorldState::joints
     bool needsBuild = true;
     bool broken = false;
     bool lostConnectedBody = false;  // the connected body went away: hold on to the world instead
@@ -153,6 +149,15 @@ struct WorldState {
     void EnsureRegistered();
     void CreateLibraryWorld();
 
+    // The live proxy of a component, or null while it is not in the world.
+    BodyProxy* Find(const Rigidbody2D* rigidbody) { return bodies.Get(rigidbody->link.id); }
+    ColliderProxy* Find(const Collider2D* collider) { return colliders.Get(collider->link.id); }
+    JointProxy* Find(const Joint2D* joint) { return joints.Get(joint->link.id); }
+    // The proxy a fixture was made for; null for fixtures of no collider.
+    ColliderProxy* ColliderOf(b2Fixture* fixture);
+    BodyProxy* BodyOf(const ColliderProxy* proxy) { return bodies.Get(proxy->body); }
+    Rigidbody2D* RigidbodyOf(const ColliderProxy* proxy);
+
     // Bodies (PhysicsWorld.cpp).
     void AddBody(Rigidbody2D* rigidbody);
     void RemoveBody(Rigidbody2D* rigidbody);
@@ -161,7 +166,7 @@ struct WorldState {
     void ApplyConstraints(BodyProxy* proxy);
     void SetSimulated(BodyProxy* proxy, bool value);
     void TeleportBody(BodyProxy* proxy);
-    bool IsDynamic(const ColliderProxy* proxy) const;
+    bool IsDynamic(const ColliderProxy* proxy);
 
     // Colliders (PhysicsWorld.cpp).
     void AddCollider(Collider2D* collider);
@@ -170,11 +175,12 @@ struct WorldState {
     void BuildCollider(ColliderProxy* proxy);
     // With holdPairs, touching pairs wait a step for their contacts to come back.
     void DestroyFixtures(ColliderProxy* proxy, bool holdPairs);
-    void CreateFixtures(ColliderProxy* proxy, b2Body* host, const Affine2& shapeToBody);
-    b2Body* HostOf(const ColliderProxy* proxy) const;
+    void CreateFixtures(ColliderProxy* proxy, b2Body* host);
+    b2Body* HostOf(const ColliderProxy* proxy);
     void RefreshMaterial(ColliderProxy* proxy);
     void Refilter(ColliderProxy* proxy);
-    BodyProxy* FindOwnerBody(const Collider2D* collider) const;
+    BodyProxy* LinkedBodyOn(const GameObject* object);
+    BodyProxy* FindOwnerBody(const Collider2D* collider);
     Affine2 ShapeToBody(const Collider2D* collider, const BodyProxy* body) const;
     void CheckPlacement(ColliderProxy* proxy);
     void WakeOverlapping(ColliderProxy* proxy);
@@ -188,6 +194,8 @@ struct WorldState {
 
     // Contacts (PhysicsContacts.cpp).
     bool ShouldCollide(const ColliderProxy* a, const ColliderProxy* b) const;
+    ColliderProxy& SideA(const PairRecord* pair) { return *colliders.Get(pair->a); }
+    ColliderProxy& SideB(const PairRecord* pair) { return *colliders.Get(pair->b); }
     PairRecord* FindPair(const ColliderProxy* a, const ColliderProxy* b) const;
     PairRecord* FindOrCreatePair(ColliderProxy* a, ColliderProxy* b);
     void OnContactBegan(b2Contact* contact);
@@ -239,18 +247,18 @@ struct WorldState {
     bool worldUsed = false;
     std::array<uint32_t, 32> layerCollides{};
 
-    std::vector<BodyProxy*> bodies;
-    std::vector<ColliderProxy*> colliders;
-    std::vector<ColliderProxy*> toBuild;
-    std::vector<ColliderProxy*> triggerPass;
-    std::vector<JointProxy*> joints;
+    ProxyPool<BodyProxy> bodies;
+    ProxyPool<ColliderProxy> colliders;
+    ProxyPool<JointProxy> joints;
+    std::vector<ColliderId> toBuild;  // ids of colliders gone since are skipped
+    std::vector<ColliderId> triggerPass;
     std::vector<PointEffector2D*> effectors;
     std::vector<Ref<Joint2D>> brokenJoints;
-    uint32_t nextColliderId = 1;
+    uint32_t nextColliderSerial = 1;
     uint32_t stepCount = 0;
 
-    std::unordered_map<uint64_t, PairRecord*> pairIndex;
-    std::vector<PairRecord*> pairs;
+    // A pair lives as long as its two colliders touch; both are in the world while it does.
+    std::unordered_map<uint64_t, std::unique_ptr<PairRecord>> pairIndex;
     std::vector<PairRecord*> passPairs;
     std::vector<PairRecord*> heldPairs;
     bool holdingPairs = false;
