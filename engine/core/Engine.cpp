@@ -42,6 +42,7 @@ void Engine::Init(const EngineOptions& options) {
 void Engine::Shutdown() {
     ObjectRegistry::DestroyEverything();
     RoutineScheduler::Clear();
+    SuspendedTasks::DestroyAll();
     TweenManager::Clear();
     DelayTimers::Clear();
     MainThreadDispatcher::Clear();

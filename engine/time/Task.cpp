@@ -1,6 +1,7 @@
 #include "engine/time/Task.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/time/Time.h"
 
@@ -13,7 +14,17 @@ struct PendingDelay {
     TaskCompletionSource<bool> completion;
 };
 std::vector<PendingDelay> delays;
+std::unordered_set<void*> taskFrames;
 }  // namespace
+
+void SuspendedTasks::Track(std::coroutine_handle<> frame) { taskFrames.insert(frame.address()); }
+
+void SuspendedTasks::Untrack(std::coroutine_handle<> frame) { taskFrames.erase(frame.address()); }
+
+void SuspendedTasks::DestroyAll() {
+    // Each destroy untracks its own frame.
+    while (!taskFrames.empty()) std::coroutine_handle<>::from_address(*taskFrames.begin()).destroy();
+}
 
 double DelayNow() { return Time::realtimeSinceStartup(); }
 

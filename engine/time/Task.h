@@ -26,15 +26,18 @@ template <class T>
 struct TaskState {
     bool done = false;
     std::optional<T> value;
-    std::vector<std::function<void()>> continuations;
+    // Handed the result rather than reading it back from the state: a continuation that held the
+    // state would keep it alive for ever when no answer comes, and a continuation may drop the
+    // last owner of the state while the others still wait to run.
+    std::vector<std::function<void(const T&)>> continuations;
 
     void Complete(T result) {
         if (done) return;
-        value = std::move(result);
+        value = result;
         done = true;
         auto pending = std::move(continuations);
         continuations.clear();
-        for (auto& continuation : pending) continuation();
+        for (auto& continuation : pending) continuation(result);
     }
 };
 template <class T>
@@ -51,6 +54,16 @@ struct ReturnVoid {
 };
 }  // namespace detail
 
+// A task coroutine owns itself until it finishes. One still waiting when the engine shuts down
+// waits on work the shutdown clears (delays, queued loads) and would never resume, so the engine
+// destroys it there, with the locals it holds. Task coroutines run on the main thread.
+class SuspendedTasks {
+public:
+    static void Track(std::coroutine_handle<> frame);
+    static void Untrack(std::coroutine_handle<> frame);
+    static void DestroyAll();
+};
+
 // Where a wall-clock delay lives: scene delays are cancelled when the scene changes (shots and
 // spawns of the old scene must not fire into the new one); persistent ones are not.
 enum class DelayScope { Scene, Persistent };
@@ -63,7 +76,11 @@ public:
     // Task<> (of Unit) ends with a plain co_return; other tasks co_return their value.
     struct promise_type
         : std::conditional_t<std::is_same_v<T, Unit>, detail::ReturnVoid, detail::ReturnValue<T>> {
-        Task get_return_object() { return Task(this->state); }
+        ~promise_type() { SuspendedTasks::Untrack(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Task get_return_object() {
+            SuspendedTasks::Track(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Task(this->state);
+        }
         std::suspend_never initial_suspend() noexcept { return {}; }
         std::suspend_never final_suspend() noexcept { return {}; }
         void unhandled_exception() noexcept { this->state->Complete(T{}); }
@@ -90,13 +107,12 @@ public:
             action(*state->value);
             return;
         }
-        auto s = state;
-        state->continuations.push_back([s, action = std::move(action)] { action(*s->value); });
+        state->continuations.push_back(std::move(action));
     }
 
     bool await_ready() const noexcept { return state->done; }
     void await_suspend(std::coroutine_handle<> waiting) const {
-        state->continuations.push_back([waiting] { waiting.resume(); });
+        state->continuations.push_back([waiting](const T&) { waiting.resume(); });
     }
     T await_resume() const { return *state->value; }
 

@@ -135,7 +135,7 @@ TEST_F(EnemyDamageTest, TwoExplosionsInTheSamePhysicsStepReportOneDeath) {
 TEST_F(EnemyDamageTest, ADeadFootSoldierFallsAsOneBodyPushedAwayFromTheBlastAndIsRemovedAfterSevenSeconds) {
     Placed placed;
     Place(placed, EnemyTemplates::kCrossbowman);
-    GameObject* holder = placed.enemy->transform()->parent()->gameObject();
+    Ref<GameObject> holder = placed.enemy->transform()->parent()->gameObject();
     placed.enemy->DamageEnemy({0, 1}, {2, 1}, false, false, DamageKind::Regular);
     auto* corpse = placed.enemy->GetComponent<Rigidbody2D>();
     ASSERT_NE(corpse, nullptr);
@@ -147,7 +147,7 @@ TEST_F(EnemyDamageTest, ADeadFootSoldierFallsAsOneBodyPushedAwayFromTheBlastAndI
     ASSERT_TRUE(crossbowman->crossbow);
     EXPECT_EQ(crossbowman->crossbow->transform()->parent(), nullptr) << "the crossbow was dropped";
     Run(6.5);
-    EXPECT_TRUE(holder->IsDestroyed());
+    EXPECT_FALSE(holder) << "the holder was removed";
 }
 
 }  // namespace

@@ -39,12 +39,12 @@ protected:
         GameObject* root = Templates::Create("Level_EnemyAmbush");
         progression = root->GetComponent<LevelProgression>();
         ASSERT_NE(progression, nullptr);
-        enemies = progression->GetCurrentStageEnemies();
-        ASSERT_EQ(enemies.size(), 3u);
-        for (EnemyController* enemy : enemies) {
+        for (EnemyController* enemy : progression->GetCurrentStageEnemies()) {
+            enemies.push_back(enemy);
             deaths[enemy] = 0;
             counters.push_back(enemy->enemyDied.Subscribe([this, enemy] { ++deaths[enemy]; }));
         }
+        ASSERT_EQ(enemies.size(), 3u);
     }
 
     // Arrows (not bolts) now stuck under the player, and stuck in the ground.
@@ -67,21 +67,22 @@ protected:
 
     TestPlayer player;
     LevelProgression* progression = nullptr;
-    std::vector<EnemyController*> enemies;
-    std::map<EnemyController*, int> deaths;
+    // Handles: a fallen enemy's body is removed while the scenario runs on.
+    std::vector<Ref<EnemyController>> enemies;
+    std::map<const EnemyController*, int> deaths;
     std::vector<Subscription> counters;
 };
 
 TEST_F(EnemyLevelScenario, IdleUntilTheFirstHitThenArrowsHurtThePlayerAndAFallenArcherDiesOfTheFall) {
-    auto* shooter = static_cast<GretchinArcher*>(enemies[0]);
-    auto* crossbowman = static_cast<CrossbowmanController*>(enemies[1]);
-    auto* lookout = static_cast<GretchinArcher*>(enemies[2]);
-    ASSERT_NE(dynamic_cast<GretchinArcher*>(enemies[0]), nullptr);
-    ASSERT_NE(dynamic_cast<CrossbowmanController*>(enemies[1]), nullptr);
+    auto* shooter = static_cast<GretchinArcher*>(enemies[0].Get());
+    auto* crossbowman = static_cast<CrossbowmanController*>(enemies[1].Get());
+    auto* lookout = static_cast<GretchinArcher*>(enemies[2].Get());
+    ASSERT_NE(dynamic_cast<GretchinArcher*>(shooter), nullptr);
+    ASSERT_NE(dynamic_cast<CrossbowmanController*>(crossbowman), nullptr);
 
     // Before the first hit nothing stirs, however long the player waits.
     Run(4.0);
-    for (EnemyController* enemy : enemies) EXPECT_FALSE(enemy->isDead);
+    for (const Ref<EnemyController>& enemy : enemies) EXPECT_FALSE(enemy->isDead);
     EXPECT_FALSE(shooter->alertedNow());
     EXPECT_EQ(shooter->state(), BowState::idleStanding);
     EXPECT_EQ(crossbowman->state(), BowState::idleLooking);
@@ -129,10 +130,10 @@ TEST_F(EnemyLevelScenario, IdleUntilTheFirstHitThenArrowsHurtThePlayerAndAFallen
         }
     }
     Run(0.5);
-    for (EnemyController* enemy : enemies) {
-        EXPECT_TRUE(enemy->isDead);
-        EXPECT_EQ(deaths[enemy], 1);
+    for (const Ref<EnemyController>& enemy : enemies) {
+        if (enemy) EXPECT_TRUE(enemy->isDead) << "alive and still there";
     }
+    for (const auto& [enemy, count] : deaths) EXPECT_EQ(count, 1);
     EXPECT_TRUE(progression->AreCurrentStageEnemiesDead());
 }
 

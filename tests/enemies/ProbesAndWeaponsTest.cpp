@@ -82,12 +82,12 @@ TEST_F(ProbesAndWeaponsTest, HoleProbeRules) {
         MeleeCounter* enemy = Melee({0, 0}, row.facingLeft);
         HoleCheckerTrigger* probe = Probe(enemy, row.probe);
         probe->startWithSpears = row.startWithSpears;
-        GameObject* probeObject = probe->gameObject();
+        Ref<GameObject> probeObject = probe->gameObject();
         Frames(1);
         EXPECT_EQ(enemy->throws, row.throwsAtOnce) << row.name;
-        EXPECT_EQ(probeObject->IsDestroyed(), row.probeGone) << row.name;
+        EXPECT_EQ(!probeObject, row.probeGone) << row.name;
         Destroy(enemy->gameObject());
-        if (!probeObject->IsDestroyed()) Destroy(probeObject);
+        if (probeObject) Destroy(probeObject.Get());
         Frames(1);
     }
 }
@@ -96,11 +96,11 @@ TEST_F(ProbesAndWeaponsTest, AProbeThatDropsIntoAHoleMakesTheEnemyThrowLaterThou
     RoutineHost::CreateIfMissing();
     MeleeCounter* enemy = Melee({0, 0});
     HoleCheckerTrigger* probe = Probe(enemy, {-3.0f, 0.0f});
-    GameObject* probeObject = probe->gameObject();
+    Ref<GameObject> probeObject = probe->gameObject();
     Frames(1);
     probeObject->transform()->SetPosition({-3.0f, -1.0f});
     Frames(1);
-    EXPECT_TRUE(probeObject->IsDestroyed());
+    EXPECT_FALSE(probeObject) << "the probe is gone";
     EXPECT_EQ(enemy->throws, 0);
     Run(0.35);
     EXPECT_EQ(enemy->throws, 1);

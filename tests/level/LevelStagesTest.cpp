@@ -349,15 +349,15 @@ TEST_F(LevelStagesTest, TheObjectDestroyerRemovesDebrisKillsEnemiesAndLetsThePla
         object->AddComponent<BoxCollider2D>();
         return object;
     };
-    GameObject* debris = thrown("Debris", "Wood", -6);
-    GameObject* player = thrown("Player", "Player1", -6);
-    GameObject* enemy = thrown("Enemy", "Enemy", -6);
-    auto* controller = enemy->AddComponent<FakeEnemyController>();
+    Ref<GameObject> debris = thrown("Debris", "Wood", -6);
+    Ref<GameObject> player = thrown("Player", "Player1", -6);
+    Ref<GameObject> enemy = thrown("Enemy", "Enemy", -6);
+    Ref<FakeEnemyController> controller = enemy->AddComponent<FakeEnemyController>();
     Run(0.5);
-    EXPECT_TRUE(debris->IsDestroyed());
-    EXPECT_FALSE(player->IsDestroyed());
+    EXPECT_FALSE(debris) << "the debris was removed";
+    EXPECT_TRUE(player);
+    ASSERT_TRUE(enemy) << "its own death takes care of its body";
     EXPECT_TRUE(controller->isDead);
-    EXPECT_FALSE(enemy->IsDestroyed());  // its own death takes care of its body
 }
 
 TEST_F(LevelStagesTest, TheEntryComesFromTheRemoteListOnlyWhenItNamesABuiltInLevel) {

@@ -60,13 +60,13 @@ TEST_F(BarricadeDamageTest, EachMaterialBreaksOnlyAboveItsLifePoints) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.material)) + " from " + std::to_string(c.before));
-        GameObject* structure = Structure(c.material, StructureShape::Slab, {0, 5});
+        Ref<GameObject> structure = Structure(c.material, StructureShape::Slab, {0, 5});
         Frames(1);  // started, as every structure is before anything hits it
-        Barricade* material = MaterialOf(structure);
+        Barricade* material = MaterialOf(structure.Get());
         material->SetDamage(c.before);
         material->OnCollisionEnter2D(Contact(nullptr, 10.0f));
         Run(0.2);  // metal halves take over after 0.1 s
-        EXPECT_EQ(structure->IsDestroyed(), c.breaks);
+        EXPECT_EQ(!structure, c.breaks);
     }
 }
 
@@ -90,16 +90,16 @@ TEST_F(BarricadeDamageTest, DamageWrittenByOthersBreaksWoodAtItsNextContactHowev
 }
 
 TEST_F(BarricadeDamageTest, SoftMetalContactsRunNoBreakTestEvenAboveTheLifePoints) {
-    GameObject* structure = Structure(StructureMaterial::Metal, StructureShape::Beam, {0, 0});
+    Ref<GameObject> structure = Structure(StructureMaterial::Metal, StructureShape::Beam, {0, 0});
     auto* metal = structure->GetComponent<MetalBarricade>();
     Frames(1);
     metal->SetDamage(1600);
     metal->OnCollisionEnter2D(Contact(nullptr, 6.0f));
     Run(0.2);
-    EXPECT_FALSE(structure->IsDestroyed());
+    ASSERT_TRUE(structure);
     metal->CheckDamage(structure->transform()->position(), 1.0f);  // the next destruction radius
     Run(0.2);
-    EXPECT_TRUE(structure->IsDestroyed());
+    EXPECT_FALSE(structure) << "the beam broke";
 }
 
 TEST_F(BarricadeDamageTest, StoneShowsItsCracksFromHalfItsLife) {

@@ -141,10 +141,10 @@ TEST_F(ExplodableTest, DigParksThePiecesInTheCircleAndTheyGoWithTheObject) {
 }
 
 TEST_F(ExplodableTest, TheShaderDissolveEatsThePieceAndRemovesIt) {
-    GameObject* piece = GameObject::Create("piece");
+    Ref<GameObject> piece = GameObject::Create("piece");
     auto* mesh = piece->AddComponent<MeshRenderer2D>();
     auto* collider = piece->AddComponent<CircleCollider2D>();
-    Explodable::DissolveParticleWithShader(piece, 0.5f, 0.5f, 1.0f);
+    Explodable::DissolveParticleWithShader(piece.Get(), 0.5f, 0.5f, 1.0f);
     EXPECT_EQ(mesh->activeMaterial().shader, Material::kDissolveShader);
     Run(0.9);
     EXPECT_TRUE(collider->enabled());
@@ -152,12 +152,12 @@ TEST_F(ExplodableTest, TheShaderDissolveEatsThePieceAndRemovesIt) {
     Run(0.4);
     EXPECT_FALSE(collider->enabled()) << "below 0.3 the collider goes";
     Run(0.3);
-    EXPECT_TRUE(piece->IsDestroyed());
+    EXPECT_FALSE(piece) << "the dissolved piece was removed";
 
-    GameObject* bare = GameObject::Create("no renderer");
-    Explodable::DissolveParticleWithShader(bare, 0, 0, 0.1f);
+    Ref<GameObject> bare = GameObject::Create("no renderer");
+    Explodable::DissolveParticleWithShader(bare.Get(), 0, 0, 0.1f);
     Run(0.3);
-    EXPECT_FALSE(bare->IsDestroyed()) << "nothing to dissolve";
+    EXPECT_TRUE(bare) << "nothing to dissolve";
 }
 
 TEST_F(ExplodableTest, RuntimeFragmentationCutsLooseWoodPiecesAtTheBreakWhenThereAreNone) {

@@ -18,13 +18,13 @@ protected:
         for (int i = 0; i < 2; ++i) halves[i] = whole->transform()->GetChild(i)->gameObject();
     }
     MetalBarricade* Whole() const { return whole->GetComponent<MetalBarricade>(); }
-    GameObject* whole = nullptr;
-    GameObject* halves[2] = {};
+    Ref<GameObject> whole;
+    Ref<GameObject> halves[2];
 };
 
 TEST_F(MetalSplitTest, TheHalvesWaitOnTheWholeWithTheirOwnDamage) {
     ASSERT_EQ(whole->transform()->childCount(), 2);
-    for (GameObject* half : halves) {
+    for (const Ref<GameObject>& half : halves) {
         auto* metal = half->GetComponent<MetalBarricade>();
         ASSERT_NE(metal, nullptr);
         EXPECT_TRUE(metal->isSubShatterParent);
@@ -43,7 +43,7 @@ TEST_F(MetalSplitTest, PassingTheLifePointsReleasesExactlyTheTwoHalves) {
     Whole()->SetDamage(1500.5f);
     Whole()->CheckDamage({0, 5}, 0.2f);
     EXPECT_TRUE(Remainders().empty()) << "no break through the Explodable";
-    for (GameObject* half : halves) {
+    for (const Ref<GameObject>& half : halves) {
         EXPECT_EQ(half->transform()->parent(), nullptr);
         EXPECT_TRUE(half->GetComponent<Rigidbody2D>()->simulated());
         for (auto* piece : half->GetComponentsInChildren<MeshRenderer2D>(true)) EXPECT_TRUE(piece->enabled());
@@ -51,12 +51,12 @@ TEST_F(MetalSplitTest, PassingTheLifePointsReleasesExactlyTheTwoHalves) {
     for (auto* collider : whole->GetComponents<Collider2D>())
         EXPECT_FALSE(collider->enabled()) << "the whole no longer collides";
     Run(0.05);
-    EXPECT_FALSE(whole->IsDestroyed());
+    EXPECT_TRUE(whole);
     EXPECT_FALSE(halves[0]->GetComponent<MetalBarricade>()->enabled());
     Run(0.1);
-    EXPECT_TRUE(whole->IsDestroyed());
-    for (GameObject* half : halves) {
-        EXPECT_FALSE(half->IsDestroyed());
+    EXPECT_FALSE(whole) << "the halves took over";
+    for (const Ref<GameObject>& half : halves) {
+        ASSERT_TRUE(half);
         EXPECT_TRUE(half->GetComponent<MetalBarricade>()->enabled());
         EXPECT_LT(half->transform()->position().y, 5.0f) << "the halves fall";
     }
@@ -71,11 +71,11 @@ TEST_F(MetalSplitTest, AHalfBreaksIntoItsGatheredPiecesOnlyAbove1500) {
 
     half->SetDamage(1500);  // 750 more than it started with
     half->CheckDamage(halves[0]->transform()->position(), 1.0f);
-    EXPECT_FALSE(halves[0]->IsDestroyed());
+    EXPECT_TRUE(halves[0]);
     half->SetDamage(1500.5f);
     half->CheckDamage(halves[0]->transform()->position(), 1.0f);
     EXPECT_TRUE(half->halfBroken());
-    EXPECT_TRUE(halves[0]->IsDestroyed());
+    EXPECT_FALSE(halves[0]);
     for (const auto& collider : pieces) {
         ASSERT_TRUE(collider);
         EXPECT_EQ(collider->transform()->parent(), nullptr);
@@ -84,7 +84,7 @@ TEST_F(MetalSplitTest, AHalfBreaksIntoItsGatheredPiecesOnlyAbove1500) {
         EXPECT_FLOAT_EQ(body->gravityScale(), MetalBarricade::kHalfPieceGravity);
         EXPECT_FLOAT_EQ(body->mass(), MetalBarricade::kLooseMass);
     }
-    EXPECT_FALSE(halves[1]->IsDestroyed()) << "the other half is untouched";
+    EXPECT_TRUE(halves[1]) << "the other half is untouched";
     std::vector<float> heights;
     for (const auto& collider : pieces) heights.push_back(collider->transform()->position().y);
     Run(0.3);

@@ -35,9 +35,9 @@ TEST_F(StructureBreakScenario, AHeavyBoxBreaksAWoodenWallWhoseLooseEndsFallAsSep
     Ground(0);
     BuildParticleEmitter();
     // A wall of one plank standing on its end, a stone block beside it for scale and colour.
-    GameObject* wall = Structure(StructureMaterial::Wood, StructureShape::Plank, {0, 1.5f}, 90, 7);
-    GameObject* stone = Structure(StructureMaterial::Stone, StructureShape::Block, {-3, 0.5f}, 0, 3);
-    GameObject* metal = Structure(StructureMaterial::Metal, StructureShape::Slab, {4, 0.375f}, 0, 5);
+    Ref<GameObject> wall = Structure(StructureMaterial::Wood, StructureShape::Plank, {0, 1.5f}, 90, 7);
+    Ref<GameObject> stone = Structure(StructureMaterial::Stone, StructureShape::Block, {-3, 0.5f}, 0, 3);
+    Ref<GameObject> metal = Structure(StructureMaterial::Metal, StructureShape::Slab, {4, 0.375f}, 0, 5);
     Run(0.5);  // settle
     int wallPieces = wall->GetComponent<Explodable>()->pieceMapSize();
     ASSERT_GE(wallPieces, 6);
@@ -63,7 +63,7 @@ TEST_F(StructureBreakScenario, AHeavyBoxBreaksAWoodenWallWhoseLooseEndsFallAsSep
         }
     });
     Run(1.0);
-    EXPECT_TRUE(wall->IsDestroyed()) << "the wall broke";
+    EXPECT_FALSE(wall) << "the wall broke";
     // The middle pieces flew off on their own; the two ends no longer touch and became bodies of
     // their own.
     ASSERT_EQ(islands.size(), 2u);
@@ -95,8 +95,8 @@ TEST_F(StructureBreakScenario, AHeavyBoxBreaksAWoodenWallWhoseLooseEndsFallAsSep
         EXPECT_LT(piece->position().y, 2.9f);
     }
     EXPECT_LT(box->position().y, 3.0f);
-    EXPECT_FALSE(stone->IsDestroyed());
-    EXPECT_FALSE(metal->IsDestroyed());
+    EXPECT_TRUE(stone);
+    EXPECT_TRUE(metal);
 
     Run(0.8);  // the smoke of the break clears; the loose pieces have not crumbled yet
     Bitmap after = Shot("wall_after.png");
