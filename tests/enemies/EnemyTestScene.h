@@ -16,12 +16,12 @@
 #include "src/enemies/EnemyHooks.h"
 #include "src/enemies/EnemyTemplates.h"
 #include "src/level/LevelDef.h"
-#include "src/level/LevelHooks.h"
 #include "src/player/CameraController.h"
 #include "src/player/PlayerDynamicHolder.h"
 #include "src/projectiles/ImpactHooks.h"
 #include "src/projectiles/ProjectileTemplates.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/LevelProviders.h"
 
 namespace ff::test {
 
@@ -97,7 +97,7 @@ protected:
         ProjectileTemplates::RegisterAll();
         EnemyHooks::Reset();
         ImpactHooks::Reset();
-        LevelHooks::Reset();
+        ResetLevelProviders();
         Random::Seed(7);
     }
     void TearDown() override {
