@@ -88,7 +88,8 @@ Kind* PlaceEnemy(const std::string& kind, Vec2 feet, std::map<std::string, float
     return root ? root->GetComponentInChildren<Kind>() : nullptr;
 }
 
-// A fresh engine with the enemy, shot and damage-kit templates and no hooks left from other tests.
+// A fresh engine with the enemy, shot and damage-kit templates and no hooks or level
+// providers left from other tests.
 class EnemyTest : public EngineTest {
 protected:
     void SetUp() override {
