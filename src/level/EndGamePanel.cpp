@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "src/frame/SoundManager.h"
-#include "src/level/LevelHooks.h"
+#include "src/level/LevelEndPanel.h"
 #include "src/level/LevelProgression.h"
 #include "src/level/LevelUI.h"
 #include "src/menus/UIEffects.h"
@@ -95,44 +95,36 @@ EndGamePanel::Buttons EndGamePanel::buttons() const {
             .rewardIncreasedPopup = o.rewardIncreasedPopup};
 }
 
+namespace {
+// The level flow reaches the panel through the single instance, read afresh at each call.
+class EndPanelLink final : public LevelEndPanel {
+public:
+    bool Shown() const override {
+        return EndGamePanel::Instance() && EndGamePanel::Instance()->ResultShown();
+    }
+    bool CallContinueOptions(bool wantRevive) override {
+        return EndGamePanel::Instance() && EndGamePanel::Instance()->CallContinueOptions(wantRevive);
+    }
+    void ShowLevelCompletedPanel(bool win, float rate) override {
+        if (EndGamePanel* panel = EndGamePanel::Instance()) panel->ShowLevelCompletedPanel(win, rate);
+    }
+    void HideFigure() override {
+        if (EndGamePanel* panel = EndGamePanel::Instance()) panel->HidePlayer();
+    }
+    void ShowFigure() override {
+        if (EndGamePanel* panel = EndGamePanel::Instance()) panel->ShowPlayer();
+    }
+};
+}  // namespace
+
 void EndGamePanel::Awake() {
-    ConnectHooks();
+    static EndPanelLink link;
+    levelLink = Provider<LevelEndPanel>::Register(link);
 }
 
 void EndGamePanel::OnDestroy() {
-    DisconnectHooks();
+    levelLink.Reset();
     if (cached.Get() == this) cached.Reset();
-}
-
-// The level flow reaches the panel through its hooks; a stand-in installed first (tests of the
-// level flow) keeps them.
-void EndGamePanel::ConnectHooks() {
-    LevelHooks& hooks = LevelHooks::Get();
-    if (hooks.showLevelCompletedPanel) return;
-    hooksConnected = true;
-    hooks.endPanelShown = [] { return Instance() && Instance()->ResultShown(); };
-    hooks.callContinueOptions = [](bool wantRevive) {
-        return Instance() && Instance()->CallContinueOptions(wantRevive);
-    };
-    hooks.showLevelCompletedPanel = [](bool win, float rate) {
-        if (EndGamePanel* panel = Instance()) panel->ShowLevelCompletedPanel(win, rate);
-    };
-    hooks.hideEndPanelPlayer = [] {
-        if (EndGamePanel* panel = Instance()) panel->HidePlayer();
-    };
-    hooks.showEndPanelPlayer = [] {
-        if (EndGamePanel* panel = Instance()) panel->ShowPlayer();
-    };
-}
-
-void EndGamePanel::DisconnectHooks() {
-    if (!std::exchange(hooksConnected, false)) return;
-    LevelHooks& hooks = LevelHooks::Get();
-    hooks.endPanelShown = nullptr;
-    hooks.callContinueOptions = nullptr;
-    hooks.showLevelCompletedPanel = nullptr;
-    hooks.hideEndPanelPlayer = nullptr;
-    hooks.showEndPanelPlayer = nullptr;
 }
 
 void EndGamePanel::Start() {

@@ -21,6 +21,7 @@
 #include "src/level/EndPanelOffers.h"
 #include "src/level/EndPanelResultView.h"
 #include "src/level/EndPanelReviveOffer.h"
+#include "src/level/Provider.h"
 
 namespace ff {
 
@@ -123,8 +124,6 @@ private:
     void OnReviveAdDone(bool rewarded);
     void OnRevivePopupOk();
     void DeclineRevive();
-    void ConnectHooks();
-    void DisconnectHooks();
     void OpenResultPanel(bool win);
     void ReportWin() const;
     Routine ShowRewardsWin(float rate);
@@ -153,7 +152,7 @@ private:
     EndPanelOffers offers;
     EndPanelExits exits;
     EndPanelAdLook adLook;
-    bool hooksConnected = false;
+    ProviderToken levelLink;  // this panel answers the level flow while it lives
     std::vector<Subscription> listeners;
     static inline Ref<EndGamePanel> cached;
 };

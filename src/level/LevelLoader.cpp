@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "src/frame/ScenesLoader.h"
-#include "src/level/LevelHooks.h"
 #include "src/level/LevelList.h"
+#include "src/level/LevelPlayer.h"
 #include "src/progress/GameSession.h"
 #include "src/world/StoneBarricade.h"
 
@@ -68,7 +68,6 @@ void LevelLoader::LoadLevelByName(const std::string& levelName) {
 }
 
 void LevelLoader::LoadAimData() {
-    const auto& setAimData = LevelHooks::Get().setAimData;
     RemoteAimingData aim;
     if (GameSession::RemoteAiming) {
         aim = *GameSession::RemoteAiming;
@@ -78,7 +77,7 @@ void LevelLoader::LoadAimData() {
         Log::Warning("Missing default aim data. Setting hardcoded values: 20, 39.9, 3.3, 12");
         aim = {20.0f, 39.9f, 3.3f, 12, true};
     }
-    if (setAimData) setAimData(aim);
+    if (LevelPlayer* player = Provider<LevelPlayer>::Current()) player->SetAimData(aim);
 }
 
 void LevelLoader::ReturnToLevelMap() {

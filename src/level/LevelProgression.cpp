@@ -7,8 +7,11 @@
 #include "src/frame/AssetLoader.h"
 #include "src/frame/RoutineHost.h"
 #include "src/frame/SoundManager.h"
-#include "src/level/LevelHooks.h"
+#include "src/level/LevelCamera.h"
+#include "src/level/LevelEndPanel.h"
+#include "src/level/LevelPlayer.h"
 #include "src/level/LevelRating.h"
+#include "src/level/LevelRescueActors.h"
 #include "src/level/LevelUI.h"
 #include "src/level/ObjectDestroyer.h"
 #include "src/level/RescueScript.h"
@@ -122,9 +125,8 @@ void LevelProgression::Start() {
     RemoveRescuedActors();
     PlaceDestroyersFarther();
     if (!stages.empty()) SpawnDestroyers();
-    const LevelHooks& hooks = LevelHooks::Get();
-    initialHealth =
-        LevelHooks::Ask(hooks.playerExists) && hooks.playerHealthPoints ? hooks.playerHealthPoints() : 0;
+    const LevelPlayer* player = Provider<LevelPlayer>::Current();
+    initialHealth = player && player->Exists() ? player->HealthPoints() : 0;
     AnalyticsManager::StageStart(GameSession::CurrentLevel, 1);
     ClearIfEmpty();
 }
@@ -182,19 +184,20 @@ void LevelProgression::OnEnemyDied(int slot, int stage) {
     slots[static_cast<size_t>(slot)].Reset();
     if (std::any_of(slots.begin(), slots.end(), [](const Ref<EnemyController>& enemy) { return enemy; }))
         return;
-    if (LevelHooks::Ask(LevelHooks::Get().shopKeeperActive)) Invoke("FreeShopKeeper", kShopKeeperFreeDelay);
+    const LevelRescueActors* actors = Provider<LevelRescueActors>::Current();
+    if (actors && actors->ShopKeeperActive()) Invoke("FreeShopKeeper", kShopKeeperFreeDelay);
     StageCleared(stage);
 }
 
 void LevelProgression::FreeShopKeeper() {
-    LevelHooks::Call(LevelHooks::Get().freeShopKeeper);
+    if (LevelRescueActors* actors = Provider<LevelRescueActors>::Current()) actors->FreeShopKeeper();
 }
 
 // The stage at that index is cleared (its enemies count even before it is played).
 void LevelProgression::StageCleared(int stage) {
-    const LevelHooks& hooks = LevelHooks::Get();
-    const bool playerExists = LevelHooks::Ask(hooks.playerExists);
-    if (playerExists && hooks.activateVictoryAnim) hooks.activateVictoryAnim(true);
+    LevelPlayer* player = Provider<LevelPlayer>::Current();
+    const bool playerExists = player && player->Exists();
+    if (playerExists) player->ActivateVictoryAnim(true);
     stageEnded = true;
     const int next = stage + 1;
     if (next < StageCount()) {
@@ -202,7 +205,7 @@ void LevelProgression::StageCleared(int stage) {
         return;
     }
     levelEnded = true;
-    if (playerExists && hooks.setPlayerGodMode) hooks.setPlayerGodMode(true);
+    if (playerExists) player->SetGodMode(true);
     Invoke("ShowEndLevelButton", EndLevelButtonDelay());
 }
 
@@ -220,9 +223,10 @@ void LevelProgression::ShowEndLevelButton() {
 }
 
 void LevelProgression::ShowFlowButton(const Ref<Button>& button) {
-    const LevelHooks& hooks = LevelHooks::Get();
-    if (LevelHooks::Ask(hooks.endPanelShown)) return;
-    if (LevelHooks::Ask(hooks.playerExists) && LevelHooks::Ask(hooks.playerIsDead)) return;
+    const LevelEndPanel* panel = Provider<LevelEndPanel>::Current();
+    if (panel && panel->Shown()) return;
+    const LevelPlayer* player = Provider<LevelPlayer>::Current();
+    if (player && player->Exists() && player->IsDead()) return;
     if (button && !button->gameObject()->activeSelf())
         UIEffects::PanelOpenTransition(button->gameObject(), 1, 0.0f);
     ReportStageEnd();
@@ -265,9 +269,8 @@ void LevelProgression::EnterStage(int stage) {
         if (previousGround) previousGround->SetActive(false);
     };
     // Without a level camera the move is instant.
-    const LevelHooks& hooks = LevelHooks::Get();
-    if (hooks.moveCamera) {
-        hooks.moveCamera(next.cameraXPosition, next.cameraSize, stage, hidePreviousGround);
+    if (LevelCamera* camera = Provider<LevelCamera>::Current()) {
+        camera->MoveCamera(next.cameraXPosition, next.cameraSize, stage, hidePreviousGround);
     } else {
         hidePreviousGround();
     }
@@ -277,11 +280,11 @@ void LevelProgression::EnterStage(int stage) {
 
 // A dead player is offered a revive before moving on; true when that offer opened.
 bool LevelProgression::OfferReviveInstead() const {
-    const LevelHooks& hooks = LevelHooks::Get();
-    if (!LevelHooks::Ask(hooks.playerExists)) return false;
-    LevelHooks::Call(hooks.resetShooting);
-    return LevelHooks::Ask(hooks.playerIsDead) && hooks.callContinueOptions &&
-           hooks.callContinueOptions(true);
+    LevelPlayer* player = Provider<LevelPlayer>::Current();
+    if (!player || !player->Exists()) return false;
+    player->ResetShooting();
+    LevelEndPanel* panel = Provider<LevelEndPanel>::Current();
+    return player->IsDead() && panel && panel->CallContinueOptions(true);
 }
 
 // The player jumps on; weapons and the next-stage button wait, the left destroyer follows later.
@@ -289,7 +292,7 @@ void LevelProgression::LeaveStage(int stage) {
     if (WeaponsUI* weapons = WeaponsUI::Instance()) weapons->DisableWeaponBtns();
     if (nextStageBtn) nextStageBtn->gameObject()->SetActive(false);
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayEvent(AudioEventType::Stage_Change);
-    LevelHooks::Call(LevelHooks::Get().jumpToNextIsland);
+    if (LevelPlayer* player = Provider<LevelPlayer>::Current()) player->JumpToNextIsland();
     if (stage < 0 || stage >= StageCount()) return;
     const float x =
         stages[static_cast<size_t>(stage)].cameraXPosition + static_cast<float>(kLeftDestroyerOffset);
@@ -403,20 +406,20 @@ void LevelProgression::TakeStar() {
 
 void LevelProgression::ShowWinScreen() {
     gameEnded = true;
-    const LevelHooks& hooks = LevelHooks::Get();
-    if (!LevelHooks::Ask(hooks.playerExists)) return;
-    if (LevelHooks::Ask(hooks.playerIsDead) && !LevelHooks::Ask(hooks.respawnInitiated)) return;
+    const LevelPlayer* player = Provider<LevelPlayer>::Current();
+    if (!player || !player->Exists()) return;
+    if (player->IsDead() && !player->RespawnInitiated()) return;
     stagePassed.Raise();
     if (!allStarsEarned && starsTaken[2]) Storage::SetBool(StarKey(GameSession::CurrentLevel), true);
     LevelRatingInput rating;
     rating.allStarsEarned = allStarsEarned;
     rating.starsTaken = starsTaken;
-    rating.hasRespawned = LevelHooks::Ask(hooks.hasRespawned);
-    rating.healthPoints = hooks.playerHealthPoints ? hooks.playerHealthPoints() : 0;
+    rating.hasRespawned = player->HasRespawned();
+    rating.healthPoints = player->HealthPoints();
     rating.initialHealth = initialHealth;
     const float rate = LevelRating::Rate(rating);
-    if (hooks.showLevelCompletedPanel) {
-        hooks.showLevelCompletedPanel(true, rate);
+    if (LevelEndPanel* panel = Provider<LevelEndPanel>::Current()) {
+        panel->ShowLevelCompletedPanel(true, rate);
     } else {
         Log::Warning("LevelProgression: no end panel to show the win (rate ", rate, ")");
     }

@@ -11,8 +11,10 @@
 #include "src/frame/LocalizationText.h"
 #include "src/frame/RoutineHost.h"
 #include "src/frame/SoundManager.h"
-#include "src/level/LevelHooks.h"
+#include "src/level/LevelEndPanel.h"
+#include "src/level/LevelPlayer.h"
 #include "src/level/LevelProgression.h"
+#include "src/level/LevelShopOffers.h"
 #include "src/level/TemplatePreload.h"
 #include "src/menus/UIEffects.h"
 #include "src/progress/GameSession.h"
@@ -24,6 +26,11 @@
 namespace ff {
 
 namespace {
+bool CollectedFreeSupply() {
+    const LevelShopOffers* offers = Provider<LevelShopOffers>::Current();
+    return offers && offers->CollectedFreeSupply();
+}
+
 constexpr const char* kHeaderTextId = "00000057";
 constexpr const char* kHeaderDefault = "Lvl {0}";
 constexpr Vec2 kOneStageHeaderOffset{0.0f, 40.0f};
@@ -101,8 +108,8 @@ void LevelUI::Start() {
             trajectorySign = bones->transform()->GetChild(0)->gameObject();
         }
     }
-    const LevelHooks& hooks = LevelHooks::Get();
-    if (hooks.onPlayerInPosition) inPositionListener = hooks.onPlayerInPosition([this] { ShowUI(); });
+    if (LevelPlayer* player = Provider<LevelPlayer>::Current())
+        inPositionListener = player->OnInPosition([this] { ShowUI(); });
     focusListener =
         Application::focusChanged.Subscribe([this](bool focused) { OnApplicationPause(!focused); });
     if (GameSession::CurrentLevel == 1) Invoke("ReportFrameRate", kFrameRateReportDelay);
@@ -286,7 +293,7 @@ void LevelUI::StartAdTimer() {
 
 Routine LevelUI::AdTimerRoutine(Ref<LevelUI> hud) {
     while (hud) {
-        const bool freeSupply = LevelHooks::Ask(LevelHooks::Get().colletedFreeSupply);
+        const bool freeSupply = CollectedFreeSupply();
         if (!hud->timerTextShown) {
             hud->timerTextShown = true;
             hud->ScaleInTimerText(0);
@@ -299,7 +306,7 @@ Routine LevelUI::AdTimerRoutine(Ref<LevelUI> hud) {
         if (!hud) co_return;
         hud->adTimeLeft -= 1.0f;
         const std::string text = TimerText(hud->adTimeLeft);
-        const bool supplyShown = LevelHooks::Ask(LevelHooks::Get().colletedFreeSupply);
+        const bool supplyShown = CollectedFreeSupply();
         for (size_t i = 0; i < hud->timerTexts.size(); ++i) {
             if (i == 1 && !supplyShown) continue;
             if (hud->timerTexts[i]) hud->timerTexts[i]->text = text;
@@ -396,14 +403,13 @@ void LevelUI::FadeHud(float from, float to, int backgroundOrder, std::function<v
 }
 
 void LevelUI::HideMenu(std::function<void()> callback) {
-    const LevelHooks& hooks = LevelHooks::Get();
-    LevelHooks::Call(hooks.hideEndPanelPlayer);
-    LevelHooks::Call(hooks.hideSpeechInstantly);
+    if (LevelEndPanel* panel = Provider<LevelEndPanel>::Current()) panel->HideFigure();
+    if (LevelPlayer* player = Provider<LevelPlayer>::Current()) player->HideSpeechInstantly();
     FadeHud(1.0f, 0.0f, kBackgroundOrderFadingOut, std::move(callback));
 }
 
 void LevelUI::ShowMenu(std::function<void()> callback) {
-    LevelHooks::Call(LevelHooks::Get().showEndPanelPlayer);
+    if (LevelEndPanel* panel = Provider<LevelEndPanel>::Current()) panel->ShowFigure();
     FadeHud(0.0f, 1.0f, kBackgroundOrderFadingIn, std::move(callback));
 }
 
@@ -412,7 +418,7 @@ void LevelUI::OpenCrystalsShop(bool fromButton) {
         SoundManager::PlayButtonClick();
         HideMenu(nullptr);
     }
-    LevelHooks::Call(LevelHooks::Get().openCrystalsShop);
+    if (LevelShopOffers* offers = Provider<LevelShopOffers>::Current()) offers->OpenCrystalsShop();
 }
 
 void LevelUI::OnDestroy() {

@@ -1,23 +1,28 @@
 #include "src/level/RescueScript.h"
 
-#include "src/level/LevelHooks.h"
+#include "src/level/LevelRescueActors.h"
 
 namespace ff {
 
 namespace {
+LevelRescueActors* Actors() {
+    return Provider<LevelRescueActors>::Current();
+}
+
 const RescueScript kShopKeeper{
     12.0f,
-    [] { return LevelHooks::Ask(LevelHooks::Get().shopKeeperExists); },
-    [] { LevelHooks::Call(LevelHooks::Get().removeShopKeeper); },
+    [] { return Actors() && Actors()->ShopKeeperExists(); },
+    [] {
+        if (LevelRescueActors* actors = Actors()) actors->RemoveShopKeeper();
+    },
 };
 // The mage's cut-scene needs its animation; without one the end-level button comes as usual.
 const RescueScript kMage{
     10.5f,
+    [] { return Actors() && Actors()->MageExists() && Actors()->MageAnimationSet(); },
     [] {
-        return LevelHooks::Ask(LevelHooks::Get().mageExists) &&
-               LevelHooks::Ask(LevelHooks::Get().mageAnimationSet);
+        if (LevelRescueActors* actors = Actors()) actors->RemoveMageObjects();
     },
-    [] { LevelHooks::Call(LevelHooks::Get().removeMageObjects); },
 };
 }  // namespace
 

@@ -9,7 +9,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "src/frame/SoundManager.h"
-#include "src/level/LevelHooks.h"
+#include "src/level/LevelImpacts.h"
 #include "src/level/LevelProgression.h"
 #include "src/progress/GameSession.h"
 #include "src/progress/Storage.h"
@@ -49,8 +49,8 @@ bool StarCollectible::TakesStar(const Collider2D& other) {
     for (std::string_view tag : kTakingTags) {
         if (other.CompareTag(tag)) return true;
     }
-    const auto& isKillerRadius = LevelHooks::Get().isKillerRadius;
-    return other.CompareTag("impact") && isKillerRadius && isKillerRadius(&other);
+    const LevelImpacts* impacts = Provider<LevelImpacts>::Current();
+    return other.CompareTag("impact") && impacts && impacts->IsKillerRadius(&other);
 }
 
 void StarCollectible::Awake() {

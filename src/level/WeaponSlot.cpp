@@ -8,7 +8,8 @@
 #include "engine/time/Tween.h"
 #include "src/frame/RoutineHost.h"
 #include "src/frame/SoundManager.h"
-#include "src/level/LevelHooks.h"
+#include "src/level/LevelPlayer.h"
+#include "src/level/LevelShopOffers.h"
 #include "src/level/WeaponsUI.h"
 #include "src/progress/PlayerProgress.h"
 
@@ -37,9 +38,13 @@ std::shared_ptr<Sprite> ProjectilePicture(const Weapon& weapon) {
     return std::filesystem::is_regular_file(AssetPaths::Resolve(path), error) ? Sprite::Load(path) : nullptr;
 }
 
+void ChangePlayerWeapon(const WeaponRef& weapon) {
+    if (LevelPlayer* player = Provider<LevelPlayer>::Current()) player->ChangeWeapon(weapon, false);
+}
+
 bool PlayerReady() {
-    const LevelHooks& hooks = LevelHooks::Get();
-    return LevelHooks::Ask(hooks.playerExists) && !LevelHooks::Ask(hooks.playerIsDead);
+    const LevelPlayer* player = Provider<LevelPlayer>::Current();
+    return player && player->Exists() && !player->IsDead();
 }
 
 Routine UnlockAfterSwitch(Ref<WeaponSlot> slot) {
@@ -151,7 +156,7 @@ void WeaponSlot::SelectWeapon() {
     if (!PlayerReady()) return;
     if (loadedAmmo == 0) {
         SoundManager::PlayButtonClick();
-        if (const auto& openExtraAmmo = LevelHooks::Get().openExtraAmmo) openExtraAmmo(weapon);
+        if (LevelShopOffers* offers = Provider<LevelShopOffers>::Current()) offers->OpenExtraAmmo(weapon);
         return;
     }
     if (loadedAmmo < 0 || isSelected) return;
@@ -159,7 +164,7 @@ void WeaponSlot::SelectWeapon() {
     SetBackground(selectedSprite);
     switchWeapon.Raise();
     isSelected = true;
-    if (const auto& change = LevelHooks::Get().changePlayerWeapon) change(weapon, false);
+    ChangePlayerWeapon(weapon);
 }
 
 void WeaponSlot::LockButton() {
@@ -200,7 +205,7 @@ void WeaponSlot::OnAmmoBought(int count, const WeaponRef& boughtWeapon) {
     if (!isSelected && PlayerReady()) {
         if (WeaponsUI* bar = WeaponsUI::Instance()) bar->SetSwitchWeapons(true);
         Invoke("EndWeaponSwitch", kSwitchLockSeconds);
-        if (const auto& change = LevelHooks::Get().changePlayerWeapon) change(weapon, false);
+        ChangePlayerWeapon(weapon);
     }
     switchWeapon.Raise();
     isSelected = true;

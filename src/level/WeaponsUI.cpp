@@ -4,7 +4,7 @@
 
 #include "src/frame/DebugManager.h"
 #include "src/frame/RoutineHost.h"
-#include "src/level/LevelHooks.h"
+#include "src/level/LevelPlayer.h"
 #include "src/level/TemplatePreload.h"
 #include "src/progress/GameSession.h"
 #include "src/progress/PlayerProgress.h"
@@ -52,14 +52,11 @@ std::vector<WeaponSlot*> WeaponsUI::Slots() const {
 
 void WeaponsUI::Start() {
     SetupWeapons();
-    const LevelHooks& hooks = LevelHooks::Get();
-    if (hooks.onShotFired) {
-        shotFired = hooks.onShotFired([this](const WeaponRef& weapon) { OnShotFired(weapon); });
-    }
-    if (hooks.onPlayerRespawned && hooks.onShotFired) {
-        respawned = hooks.onPlayerRespawned([this] {
-            shotFired =
-                LevelHooks::Get().onShotFired([this](const WeaponRef& weapon) { OnShotFired(weapon); });
+    // A revived player is a new figure: listen to its shots instead.
+    if (LevelPlayer* player = Provider<LevelPlayer>::Current()) {
+        SubscribeShotFired(*player);
+        respawned = player->OnRespawned([this] {
+            if (LevelPlayer* revived = Provider<LevelPlayer>::Current()) SubscribeShotFired(*revived);
         });
     }
     const std::initializer_list<Ref<WeaponSlot>> slots = {weapon_1, weapon_2, weapon_3};
@@ -92,7 +89,7 @@ void WeaponsUI::SetupWeapons() {
     for (; next < slots.size(); ++next) {
         if (slots[next]) slots[next]->gameObject()->SetActive(false);
     }
-    if (const auto& setWeapons = LevelHooks::Get().setPlayerWeapons) setWeapons(weapons);
+    if (LevelPlayer* player = Provider<LevelPlayer>::Current()) player->SetWeapons(weapons);
     PlayerProgress* progress = PlayerProgress::Instance();
     if (weapons.size() > 1 && progress && !progress->HintSwitchWeapons()) {
         progress->SetHintSwitchWeapons(true);
@@ -110,6 +107,10 @@ void WeaponsUI::OnSwitchWeapon(int slot) {
     if (slot == 1 && tutorialHandSwitchWeapon && tutorialHandSwitchWeapon->activeSelf()) {
         tutorialHandSwitchWeapon->SetActive(false);
     }
+}
+
+void WeaponsUI::SubscribeShotFired(LevelPlayer& player) {
+    shotFired = player.OnShotFired([this](const WeaponRef& weapon) { OnShotFired(weapon); });
 }
 
 void WeaponsUI::OnShotFired(const WeaponRef& weapon) {

@@ -11,6 +11,8 @@
 
 namespace ff {
 
+class LevelPlayer;
+
 class WeaponsUI : public Component {
 public:
     Ref<WeaponSlot> weapon_1;
@@ -46,6 +48,7 @@ private:
     std::vector<WeaponSlot*> Slots() const;
     void SetupWeapons();
     void OnShotFired(const WeaponRef& weapon);
+    void SubscribeShotFired(LevelPlayer& player);
     void OnSwitchWeapon(int slot);
 
     bool switchWeapons = false;

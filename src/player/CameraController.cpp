@@ -17,12 +17,12 @@ CameraController* CameraController::Instance() {
 void CameraController::Awake() {
     cameraComponent = GetComponent<Camera>();
     SoundManager::levelCamera = transform();
-    LevelLinks::ConnectCamera();
+    levelLink = LevelLinks::ProvideCamera();
 }
 
 void CameraController::OnDestroy() {
     if (SoundManager::levelCamera == transform()) SoundManager::levelCamera.Reset();
-    LevelLinks::DisconnectCamera();
+    levelLink.Reset();
 }
 
 void CameraController::Start() {

@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Tween.h"
+#include "src/level/Provider.h"
 
 namespace ff {
 
@@ -91,6 +92,7 @@ private:
     std::shared_ptr<ZoomCycle> zoomCycle;      // the running or last cycle
     std::shared_ptr<ZoomCycle> cutShortCycle;  // a cycle waiting for the stage move to end
     std::deque<ZoomRequest> pendingZooms;
+    ProviderToken levelLink;  // the level flow moves this camera while it lives
 };
 
 }  // namespace ff

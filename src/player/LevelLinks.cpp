@@ -1,10 +1,14 @@
 #include "src/player/LevelLinks.h"
 
+#include <functional>
 #include <utility>
+#include <vector>
 
 #include "src/frame/AssetLoader.h"
-#include "src/level/LevelHooks.h"
+#include "src/level/LevelCamera.h"
+#include "src/level/LevelEndPanel.h"
 #include "src/level/LevelLoader.h"
+#include "src/level/LevelPlayer.h"
 #include "src/level/LevelProgression.h"
 #include "src/level/LevelUI.h"
 #include "src/level/WeaponsUI.h"
@@ -106,8 +110,8 @@ void LevelLinks::ResetWeapons() {
 // ---- end panel, skills, loader, damage kit ----
 
 bool LevelLinks::EndPanelWaiting() {
-    const auto& shown = LevelHooks::Get().endPanelShown;
-    return shown && !shown();
+    const LevelEndPanel* panel = Provider<LevelEndPanel>::Current();
+    return panel && !panel->Shown();
 }
 
 bool LevelLinks::IsAimAssistOn() {
@@ -133,104 +137,83 @@ void LevelLinks::SpawnReviveBlast(Vec2 position) {
 // ---- what the level flow asks of the player and the camera ----
 
 namespace {
-// Set while this side speaks for the player or the camera; a stand-in already installed (tests of
-// the level flow) keeps the hooks.
-bool platformConnected = false;
-bool cameraConnected = false;
-}  // namespace
-
-void LevelLinks::ConnectPlatform() {
-    LevelHooks& hooks = LevelHooks::Get();
-    if (hooks.playerExists) return;
-    platformConnected = true;
-    hooks.playerExists = [] { return Player() != nullptr; };
-    hooks.playerIsDead = [] { return Player() && Player()->Health().IsDead(); };
-    hooks.playerHealthPoints = [] { return Player() ? Player()->Health().HealthPoints() : 0; };
-    hooks.activateVictoryAnim = [](bool restore) {
+// Reads the active player and the platform afresh at each call: a revive replaces the figure.
+class PlatformLink final : public LevelPlayer {
+public:
+    bool Exists() const override { return Player() != nullptr; }
+    bool IsDead() const override { return Player() && Player()->Health().IsDead(); }
+    int HealthPoints() const override { return Player() ? Player()->Health().HealthPoints() : 0; }
+    void ActivateVictoryAnim(bool restore) override {
         if (PlayerController* player = Player()) player->ActivateVictoryAnim(restore);
-    };
-    hooks.setPlayerGodMode = [](bool on) {
+    }
+    void SetGodMode(bool on) override {
         if (PlayerController* player = Player()) player->Health().SetGodMode(on);
-    };
-    hooks.resetShooting = [] {
+    }
+    void ResetShooting() override {
         if (PlayerController* player = Player()) player->Aiming().ResetShooting();
-    };
-    hooks.setAimData = [](const RemoteAimingData& aim) {
+    }
+    void SetAimData(const RemoteAimingData& aim) override {
         if (PlayerController* player = Player()) {
             player->SetAimData(aim.Min, aim.Max, aim.Speed, aim.PointsAmount, aim.DisplayLast);
         }
-    };
-    hooks.setPlayerWeapons = [](const std::vector<WeaponRef>& weapons) {
+    }
+    void SetWeapons(const std::vector<WeaponRef>& weapons) override {
         if (PlayerController* player = Player()) player->Rack().SetWeapons(weapons);
-    };
-    hooks.changePlayerWeapon = [](const WeaponRef& weapon, bool preview) {
+    }
+    void ChangeWeapon(const WeaponRef& weapon, bool preview) override {
         if (PlayerController* player = Player()) player->Rack().ChangeWeapon(weapon, preview);
-    };
-    hooks.onPlayerInPosition = [](LevelHooks::Action action) {
+    }
+    Subscription OnInPosition(std::function<void()> listener) override {
         PlayerController* player = Player();
-        return player ? player->inPosition.Subscribe(std::move(action)) : Subscription{};
-    };
-    hooks.onShotFired = [](std::function<void(const WeaponRef&)> action) {
+        return player ? player->inPosition.Subscribe(std::move(listener)) : Subscription{};
+    }
+    Subscription OnShotFired(std::function<void(const WeaponRef&)> listener) override {
         PlayerController* player = Player();
         if (!player) return Subscription{};
         return player->shotFired.Subscribe(
-            [action = std::move(action)](const WeaponRef& weapon, Projectile*) { action(weapon); });
-    };
-    hooks.onPlayerRespawned = [](LevelHooks::Action action) {
+            [listener = std::move(listener)](const WeaponRef& weapon, Projectile*) { listener(weapon); });
+    }
+    Subscription OnRespawned(std::function<void()> listener) override {
         PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
-        return holder ? holder->respawnPlayer.Subscribe(std::move(action)) : Subscription{};
-    };
-    hooks.jumpToNextIsland = [] {
+        return holder ? holder->respawnPlayer.Subscribe(std::move(listener)) : Subscription{};
+    }
+    void JumpToNextIsland() override {
         if (PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance()) holder->JumpToNextIsland();
-    };
-    hooks.respawnInitiated = [] {
+    }
+    bool RespawnInitiated() const override {
         PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
         return holder && holder->respawnInitiated;
-    };
-    hooks.hasRespawned = [] {
+    }
+    bool HasRespawned() const override {
         PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
         return holder && holder->hasRespawned;
-    };
-    hooks.hideSpeechInstantly = [] {
+    }
+    void HideSpeechInstantly() override {
         if (PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance()) holder->HideSpeechInstantly();
-    };
-}
+    }
+};
 
-void LevelLinks::DisconnectPlatform() {
-    if (!std::exchange(platformConnected, false)) return;
-    LevelHooks& hooks = LevelHooks::Get();
-    hooks.playerExists = nullptr;
-    hooks.playerIsDead = nullptr;
-    hooks.playerHealthPoints = nullptr;
-    hooks.activateVictoryAnim = nullptr;
-    hooks.setPlayerGodMode = nullptr;
-    hooks.resetShooting = nullptr;
-    hooks.setAimData = nullptr;
-    hooks.setPlayerWeapons = nullptr;
-    hooks.changePlayerWeapon = nullptr;
-    hooks.onPlayerInPosition = nullptr;
-    hooks.onShotFired = nullptr;
-    hooks.onPlayerRespawned = nullptr;
-    hooks.jumpToNextIsland = nullptr;
-    hooks.respawnInitiated = nullptr;
-    hooks.hasRespawned = nullptr;
-    hooks.hideSpeechInstantly = nullptr;
-}
-
-void LevelLinks::ConnectCamera() {
-    if (LevelHooks::Get().moveCamera) return;
-    cameraConnected = true;
-    LevelHooks::Get().moveCamera = [](float x, float size, int stage, LevelHooks::Action onComplete) {
+// Without a camera controller the move is instant.
+class CameraLink final : public LevelCamera {
+public:
+    void MoveCamera(float x, float size, int stage, std::function<void()> onComplete) override {
         if (CameraController* camera = CameraController::Instance()) {
             camera->MoveCamera(x, size, stage, std::move(onComplete));
         } else if (onComplete) {
             onComplete();
         }
-    };
+    }
+};
+}  // namespace
+
+ProviderToken LevelLinks::ProvidePlayer() {
+    static PlatformLink link;
+    return Provider<LevelPlayer>::Register(link);
 }
 
-void LevelLinks::DisconnectCamera() {
-    if (std::exchange(cameraConnected, false)) LevelHooks::Get().moveCamera = nullptr;
+ProviderToken LevelLinks::ProvideCamera() {
+    static CameraLink link;
+    return Provider<LevelCamera>::Register(link);
 }
 
 }  // namespace ff

@@ -4,6 +4,7 @@
 // loader. Each link tests that its object exists first; without it (menus, the shop, tests) a
 // question reads its default and a notice goes nowhere, as the design asks of optional services.
 #include "engine/core/Math.h"
+#include "src/level/Provider.h"
 #include "src/progress/WeaponsManager.h"
 
 namespace ff {
@@ -45,11 +46,10 @@ public:
     // Damage kit: the revived player's blast (a killer radius of 3.8 that spares the player).
     static void SpawnReviveBlast(Vec2 position);
 
-    // Fill (and empty) the level flow's hooks for the player and its platform, and for the camera.
-    static void ConnectPlatform();
-    static void DisconnectPlatform();
-    static void ConnectCamera();
-    static void DisconnectCamera();
+    // Register this side as the level flow's player and platform, or its camera, for as long as the
+    // token lives; the token is empty when a stand-in already answers (tests of the level flow).
+    [[nodiscard]] static ProviderToken ProvidePlayer();
+    [[nodiscard]] static ProviderToken ProvideCamera();
 };
 
 }  // namespace ff

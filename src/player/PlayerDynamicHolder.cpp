@@ -48,7 +48,7 @@ PlayerDynamicHolder::PlayerDynamicHolder() {
 }
 
 void PlayerDynamicHolder::Awake() {
-    LevelLinks::ConnectPlatform();
+    levelLink = LevelLinks::ProvidePlayer();
 }
 
 void PlayerDynamicHolder::Start() {
@@ -70,7 +70,7 @@ PlayerController::AimObjects PlayerDynamicHolder::AimObjects() const {
 
 void PlayerDynamicHolder::OnDestroy() {
     if (cached.Get() == this) cached.Reset();
-    LevelLinks::DisconnectPlatform();
+    levelLink.Reset();
 }
 
 void PlayerDynamicHolder::Update() {

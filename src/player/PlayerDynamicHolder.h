@@ -19,6 +19,7 @@
 #include "engine/terrain/StampShape.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "src/level/Provider.h"
 #include "src/player/PlayerController.h"
 
 namespace ff {
@@ -110,6 +111,7 @@ private:
     bool reviveSoundPaused = false;
     bool reviveSound2Paused = false;
     Loadout saved;
+    ProviderToken levelLink;  // the level flow's view of the player while this platform lives
 };
 
 }  // namespace ff

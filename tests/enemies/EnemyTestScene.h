@@ -16,12 +16,12 @@
 #include "src/enemies/EnemyHooks.h"
 #include "src/enemies/EnemyTemplates.h"
 #include "src/level/LevelDef.h"
-#include "src/level/LevelHooks.h"
 #include "src/player/CameraController.h"
 #include "src/player/PlayerDynamicHolder.h"
 #include "src/projectiles/ImpactHooks.h"
 #include "src/projectiles/ProjectileTemplates.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/LevelProviders.h"
 
 namespace ff::test {
 
@@ -88,7 +88,8 @@ Kind* PlaceEnemy(const std::string& kind, Vec2 feet, std::map<std::string, float
     return root ? root->GetComponentInChildren<Kind>() : nullptr;
 }
 
-// A fresh engine with the enemy, shot and damage-kit templates and no hooks left from other tests.
+// A fresh engine with the enemy, shot and damage-kit templates and no hooks or level
+// providers left from other tests.
 class EnemyTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -97,7 +98,7 @@ protected:
         ProjectileTemplates::RegisterAll();
         EnemyHooks::Reset();
         ImpactHooks::Reset();
-        LevelHooks::Reset();
+        ResetLevelProviders();
         Random::Seed(7);
     }
     void TearDown() override {

@@ -21,7 +21,6 @@
 #include "src/frame/ScenesLoader.h"
 #include "src/frame/StartUpHooks.h"
 #include "src/level/EndGamePanel.h"
-#include "src/level/LevelHooks.h"
 #include "src/level/LevelProgression.h"
 #include "src/level/LevelUI.h"
 #include "src/level/ScriptedAimer.h"

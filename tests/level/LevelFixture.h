@@ -1,6 +1,7 @@
 #pragma once
-// A headless Level scene: the player's progress, an empty analytics queue, and a stand-in player
-// and end panel behind the level hooks that record what the level flow asks of them.
+// A headless Level scene: the player's progress, an empty analytics queue, and a stand-in that
+// answers for the player, its platform, the level camera and the end panel, recording what the
+// level flow asks of them.
 #include <string>
 #include <vector>
 
@@ -8,7 +9,6 @@
 #include "src/frame/RoutineHost.h"
 #include "src/frame/ScenesLoader.h"
 #include "src/level/LevelBuilder.h"
-#include "src/level/LevelHooks.h"
 #include "src/level/LevelLoader.h"
 #include "src/level/LevelProgression.h"
 #include "src/level/LevelScene.h"
@@ -17,39 +17,60 @@
 #include "src/services/AnalyticsManager.h"
 #include "tests/level/TestLevels.h"
 #include "tests/progress/ProgressFixture.h"
+#include "tests/support/LevelProviders.h"
 
 namespace ff::test {
 
-struct StandInPlayer {
+struct StandInPlayer final : LevelPlayer, LevelCamera, LevelEndPanel {
     bool exists = true;
     bool dead = false;
     int health = 100;
     bool godMode = false;
     bool revived = false;
+    bool respawning = false;
+    bool panelShown = false;
     int victoryPoses = 0;
     int jumps = 0;
     std::vector<float> wins;  // rates shown by the end panel
     std::vector<int> cameraMoves;
+    std::vector<RemoteAimingData> aims;  // aim settings handed to the player
+    std::vector<WeaponRef> switches;     // weapons the player was told to take
+    Event<const WeaponRef&> shotFired;   // raised by a test that fires for the player
+    ProviderToken playerLink;
+    ProviderToken cameraLink;
+    ProviderToken panelLink;
 
     void Install() {
-        LevelHooks& hooks = LevelHooks::Get();
-        hooks.playerExists = [this] { return exists; };
-        hooks.playerIsDead = [this] { return dead; };
-        hooks.playerHealthPoints = [this] { return health; };
-        hooks.activateVictoryAnim = [this](bool) { ++victoryPoses; };
-        hooks.setPlayerGodMode = [this](bool value) { godMode = value; };
-        hooks.jumpToNextIsland = [this] {
-            ++jumps;
-            // The scene's real platform goes along, so it never falls off a stage left behind.
-            if (PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance()) holder->JumpToNextIsland();
-        };
-        hooks.hasRespawned = [this] { return revived; };
-        hooks.showLevelCompletedPanel = [this](bool, float rate) { wins.push_back(rate); };
-        hooks.moveCamera = [this](float, float, int stage, LevelHooks::Action done) {
-            cameraMoves.push_back(stage);
-            done();
-        };
+        playerLink = Provider<LevelPlayer>::Register(*this);
+        cameraLink = Provider<LevelCamera>::Register(*this);
+        panelLink = Provider<LevelEndPanel>::Register(*this);
     }
+
+    bool Exists() const override { return exists; }
+    bool IsDead() const override { return dead; }
+    int HealthPoints() const override { return health; }
+    void ActivateVictoryAnim(bool) override { ++victoryPoses; }
+    void SetGodMode(bool value) override { godMode = value; }
+    void SetAimData(const RemoteAimingData& aim) override { aims.push_back(aim); }
+    void ChangeWeapon(const WeaponRef& weapon, bool) override { switches.push_back(weapon); }
+    Subscription OnShotFired(std::function<void(const WeaponRef&)> listener) override {
+        return shotFired.Subscribe(std::move(listener));
+    }
+    void JumpToNextIsland() override {
+        ++jumps;
+        // The scene's real platform goes along, so it never falls off a stage left behind.
+        if (PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance()) holder->JumpToNextIsland();
+    }
+    bool RespawnInitiated() const override { return respawning; }
+    bool HasRespawned() const override { return revived; }
+
+    void MoveCamera(float, float, int stage, std::function<void()> done) override {
+        cameraMoves.push_back(stage);
+        done();
+    }
+
+    bool Shown() const override { return panelShown; }
+    void ShowLevelCompletedPanel(bool, float rate) override { wins.push_back(rate); }
 };
 
 class LevelFixture : public ProgressFixture {
@@ -58,13 +79,13 @@ protected:
         ProgressFixture::SetUp();
         ScenesLoader::Reset();
         AnalyticsManager::Reset();
-        LevelHooks::Reset();
+        ResetLevelProviders();
         player.Install();
         progress = Launch();
         RoutineHost::CreateIfMissing();
     }
     void TearDown() override {
-        LevelHooks::Reset();
+        ResetLevelProviders();
         AnalyticsManager::Reset();
         ScenesLoader::Reset();
         ProgressFixture::TearDown();

@@ -66,11 +66,16 @@ TEST_F(LevelHudScreenshotTest, TheHudOfAClearedStage) {
 }
 
 TEST_F(LevelHudScreenshotTest, TheStageBarHalfWayThroughFourStages) {
-    LevelHooks::Get().moveCamera = [](float x, float, int, LevelHooks::Action done) {
-        Camera* camera = Camera::main();
-        if (camera) camera->transform()->SetPosition({x, camera->transform()->position().y});
-        done();
-    };
+    // The main camera follows the stages so the shot shows the stage being played.
+    struct FollowingCamera final : LevelCamera {
+        void MoveCamera(float x, float, int, std::function<void()> done) override {
+            Camera* camera = Camera::main();
+            if (camera) camera->transform()->SetPosition({x, camera->transform()->position().y});
+            done();
+        }
+    } following;
+    player.cameraLink.Reset();
+    ProviderToken followingLink = Provider<LevelCamera>::Register(following);
     LevelProgression* progression = LoadLevel(3);
     ASSERT_NE(progression, nullptr);
     for (int stage = 0; stage < 2; ++stage) {

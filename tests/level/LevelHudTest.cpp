@@ -113,12 +113,6 @@ class WeaponBarTest : public test::LevelFixture {
 protected:
     void SetUp() override {
         LevelFixture::SetUp();
-        LevelHooks::Get().onShotFired = [this](std::function<void(const WeaponRef&)> listener) {
-            return shotFired.Subscribe(std::move(listener));
-        };
-        LevelHooks::Get().changePlayerWeapon = [this](const WeaponRef& weapon, bool) {
-            switches.push_back(weapon);
-        };
         for (const WeaponRef& weapon : progress->WeaponsManager().items) {
             if (weapon->maxAmmo == 5 && !fiveShots) fiveShots = weapon;
         }
@@ -135,8 +129,8 @@ protected:
         return nullptr;
     }
 
-    Event<const WeaponRef&> shotFired;
-    std::vector<WeaponRef> switches;
+    Event<const WeaponRef&>& shotFired = player.shotFired;
+    const std::vector<WeaponRef>& switches = player.switches;
     WeaponRef fiveShots;
 };
 

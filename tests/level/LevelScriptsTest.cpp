@@ -41,20 +41,21 @@ protected:
     }
 };
 
-// The caged actor behind the level hooks: there until removed, its cut-scene ready or not.
-struct StandInActor {
+// The caged actor the rescue scripts see: there until removed, its cut-scene ready or not.
+struct StandInActor final : LevelRescueActors {
     bool exists = true;
     bool animationSet = true;
     int removals = 0;
+    ProviderToken link;
 
-    void Install() {
-        LevelHooks& hooks = LevelHooks::Get();
-        hooks.shopKeeperExists = [this] { return exists; };
-        hooks.removeShopKeeper = [this] { Remove(); };
-        hooks.mageExists = [this] { return exists; };
-        hooks.mageAnimationSet = [this] { return animationSet; };
-        hooks.removeMageObjects = [this] { Remove(); };
-    }
+    void Install() { link = Provider<LevelRescueActors>::Register(*this); }
+
+    bool ShopKeeperExists() const override { return exists; }
+    void RemoveShopKeeper() override { Remove(); }
+    bool MageExists() const override { return exists; }
+    bool MageAnimationSet() const override { return animationSet; }
+    void RemoveMageObjects() override { Remove(); }
+
     void Remove() {
         ++removals;
         exists = false;
@@ -162,8 +163,7 @@ TEST(LevelFileScripts, TheReaderTakesARescueAndStageEventsAndRefusesWhatTheGameC
         {"", R"("completeEvent": 13,)", RescueActor::None, 0,
          "Made.json: stage 1 \"Gate\": stages[0].completeEvent: expected a whole number from 1 to 12", false},
         {"", R"("completeEvent": 2.5,)", RescueActor::None, 0,
-         "Made.json: stage 1 \"Gate\": stages[0].completeEvent: expected a whole number from 1 to 12",
-         false},
+         "Made.json: stage 1 \"Gate\": stages[0].completeEvent: expected a whole number from 1 to 12", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.levelFields) + c.stageFields);

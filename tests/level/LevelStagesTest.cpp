@@ -195,12 +195,11 @@ TEST_F(LevelStagesTest, NoButtonComesWhileThePlayerIsDeadOrTheEndPanelIsShown) {
     EXPECT_FALSE(Shown(hud->nextStageBtn));
 
     player.dead = false;
-    bool panelShown = true;
-    LevelHooks::Get().endPanelShown = [&] { return panelShown; };
+    player.panelShown = true;
     EXPECT_TRUE(progression->AreCurrentStageEnemiesDead());  // the end panel's check after a revive
     Run(3.2);
     EXPECT_FALSE(Shown(hud->nextStageBtn));
-    panelShown = false;
+    player.panelShown = false;
     EXPECT_TRUE(progression->AreCurrentStageEnemiesDead());
     Run(3.2);
     EXPECT_TRUE(Shown(hud->nextStageBtn));
@@ -289,8 +288,7 @@ TEST_F(LevelStagesTest, AMissingLevelEntryShowsTheLevelMapAgain) {
     bool levelMapBuilt = false;
     SceneManager::RegisterScene(ScenesLoader::Level_Map_Index, "LevelMap", [&] { levelMapBuilt = true; });
     SceneManager::RegisterScene(ScenesLoader::Level_Scene_Index, "Level", LevelScene::BuildScene);
-    int aimHandOvers = 0;
-    LevelHooks::Get().setAimData = [&](const RemoteAimingData&) { ++aimHandOvers; };
+    const std::vector<RemoteAimingData>& aimHandOvers = player.aims;
     Log::Capture log;
     LoadLevel(99);
     EXPECT_TRUE(log.Contains("Missing default level data for current level index"));
@@ -299,12 +297,11 @@ TEST_F(LevelStagesTest, AMissingLevelEntryShowsTheLevelMapAgain) {
     Run(1.0);
     EXPECT_TRUE(levelMapBuilt);
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, ScenesLoader::Level_Map_Index);
-    EXPECT_EQ(aimHandOvers, 0);
+    EXPECT_EQ(aimHandOvers.size(), 0u);
 }
 
 TEST_F(LevelStagesTest, ALevelFileThatCannotBeLoadedStillHandsOverTheAimAndShowsTheLevelMap) {
-    int aimHandOvers = 0;
-    LevelHooks::Get().setAimData = [&](const RemoteAimingData&) { ++aimHandOvers; };
+    const std::vector<RemoteAimingData>& aimHandOvers = player.aims;
     LevelProgression* progression = LoadLevel(1);
     LevelLoader* loader = LevelLoader::Instance();
     ASSERT_TRUE(progression && loader && !loader->IsReturningToLevelMap());
@@ -312,7 +309,7 @@ TEST_F(LevelStagesTest, ALevelFileThatCannotBeLoadedStillHandsOverTheAimAndShows
     loader->LoadLevelByName("Nowhere");
     EXPECT_TRUE(log.Contains("Level file tests/level/fixtures/levels/Level_Nowhere.json: cannot be read"));
     EXPECT_TRUE(loader->IsReturningToLevelMap());
-    EXPECT_EQ(aimHandOvers, 2);
+    EXPECT_EQ(aimHandOvers.size(), 2u);
     EXPECT_EQ(loader->loadedLevelAsset->key, LevelList::AssetKey("Test1"));  // the loaded level is kept
 }
 
@@ -390,8 +387,7 @@ TEST_F(LevelStagesTest, TheEntryComesFromTheRemoteListOnlyWhenItNamesABuiltInLev
 }
 
 TEST_F(LevelStagesTest, AimingValuesComeFromTheRemoteRecordTheBuiltInOneOrTheFixedValues) {
-    std::vector<RemoteAimingData> handedOver;
-    LevelHooks::Get().setAimData = [&](const RemoteAimingData& aim) { handedOver.push_back(aim); };
+    const std::vector<RemoteAimingData>& handedOver = player.aims;
     auto load = [&](std::optional<RemoteAimingData> builtIn) {
         ObjectRegistry::BuildScope scope;
         auto* loader = GameObject::Create("Loader")->AddComponent<LevelLoader>();

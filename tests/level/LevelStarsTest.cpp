@@ -80,7 +80,12 @@ TEST_F(LevelStarsTest, ShotsPiecesEnemiesAndThePlayerTakeAStarOtherContactsDoNot
     GameObject* blast = GameObject::Create("KillerRadius");
     blast->tag = "impact";
     auto* radius = blast->AddComponent<CircleCollider2D>();
-    LevelHooks::Get().isKillerRadius = [radius](const Collider2D* collider) { return collider == radius; };
+    struct OneKillerRadius final : LevelImpacts {
+        const Collider2D* radius;
+        explicit OneKillerRadius(const Collider2D* radius_) : radius(radius_) {}
+        bool IsKillerRadius(const Collider2D* collider) const override { return collider == radius; }
+    } impacts(radius);
+    ProviderToken impactsLink = Provider<LevelImpacts>::Register(impacts);
     EXPECT_TRUE(StarCollectible::TakesStar(*radius));
 }
 
@@ -146,7 +151,7 @@ TEST_F(LevelStarsTest, ADeadPlayerWithoutARevivalDoesNotWin) {
     EXPECT_TRUE(player.wins.empty());
     EXPECT_EQ(passes, 0);
 
-    LevelHooks::Get().respawnInitiated = [] { return true; };  // a revival under way still wins
+    player.respawning = true;  // a revival under way still wins
     progression->ShowWinScreen();
     EXPECT_EQ(player.wins.size(), 1u);
     EXPECT_EQ(passes, 1);

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Input.h"
+#include "src/level/EndGamePanel.h"
+#include "src/level/LevelCamera.h"
+#include "src/level/LevelEndPanel.h"
+#include "src/level/LevelPlayer.h"
 #include "tests/player/LevelSceneFixture.h"
 
 namespace ff {
@@ -92,6 +96,38 @@ TEST_F(LevelFlowTest, AClearedStageCheersThenTheNextStageEndsTheProtectionOnLand
     EXPECT_TRUE(player->Gate().IsReady());
     EXPECT_FALSE(player->Health().GodMode()) << "the landing on a running stage ends the protection";
     EXPECT_EQ(PlayerDynamicHolder::Instance()->currentPosition, 1);
+}
+
+TEST_F(LevelFlowTest, TheScenesOwnPartsAnswerTheLevelFlowUntilEachIsDestroyed) {
+    LoadLevel(1);
+    WaitUntilReady();
+    LevelPlayer* player = Provider<LevelPlayer>::Current();
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->Exists());
+    EXPECT_EQ(player->HealthPoints(), Player()->Health().HealthPoints());
+    ASSERT_NE(Provider<LevelCamera>::Current(), nullptr);
+    ASSERT_NE(Provider<LevelEndPanel>::Current(), nullptr);
+    EXPECT_FALSE(Provider<LevelEndPanel>::Current()->Shown());
+
+    struct Row {
+        const char* what;
+        GameObject* owner;
+        bool (*answers)();
+    };
+    const Row rows[] = {
+        {"the platform", PlayerDynamicHolder::Instance()->gameObject(),
+         [] { return Provider<LevelPlayer>::Current() != nullptr; }},
+        {"the camera", CameraController::Instance()->gameObject(),
+         [] { return Provider<LevelCamera>::Current() != nullptr; }},
+        {"the end panel", EndGamePanel::Instance()->gameObject(),
+         [] { return Provider<LevelEndPanel>::Current() != nullptr; }},
+    };
+    for (const Row& row : rows) {
+        ASSERT_TRUE(row.answers()) << row.what;
+        Destroy(row.owner);
+        Engine::RunFrame();
+        EXPECT_FALSE(row.answers()) << row.what << " still answers after its destruction";
+    }
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "engine/ui/UiSystem.h"
 #include "src/frame/RoutineHost.h"
 #include "src/frame/ScenesLoader.h"
-#include "src/level/LevelHooks.h"
 #include "src/level/LevelProgression.h"
 #include "src/level/LevelScene.h"
 #include "src/player/CameraController.h"
@@ -17,6 +16,7 @@
 #include "src/player/ShootingManager.h"
 #include "tests/level/TestLevels.h"
 #include "tests/progress/ProgressFixture.h"
+#include "tests/support/LevelProviders.h"
 
 namespace ff::test {
 
@@ -27,7 +27,7 @@ protected:
         Templates::Clear();
         ScenesLoader::Reset();
         ScenesLoader::SetCurrentScene(ScenesLoader::Level_Scene_Index);
-        LevelHooks::Reset();
+        ResetLevelProviders();
         ShootingManager::Reset();
         Input::Reset();
         UiSystem::Install();
@@ -38,7 +38,7 @@ protected:
     void TearDown() override {
         Engine::Shutdown();
         Templates::Clear();
-        LevelHooks::Reset();
+        ResetLevelProviders();
         ShootingManager::Reset();
         ScenesLoader::Reset();
         Input::Reset();

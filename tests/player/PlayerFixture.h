@@ -20,7 +20,6 @@
 #include "engine/ui/UiSystem.h"
 #include "src/frame/RoutineHost.h"
 #include "src/frame/ScenesLoader.h"
-#include "src/level/LevelHooks.h"
 #include "src/player/PlayerRig.h"
 #include "src/player/PlayerScene.h"
 #include "src/player/ProjectileTemplates.h"
@@ -28,6 +27,7 @@
 #include "src/progress/CatalogueLoader.h"
 #include "src/progress/Storage.h"
 #include "tests/engine/platform/TempDirectory.h"
+#include "tests/support/LevelProviders.h"
 
 namespace ff::test {
 
@@ -42,7 +42,7 @@ protected:
         Templates::Clear();
         Engine::Init({.seed = 11});
         SceneManager::ClearScenes();
-        LevelHooks::Reset();
+        ResetLevelProviders();
         ShootingManager::Reset();
         ScenesLoader::Reset();
         ScenesLoader::SetCurrentScene(ScenesLoader::Level_Scene_Index);
@@ -54,7 +54,7 @@ protected:
         Engine::Shutdown();
         Templates::Clear();
         SceneManager::ClearScenes();
-        LevelHooks::Reset();
+        ResetLevelProviders();
         ShootingManager::Reset();
         ScenesLoader::Reset();
         Time::SetTimeScale(1.0f);

@@ -8,12 +8,12 @@
 #include "engine/time/Time.h"
 #include "src/frame/ScenesLoader.h"
 #include "src/frame/StartUpHooks.h"
-#include "src/level/LevelHooks.h"
 #include "src/player/ShootingManager.h"
 #include "src/progress/GameSession.h"
 #include "src/progress/Storage.h"
 #include "src/services/AdsManager.h"
 #include "src/services/AnalyticsManager.h"
+#include "tests/support/LevelProviders.h"
 
 namespace ff::test {
 
@@ -27,7 +27,7 @@ inline void ResetGameStatics() {
     ScenesLoader::Reset();
     AdsManager::Reset();
     AnalyticsManager::Reset();
-    LevelHooks::Reset();
+    ResetLevelProviders();
     ShootingManager::Reset();
     Input::Reset();
     Templates::Clear();
