@@ -5,6 +5,7 @@
 #include "engine/time/Tween.h"
 #include "src/frame/ScenesLoader.h"
 #include "src/frame/SoundManager.h"
+#include "src/level/EndPanelRects.h"
 #include "src/menus/UIEffects.h"
 #include "src/progress/PlayerProgress.h"
 #include "src/services/AnalyticsManager.h"
@@ -13,21 +14,13 @@
 namespace ff {
 
 namespace {
+using EndPanelRects::Displace;
+using EndPanelRects::RectOf;
 constexpr float kWiggleScale = 1.3f;
 constexpr float kWiggleHalf = 0.3f;  // s up, then s down
 constexpr float kWiggleShakeSeconds = 0.6f;
 constexpr float kWiggleShakeStrength = 10.0f;
 constexpr int kWiggleVibrato = 10;
-
-void Displace(RectTransform* rect, Vec2 offset) {
-    if (!rect) return;
-    rect->SetOffsetMin(offset);
-    rect->SetOffsetMax(offset);
-}
-
-RectTransform* RectOf(const Ref<Button>& button) {
-    return button ? button->GetComponent<RectTransform>() : nullptr;
-}
 
 void Open(const Ref<Button>& button) {
     if (button) UIEffects::PanelOpenTransition(button->gameObject(), 1, 0.0f);

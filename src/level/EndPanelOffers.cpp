@@ -3,25 +3,18 @@
 #include <string>
 #include <utility>
 
+#include "src/level/EndPanelRects.h"
 #include "src/menus/UIEffects.h"
 
 namespace ff {
 
 namespace {
+using EndPanelRects::Displace;
+using EndPanelRects::RectOf;
 constexpr Vec2 kExtraGoldShift{20, 0};
 constexpr Vec2 kGemsGroupAfterGold{-145, 0};
 constexpr Vec2 kGoldGroupAfterGems{200, 0};
 constexpr float kDoubleButtonRise = 0.7f;
-
-void Displace(RectTransform* rect, Vec2 offset) {
-    if (!rect) return;
-    rect->SetOffsetMin(offset);
-    rect->SetOffsetMax(offset);
-}
-
-RectTransform* RectOf(const Ref<Button>& button) {
-    return button ? button->GetComponent<RectTransform>() : nullptr;
-}
 
 RectTransform* ParentRect(const Ref<Button>& button) {
     if (!button) return nullptr;

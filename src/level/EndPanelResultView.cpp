@@ -4,6 +4,7 @@
 #include "src/frame/MoneyCounter.h"
 #include "src/frame/SoundManager.h"
 #include "src/level/EndPanelPayout.h"
+#include "src/level/EndPanelRects.h"
 #include "src/level/LevelProgression.h"
 #include "src/menus/UIEffects.h"
 #include "src/player/PlayerDynamicHolder.h"
@@ -14,6 +15,7 @@
 namespace ff {
 
 namespace {
+using EndPanelRects::Displace;
 constexpr float kMarkerPopScale = 1.5f;
 constexpr float kMarkerPopSeconds = 0.3f;
 constexpr float kStarPopScale = 1.5f;
@@ -28,12 +30,6 @@ RectTransform* ParentRect(const Component* component) {
     if (!component) return nullptr;
     Transform* parent = component->transform()->parent();
     return parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
-}
-
-void Displace(RectTransform* rect, Vec2 offset) {
-    if (!rect) return;
-    rect->SetOffsetMin(offset);
-    rect->SetOffsetMax(offset);
 }
 
 void SetActive(const Ref<GameObject>& object, bool active) {
