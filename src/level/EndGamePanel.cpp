@@ -24,8 +24,7 @@ namespace {
 constexpr const char* kContinueAfterLevel = "ContinueAfterLevel";
 
 bool PlayerIsDead() {
-    PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
-    PlayerController* player = holder ? holder->ActivePlayer.Get() : nullptr;
+    PlayerController* player = PlayerDynamicHolder::Gunner();
     return player && player->Health().IsDead();
 }
 

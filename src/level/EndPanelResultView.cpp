@@ -65,8 +65,7 @@ void EndPanelResultView::LoadRewardRow() {
 }
 
 bool EndPanelResultView::MinigunInUse() {
-    PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
-    PlayerController* player = holder ? holder->ActivePlayer.Get() : nullptr;
+    PlayerController* player = PlayerDynamicHolder::Gunner();
     return player && player->Rack().ActiveIsMinigun();
 }
 

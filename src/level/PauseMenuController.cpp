@@ -113,8 +113,7 @@ Routine PauseMenuController::PauseRoutine() {
     AnalyticsManager::PausePressed();
     SetParticlesStartByThemselves(false);
     if (LevelUI* hud = LevelUI::Instance()) hud->HideLevelUI();
-    PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
-    if (PlayerController* player = holder ? holder->ActivePlayer.Get() : nullptr) {
+    if (PlayerController* player = PlayerDynamicHolder::Gunner()) {
         player->Aiming().ResetShooting();
         AudioSource* running = player->RunningAudio();
         if (running && running->isPlaying()) {
@@ -143,8 +142,7 @@ void PauseMenuController::Resume() {
     unpause.Raise();
     if (LevelUI* hud = LevelUI::Instance()) hud->ShowLevelUI();
     if (runningAudioPaused) {
-        PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
-        PlayerController* player = holder ? holder->ActivePlayer.Get() : nullptr;
+        PlayerController* player = PlayerDynamicHolder::Gunner();
         if (AudioSource* running = player ? player->RunningAudio() : nullptr) running->UnPause();
         runningAudioPaused = false;
     }

@@ -54,8 +54,7 @@ Vec2 Direction(float degrees) {
 }  // namespace
 
 PlayerController* ScriptedAimer::Player() {
-    PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
-    return holder ? holder->ActivePlayer.Get() : nullptr;
+    return PlayerDynamicHolder::Gunner();
 }
 
 bool ScriptedAimer::PlayerReady() const {

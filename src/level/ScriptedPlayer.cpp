@@ -19,8 +19,7 @@ namespace {
 constexpr const char* kPlay = "PlayBtn";
 
 bool GunnerReady() {
-    PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
-    PlayerController* player = holder ? holder->ActivePlayer.Get() : nullptr;
+    PlayerController* player = PlayerDynamicHolder::Gunner();
     return ScriptedPlayer::SettledScene() == ScenesLoader::Level_Scene_Index && player &&
            player->Gate().IsReady();
 }

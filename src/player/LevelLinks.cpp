@@ -21,8 +21,7 @@ namespace ff {
 
 namespace {
 PlayerController* Player() {
-    PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
-    return holder ? holder->ActivePlayer.Get() : nullptr;
+    return PlayerDynamicHolder::Gunner();
 }
 }  // namespace
 

@@ -37,6 +37,11 @@ PlayerDynamicHolder* PlayerDynamicHolder::Instance() {
     return cached.Get();
 }
 
+PlayerController* PlayerDynamicHolder::Gunner() {
+    PlayerDynamicHolder* holder = Instance();
+    return holder ? holder->ActivePlayer.Get() : nullptr;
+}
+
 PlayerDynamicHolder::PlayerDynamicHolder() {
     BindMethod("ChangePosition", &PlayerDynamicHolder::ChangePosition);
     BindMethod("EndDestroyer", &PlayerDynamicHolder::EndDestroyer);

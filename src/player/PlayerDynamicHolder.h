@@ -30,6 +30,8 @@ public:
 
     // The platform: the cached one, else the first one found in the scene.
     static PlayerDynamicHolder* Instance();
+    // The gunner standing on the scene's platform; null when there is no platform or no gunner.
+    static PlayerController* Gunner();
 
     std::string playerTemplate = "Player";  // template key of the figure made on revival
     Ref<GameObject> trajectoryParent;

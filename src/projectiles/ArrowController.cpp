@@ -69,8 +69,7 @@ void ArrowController::StickInBarrel(Collider2D* barrel) {
 
 void ArrowController::StickInPlayer(Collider2D* hit) {
     ImpactLinks::PlaySound(AudioEventType::Player_Impact);
-    PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
-    if (PlayerController* player = holder ? holder->ActivePlayer.Get() : nullptr) {
+    if (PlayerController* player = PlayerDynamicHolder::Gunner()) {
         player->Health().ReceiveDamageFromCollider(hit, transform()->position(), arrowDamage);
     }
     isForceApplied = false;

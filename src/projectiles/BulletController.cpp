@@ -23,8 +23,7 @@ void BulletController::OnTriggerEnter2D(Collider2D* other) {
     if (ground) ImpactLinks::PlaySound(AudioEventType::Ground_Impact);
     if (player) {
         ImpactLinks::PlaySound(AudioEventType::Player_Impact);
-        PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
-        if (PlayerController* hit = holder ? holder->ActivePlayer.Get() : nullptr) {
+        if (PlayerController* hit = PlayerDynamicHolder::Gunner()) {
             hit->Health().ReceiveDamage(kPlayerDamage, Vec2{}, false);
         }
     }

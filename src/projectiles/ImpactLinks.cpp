@@ -19,8 +19,7 @@ bool ImpactLinks::IsShielded(Vec2 point, float margin) {
 }
 
 PlayerController* ImpactLinks::LivingPlayer() {
-    PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
-    PlayerController* player = holder ? holder->ActivePlayer.Get() : nullptr;
+    PlayerController* player = PlayerDynamicHolder::Gunner();
     return player && !player->Health().IsDead() ? player : nullptr;
 }
 

@@ -12,8 +12,7 @@ Rigidbody2D* WorldLinks::PlatformBody() {
 }
 
 void WorldLinks::RaiseAttackedCastle() {
-    PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
-    PlayerController* player = holder ? holder->ActivePlayer.Get() : nullptr;
+    PlayerController* player = PlayerDynamicHolder::Gunner();
     CameraController* camera = CameraController::Instance();
     if (!player || player->Health().IsDead() || !camera || camera->isCameraMoving) return;
     player->attackedCastleEvent.Raise();

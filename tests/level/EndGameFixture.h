@@ -150,8 +150,7 @@ protected:
     }
 
     static PlayerController* Player() {
-        PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
-        return holder ? holder->ActivePlayer.Get() : nullptr;
+        return PlayerDynamicHolder::Gunner();
     }
     static EndGamePanel* Panel() { return EndGamePanel::Instance(); }
 

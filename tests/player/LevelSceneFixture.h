@@ -54,8 +54,7 @@ protected:
         return LevelProgression::Instance();
     }
     static PlayerController* Player() {
-        PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
-        return holder ? holder->ActivePlayer.Get() : nullptr;
+        return PlayerDynamicHolder::Gunner();
     }
     static void WaitUntilReady() {
         for (int frame = 0; frame < 600 && !(Player() && Player()->Gate().IsReady()); ++frame)

@@ -96,8 +96,7 @@ protected:
         Engine::RunForSeconds(0.3);  // the rig settles out of its landing
     }
     PlayerController* Player() const {
-        PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
-        return holder ? holder->ActivePlayer.Get() : nullptr;
+        return PlayerDynamicHolder::Gunner();
     }
 
 public:

@@ -58,8 +58,7 @@ protected:
     }
 
     static PlayerController* Gunner() {
-        PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
-        return holder ? holder->ActivePlayer.Get() : nullptr;
+        return PlayerDynamicHolder::Gunner();
     }
     static EndGamePanel* Panel() { return EndGamePanel::Instance(); }
     static bool Usable(const Ref<Button>& button) { return ScriptedAimer::IsUsable(button); }
