@@ -101,6 +101,8 @@ public:
     // The win or lose panel has opened (it stays open while the scene changes).
     bool ResultShown() const { return currentPhase == Phase::Result || currentPhase == Phase::Leaving; }
     Buttons buttons() const;
+    // The scene references the layout builder must have handed over that are not set.
+    std::vector<std::string> MissingReferences() const;
     // What the result shows and paid (read by tests and the scripted player).
     const EndPanelResultView& ResultView() const { return result; }
     const EndPanelExits& ExitsView() const { return exits; }

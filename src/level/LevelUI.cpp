@@ -10,6 +10,7 @@
 #include "src/frame/FadeManager.h"
 #include "src/frame/LocalizationText.h"
 #include "src/frame/RoutineHost.h"
+#include "src/frame/SceneReference.h"
 #include "src/frame/SoundManager.h"
 #include "src/level/LevelEndPanel.h"
 #include "src/level/LevelPlayer.h"
@@ -352,7 +353,7 @@ void LevelUI::OnApplicationPause(bool paused) {
         adTimeLeft -= static_cast<float>(elapsed);
         return;
     }
-    if (RoutineHost* host = RoutineHost::Instance()) host->StopCoroutine(adTimerRoutine);
+    if (RoutineHost* host = IfPresent<RoutineHost>()) host->StopCoroutine(adTimerRoutine);
     EndCooldown();
 }
 
@@ -422,7 +423,7 @@ void LevelUI::OpenCrystalsShop(bool fromButton) {
 }
 
 void LevelUI::OnDestroy() {
-    if (RoutineHost* host = RoutineHost::Instance()) {
+    if (RoutineHost* host = IfPresent<RoutineHost>()) {
         host->StopCoroutine(adTimerRoutine);
         host->StopAllCoroutines();
     }

@@ -4,6 +4,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "src/frame/SceneReference.h"
 #include "src/frame/UiBuilder.h"
 #include "src/level/LevelProgression.h"
 #include "src/player/PlayerRig.h"
@@ -125,9 +126,9 @@ void PlayerScene::PlaceForLevel() {
         holder->positions.push_back(progression->StageAt(i).standPosition);
     }
     holder->SetStandPosition(0);
-    if (CameraController* camera = CameraController::Instance()) {
-        camera->transform()->SetPosition({progression->StageAt(0).cameraXPosition, 0.0f});
-    }
+    Required<CameraController>([&](CameraController& camera) {
+        camera.transform()->SetPosition({progression->StageAt(0).cameraXPosition, 0.0f});
+    });
 }
 
 }  // namespace ff

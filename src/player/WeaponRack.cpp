@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "src/frame/AssetLoader.h"
 #include "src/frame/DebugManager.h"
+#include "src/frame/SceneReference.h"
 #include "src/frame/ScenesLoader.h"
 #include "src/frame/SoundManager.h"
 #include "src/player/ItemSprites.h"
@@ -65,8 +66,8 @@ void WeaponRack::SetWeapons(const std::vector<WeaponRef>& list) {
 void WeaponRack::SetWeapon(int slot, WeaponRef weapon, int weaponId) {
     if (!ValidSlot(slot)) return;
     if (!weapon && weaponId != -1) {
-        if (PlayerProgress* progress = PlayerProgress::Instance())
-            weapon = progress->WeaponsManager().GetById(weaponId);
+        Required<PlayerProgress>(
+            [&](PlayerProgress& progress) { weapon = progress.WeaponsManager().GetById(weaponId); });
     }
     if (!weapon) return;
     if (slot == 0) {
@@ -289,7 +290,7 @@ void WeaponRack::ChangeWeapon(const WeaponRef& weapon, bool preview) {
     animation.Bool("canShoot", false);
     animation.Int("swapState", static_cast<int>(swapState));
     activeWeapon = weapon;
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEvent(AudioEventType::Switch_Weapon);
+    Required<SoundManager>([&](SoundManager& sound) { sound.PlayEvent(AudioEventType::Switch_Weapon); });
 }
 
 void WeaponRack::SetWeaponForPreview(const WeaponRef& weapon) {
