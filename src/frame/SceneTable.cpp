@@ -13,6 +13,7 @@
 #include "src/frame/ScenesLoader.h"
 #include "src/frame/StartScene.h"
 #include "src/frame/UiBuilder.h"
+#include "src/level/IntroScene.h"
 #include "src/level/LevelList.h"
 #include "src/level/LevelScene.h"
 #include "src/progress/GameSession.h"
@@ -88,6 +89,7 @@ void SceneTable::RegisterAll() {
     };
     registerBuilt(SceneIndex::GDPRScene, GDPR::BuildScene);
     registerBuilt(SceneIndex::InitScene, InitScene::BuildScene);
+    registerBuilt(SceneIndex::Intro, IntroScene::BuildScene);
     registerBuilt(SceneIndex::Level, LevelScene::BuildScene);
     registerBuilt(SceneIndex::AdsScene, AdsManager::BuildAdsScene);
     // Remote level lists may name only the levels built into the game.
