@@ -137,6 +137,11 @@ int main(int argc, char** argv) {
     ff::ScriptedPlayer player;
     // The save has been read once the first menu (or the intro) is up.
     if (!player.ReachMenu()) std::fputs("scripted_aimer: the first menu never came up\n", stderr);
+    // The intro of a fresh save always opens level 1; a later first level is reached from the map.
+    if (options.first > 1 && ff::ScriptedPlayer::SettledScene() == ff::ScenesLoader::Intro_Scene_Index &&
+        player.ReachLevel()) {
+        ff::ScenesLoader::LoadScene(ff::ScenesLoader::Level_Map_Index, false);
+    }
     bool allWon = true;
     for (int level = options.first; level <= options.last; ++level)
         allWon = PlayLevel(level, options, player) && allWon;

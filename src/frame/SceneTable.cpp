@@ -17,6 +17,7 @@
 #include "src/frame/StartScene.h"
 #include "src/frame/UiBuilder.h"
 #include "src/level/EndGamePanel.h"
+#include "src/level/IntroScene.h"
 #include "src/level/LevelList.h"
 #include "src/level/LevelLoader.h"
 #include "src/level/LevelScene.h"
@@ -113,6 +114,7 @@ SceneRequirements SceneTable::Requirements(SceneIndex index) {
                     RequireInstance<LevelLoader>(),
                     RequireReferencesOf<EndGamePanel>(),
                     RequireReferencesOf<PauseMenuController>()};
+        case SceneIndex::Intro:
         case SceneIndex::AdsScene:
             return {RequireInstance<FadeManager>()};
         default:
@@ -134,6 +136,7 @@ void SceneTable::RegisterAll() {
     };
     registerBuilt(SceneIndex::GDPRScene, GDPR::BuildScene);
     registerBuilt(SceneIndex::InitScene, InitScene::BuildScene);
+    registerBuilt(SceneIndex::Intro, IntroScene::BuildScene);
     registerBuilt(SceneIndex::Level, LevelScene::BuildScene);
     registerBuilt(SceneIndex::AdsScene, AdsManager::BuildAdsScene);
     // Remote level lists may name only the levels built into the game.

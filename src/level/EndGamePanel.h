@@ -60,9 +60,9 @@ public:
         Ref<Button> restartBtn;
         Ref<Button> continueBtn;
         Ref<Button> mapBtn;
-        Ref<EndPanelPopup> revivePopup;
-        Ref<EndPanelPopup> doublePopup;
-        Ref<EndPanelPopup> rewardIncreasedPopup;
+        Ref<OkPopup> revivePopup;
+        Ref<OkPopup> doublePopup;
+        Ref<RewardIncreasedPopup> rewardIncreasedPopup;
     };
 
     // The scene objects of the panel and its pieces, handed over by the layout builder.

@@ -9,13 +9,14 @@
 #include "src/frame/GDPR.h"
 #include "src/frame/ScenesLoader.h"
 #include "src/level/EndGamePanel.h"
+#include "src/level/IntroScene.h"
 #include "src/player/PlayerDynamicHolder.h"
 #include "src/progress/PlayerProgress.h"
 
 namespace ff {
 
 namespace {
-// The play buttons of the intro and the menus lead on from the screens before a battle.
+// The intro's skip and the menus' play buttons lead on from the screens before a battle.
 constexpr const char* kPlay = "PlayBtn";
 
 bool GunnerReady() {
@@ -70,7 +71,7 @@ Button* ScriptedPlayer::UsableButton(const std::string& name) {
 
 bool ScriptedPlayer::PassScreen(bool play) {
     const char* answer = def.acceptConsent ? GDPR::kYesButtonName : GDPR::kNoButtonName;
-    for (const char* name : {answer, play ? kPlay : answer}) {
+    for (const char* name : {answer, play ? kPlay : answer, play ? IntroScene::kSkipButtonName : answer}) {
         if (Button* button = UsableButton(name)) {
             ScriptedAimer::Tap(*button);
             return true;

@@ -1,7 +1,7 @@
 #pragma once
 // A scripted player for the whole game as it ships. Started on a save through GameBoot, it goes
-// where a player goes, with real taps on the real buttons: it answers the consent question, passes
-// the intro and the menus by their play buttons, plays each level with the scripted aimer and
+// where a player goes, with real taps on the real buttons: it answers the consent question, skips
+// the intro, passes the menus by their play buttons, plays each level with the scripted aimer and
 // leaves the end panel by its exit buttons. It drives the frames itself.
 #include <functional>
 #include <string>

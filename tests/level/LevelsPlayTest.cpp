@@ -27,7 +27,8 @@ constexpr int kIslandLevels = 10;
 class IslandLevels : public GameRunFixture {
 protected:
     void ReachLevel(int level) {
-        ASSERT_TRUE(player.ReachMenu());
+        ReachMenuPastIntro();
+        ASSERT_FALSE(HasFatalFailure());
         PlayerProgress::Instance()->SetNumberPassedLevels(level - 1);
         ASSERT_TRUE(player.ReachLevel());
         ASSERT_EQ(GameSession::CurrentLevel, level);
