@@ -66,11 +66,11 @@ void BuildButtons(MainMenuController* menu, Transform* root) {
                                     "endpanel/button_orange.svg", "menus/icon_battle.svg", "BATTLE", 50);
     menu->shopBtn = CaptionButton("ShopBtn", root, {0.82f, 0.41f}, {260, 92}, "endpanel/button_green.svg",
                                   "endpanel/icon_shop.svg", "SHOP", 40);
-    menu->adButton = MenuWidgets::AdButton(root, {0.13f, 0.52f});
+    menu->adButton = MenuWidgets::AdButton(root, {0.14f, 0.22f});
     // The screens behind these are not in the game yet: their buttons wait hidden.
-    menu->dailyRewardsBtn = CaptionButton("DailyRewardsBtn", root, {0.13f, 0.52f}, {230, 92},
+    menu->dailyRewardsBtn = CaptionButton("DailyRewardsBtn", root, {0.14f, 0.22f}, {230, 92},
                                           "endpanel/button_blue.svg", "", "", 36);
-    menu->crystalsBtn = CaptionButton("CrystalsBtn", root, {0.13f, 0.34f}, {230, 92},
+    menu->crystalsBtn = CaptionButton("CrystalsBtn", root, {0.14f, 0.38f}, {230, 92},
                                       "endpanel/button_blue.svg", "hud/gem.svg", "", 36);
     menu->chestsBtn =
         CaptionButton("ChestsBtn", root, {0.87f, 0.66f}, {200, 92}, "endpanel/button_orange.svg", "", "", 36);
