@@ -1,10 +1,13 @@
 #include "src/menus/MainMenuController.h"
 
+#include <optional>
+
 #include "engine/time/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "src/frame/FadeManager.h"
 #include "src/frame/ScenesLoader.h"
 #include "src/frame/SoundManager.h"
+#include "src/menus/ShopExclamationMark.h"
 #include "src/menus/UIEffects.h"
 #include "src/player/CameraController.h"
 #include "src/player/PlayerDynamicHolder.h"
@@ -106,6 +109,7 @@ Routine MainMenuController::ButtonsIntro() {
     UIEffects::PanelOpenTransition(ObjectOf(battleBtn), 1);
     co_await WaitForSeconds(kIntroStepSeconds);
     if (IsShopUnlocked()) {
+        UpdateShopMark();
         UIEffects::PanelOpenTransition(ObjectOf(shopBtn), 1);
         co_await WaitForSeconds(kIntroStepSeconds);
     }
@@ -120,6 +124,14 @@ Routine MainMenuController::ButtonsIntro() {
     if (NumberPassedLevels() > 0) co_return;
     co_await WaitForSeconds(kIntroStepSeconds);
     if (hand) UIEffects::PanelOpenTransition(hand.Get(), 1);
+}
+
+void MainMenuController::UpdateShopMark() {
+    PlayerProgress* progress = PlayerProgress::Instance();
+    if (!progress || !shopExclamationMark) return;
+    const std::optional<bool> shown =
+        ShopExclamationMark::Shown(progress->NewShopItems(), progress->NumberPassedLevels());
+    if (shown) shopExclamationMark->SetActive(*shown);
 }
 
 void MainMenuController::Battle() {

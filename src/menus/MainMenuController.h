@@ -38,6 +38,7 @@ public:
 
     Ref<SortingGroup> background;
     Ref<Button> shopBtn;
+    Ref<GameObject> shopExclamationMark;
     Ref<Button> battleBtn;
     Ref<Button> dailyRewardsBtn;
     Ref<Button> crystalsBtn;
@@ -79,6 +80,7 @@ private:
     void Fade(Color from, Color to, Action onEnd);
     void ApplyFade(Color color);
     void GiveFigureItsWeapon();
+    void UpdateShopMark();
     void SetButtonsInteractable(bool interactable);
 
     bool menuShown = true;

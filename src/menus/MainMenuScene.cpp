@@ -66,6 +66,13 @@ void BuildButtons(MainMenuController* menu, Transform* root) {
                                     "endpanel/button_orange.svg", "menus/icon_battle.svg", "BATTLE", 50);
     menu->shopBtn = CaptionButton("ShopBtn", root, {0.82f, 0.41f}, {260, 92}, "endpanel/button_green.svg",
                                   "endpanel/icon_shop.svg", "SHOP", 40);
+    RectTransform* mark = UiBuilder::CreateAnchored("ExclamationMark", menu->shopBtn->transform(),
+                                                    {1.0f, 1.0f}, {56, 56}, {22, 20});
+    Image* markImage = UiBuilder::AddImage(mark, Color::White());
+    markImage->sprite = MenuWidgets::Art("menus/exclamation.svg");
+    markImage->raycastTarget = false;
+    mark->gameObject()->SetActive(false);
+    menu->shopExclamationMark = mark->gameObject();
     menu->adButton = MenuWidgets::AdButton(root, {0.14f, 0.22f});
     // The screens behind these are not in the game yet: their buttons wait hidden.
     menu->dailyRewardsBtn = CaptionButton("DailyRewardsBtn", root, {0.14f, 0.22f}, {230, 92},

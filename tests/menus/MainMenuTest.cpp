@@ -4,6 +4,8 @@
 // chests button's rule; a screenshot.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,8 +15,12 @@
 #include "src/frame/ScenesLoader.h"
 #include "src/menus/MainMenuController.h"
 #include "src/menus/MainMenuScene.h"
+#include "src/menus/ShopExclamationMark.h"
+#include "src/progress/Armor.h"
 #include "src/progress/PlayerProgress.h"
 #include "src/progress/SaveKeys.h"
+#include "src/progress/Skill.h"
+#include "src/progress/Weapon.h"
 #include "tests/support/GameRunFixture.h"
 #include "tests/support/ScreenshotPath.h"
 
@@ -32,6 +38,25 @@ TEST(MainMenuRulesTest, TheChestsButtonShowsWhileItsScreenExistsAndFewerThanFive
     for (const Case& c : cases) {
         EXPECT_EQ(MainMenuController::ShowsChestsButton(c.screen, c.opened), c.shown)
             << c.screen << " " << c.opened;
+    }
+}
+
+TEST(MainMenuRulesTest, TheShopMarkShowsForNewItemsAndBeforeLevelSixteenOnlyForWeaponsOrArmor) {
+    const GameItemRef weapon = std::make_shared<Weapon>();
+    const GameItemRef armor = std::make_shared<Armor>();
+    const GameItemRef skill = std::make_shared<Skill>();
+    struct Case {
+        std::vector<GameItemRef> items;
+        int passed;
+        std::optional<bool> shown;
+    };
+    const Case cases[] = {
+        {{}, 30, std::nullopt}, {{skill}, 15, false},      {{skill}, 16, true},
+        {{weapon}, 3, true},    {{skill, armor}, 3, true}, {{skill, skill}, 0, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ShopExclamationMark::Shown(c.items, c.passed), c.shown)
+            << c.items.size() << " " << c.passed;
     }
 }
 
