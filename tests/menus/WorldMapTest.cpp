@@ -134,13 +134,23 @@ protected:
     }
 };
 
-TEST_F(WorldMapScreenshotTest, TheIslandsOverTheSea) {
-    OpenWorldMap(12);
-    Engine::RunForSeconds(1.0);
-    const std::string path = ScreenshotPath("world_map.png");
-    RenderSystem::RequestScreenshot(path);
-    Engine::RunFrames(2);
-    EXPECT_TRUE(RenderSystem::LastScreenshotSaved()) << path;
+TEST_F(WorldMapScreenshotTest, TheIslandsOverTheSeaBeforeAndAfterLevelFifty) {
+    for (const auto& [passed, name] :
+         {std::pair{12, "world_map.png"}, std::pair{50, "world_map_second_island.png"}}) {
+        if (passed > 12) {
+            StopGame();
+            Restart();
+            ASSERT_TRUE(RenderSystem::Install());
+            StartGame();
+        }
+        OpenWorldMap(passed);
+        ASSERT_FALSE(HasFatalFailure());
+        Engine::RunForSeconds(1.0);
+        const std::string path = ScreenshotPath(name);
+        RenderSystem::RequestScreenshot(path);
+        Engine::RunFrames(2);
+        EXPECT_TRUE(RenderSystem::LastScreenshotSaved()) << path;
+    }
 }
 
 }  // namespace
