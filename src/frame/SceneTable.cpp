@@ -25,6 +25,8 @@
 #include "src/level/PauseMenuController.h"
 #include "src/level/WeaponsUI.h"
 #include "src/player/PlayerScene.h"
+#include "src/menus/MainMenuScene.h"
+#include "src/menus/WorldMapScene.h"
 #include "src/progress/GameSession.h"
 #include "src/progress/PlayerProgress.h"
 #include "src/projectiles/ParticleEmitter.h"
@@ -114,6 +116,12 @@ SceneRequirements SceneTable::Requirements(SceneIndex index) {
                     RequireInstance<LevelLoader>(),
                     RequireReferencesOf<EndGamePanel>(),
                     RequireReferencesOf<PauseMenuController>()};
+        case SceneIndex::MainMenu:
+            return {RequireInstance<FadeManager>(), RequireInstance<PlayerProgress>(),
+                    RequireInstance<PlayerDynamicHolder>()};
+        case SceneIndex::WorldMap:
+            return {RequireInstance<FadeManager>(), RequireInstance<PlayerProgress>(),
+                    RequireInstance<MoneyUIManager>()};
         case SceneIndex::Intro:
         case SceneIndex::AdsScene:
             return {RequireInstance<FadeManager>()};
@@ -137,7 +145,9 @@ void SceneTable::RegisterAll() {
     registerBuilt(SceneIndex::GDPRScene, GDPR::BuildScene);
     registerBuilt(SceneIndex::InitScene, InitScene::BuildScene);
     registerBuilt(SceneIndex::Intro, IntroScene::BuildScene);
+    registerBuilt(SceneIndex::MainMenu, MainMenuScene::BuildScene);
     registerBuilt(SceneIndex::Level, LevelScene::BuildScene);
+    registerBuilt(SceneIndex::WorldMap, WorldMapScene::BuildScene);
     registerBuilt(SceneIndex::AdsScene, AdsManager::BuildAdsScene);
     // Remote level lists may name only the levels built into the game.
     GameSession::SetBuiltInLevelCheck(LevelList::IsBuiltInLevel);
