@@ -22,7 +22,7 @@
 #include "src/frame/ScenesLoader.h"
 #include "src/player/PlayerRig.h"
 #include "src/player/PlayerScene.h"
-#include "src/player/ProjectileTemplates.h"
+#include "src/player/PlayerEffectTemplates.h"
 #include "src/player/ShootingManager.h"
 #include "src/progress/CatalogueLoader.h"
 #include "src/progress/Storage.h"
