@@ -177,14 +177,20 @@ std::shared_ptr<Sprite> PlayerRig::Art(const std::string& name, Vec2 pivot) {
     return Sprite::Load(kArtFolder + name + ".svg", Sprite::kAuthoredPixelsPerUnit, pivot);
 }
 
+Vec2 PlayerRig::LauncherPivot(const Weapon& weapon) {
+    return ShootingManager::IsMinigun(weapon) ? Vec2{0.294f, 0.305f} : Vec2{0.4f, 0.231f};
+}
+
+Vec2 PlayerRig::SecondaryPivot(const Weapon& weapon) {
+    return ShootingManager::IsMinigun(weapon) ? Vec2{0.03f, 1.017f} : Vec2{0.5f, 0.1f};
+}
+
 std::shared_ptr<Sprite> PlayerRig::LauncherSprite(const Weapon& weapon) {
-    if (ShootingManager::IsMinigun(weapon)) return Art("launcher_minigun", {0.294f, 0.305f});
-    return Art("launcher_bazooka", {0.4f, 0.231f});
+    return Art(ShootingManager::IsMinigun(weapon) ? "launcher_minigun" : "launcher_bazooka", LauncherPivot(weapon));
 }
 
 std::shared_ptr<Sprite> PlayerRig::SecondarySprite(const Weapon& weapon) {
-    if (ShootingManager::IsMinigun(weapon)) return Art("minigun_barrels", {0.03f, 1.017f});
-    return Art("launcher_sight", {0.5f, 0.1f});
+    return Art(ShootingManager::IsMinigun(weapon) ? "minigun_barrels" : "launcher_sight", SecondaryPivot(weapon));
 }
 
 void PlayerRig::RegisterTemplates() {
