@@ -5,14 +5,10 @@
 // balls never do; every one kills the dummy, and the explosions at the dummy break the roof.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <functional>
 #include <set>
 #include <string>
 
 #include "src/level/LevelProgression.h"
-#include "src/progress/CatalogueAssets.h"
-#include "src/progress/CatalogueLoader.h"
 #include "src/projectiles/BasicRocketController.h"
 #include "src/projectiles/BouncingGrenadeController.h"
 #include "src/projectiles/ClusterGrenade.h"
@@ -26,6 +22,7 @@
 #include "src/projectiles/SteerableRocket.h"
 #include "src/world/Explodable.h"
 #include "tests/player/LevelSceneFixture.h"
+#include "tests/player/WeaponShotAim.h"
 
 namespace ff {
 namespace {
@@ -68,24 +65,12 @@ void PrintTo(const WeaponRow& row, std::ostream* out) {
     *out << ToString(row.kind);
 }
 
-class WeaponShotsInLevel : public test::LevelSceneFixture, public ::testing::WithParamInterface<WeaponRow> {
-protected:
-    static WeaponRef CatalogueWeapon(PooledObjectType kind) {
-        for (const WeaponRef& weapon :
-             CatalogueLoader::ReadWeapons(CatalogueAssets::kWeaponVariants[0]).value_or(WeaponsManager{}).items) {
-            if (weapon->projectileInPool == kind) return weapon;
-        }
-        return nullptr;
-    }
-};
+class WeaponShotsInLevel : public test::LevelSceneFixture, public ::testing::WithParamInterface<WeaponRow> {};
 
 TEST_P(WeaponShotsInLevel, TheWeaponFiresItsOwnProjectileAndItDoesItsOwnDamage) {
     const WeaponRow& row = GetParam();
-    WeaponRef catalogued = CatalogueWeapon(row.kind);
-    ASSERT_TRUE(catalogued) << "the catalogue has the weapon";
-    Weapon tuned = *catalogued;
-    tuned.spreadMultiplier = 0.0f;  // every bullet of the volley flies at the dummy
-    auto weapon = std::make_shared<const Weapon>(tuned);
+    WeaponRef weapon = test::AimedCatalogueWeapon(row.kind);
+    ASSERT_TRUE(weapon) << "the catalogue has the weapon";
 
     LevelProgression* level = LoadLevel(1);
     ASSERT_TRUE(level);
@@ -102,21 +87,12 @@ TEST_P(WeaponShotsInLevel, TheWeaponFiresItsOwnProjectileAndItDoesItsOwnDamage) 
     auto dummies = GameObject::FindObjectsOfType<EnemyController>();
     ASSERT_EQ(dummies.size(), 2u);
 
-    // Level with the dummy on the roof, 11 units before it, at the speed the kind leaves with.
-    GameObject* muzzle = GameObject::Create("Muzzle");
-    muzzle->transform()->SetPosition({6.0f, -3.2f});
-    const float speed = ShootingManager::LaunchSpeed(*weapon, 30.0f - weapon->force);
-    const float gravity = 9.81f * weapon->gravityScale;
-    const float flight = 11.0f / speed;
-    const Vec2 direction = Vec2{11.0f, 0.5f * gravity * flight * flight}.Normalized();
-    const Projectile* fired = nullptr;
+    bool fired = false;
     bool identified = false;
-    ShootingManager::ShootProjectile(weapon, muzzle->transform(), direction, 30.0f - weapon->force,
-                                     std::atan2(direction.y, direction.x) * kRad2Deg,
-                                     [&](const WeaponRef&, Projectile* shot) {
-                                         fired = shot;
-                                         identified = row.identify(shot);
-                                     });
+    test::FireAtRoofDummy(weapon, [&](const WeaponRef&, Projectile* shot) {
+        fired = shot != nullptr;
+        identified = row.identify(shot);
+    });
     for (int frame = 0; frame < 60 * 8; ++frame) {
         Engine::RunFrame();
         for (KillerRadius* killer : GameObject::FindObjectsOfType<KillerRadius>()) killers.insert(killer->InstanceId());
