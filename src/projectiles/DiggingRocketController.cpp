@@ -53,7 +53,7 @@ void DiggingRocketController::OnEnable() {
     if (Rigidbody2D* body = Body()) body->SetBodyType(RigidbodyType2D::Dynamic);
     digging = false;
     currentSurface = DiggingSurface::None;
-    durability = diggingDurability < 0.0f ? kUnlimitedDurability : diggingDurability;
+    durability = diggingDurability < 0.0f ? Rules().unlimitedDurability : diggingDurability;
 }
 
 void DiggingRocketController::Update() {
@@ -94,6 +94,10 @@ DiggingRocketController::DiggingSurface DiggingRocketController::SurfaceOf(const
 }
 
 void DiggingRocketController::OnValidImpact(Collider2D* other) {
+    DigOrExplode(other);
+}
+
+void DiggingRocketController::DigOrExplode(Collider2D* other) {
     const bool terrain = LayerMask::Contains(groundMask, other->gameObject()->layer);
     if (!digSpeedsValid || !terrain || IsIndestructible(*other->gameObject())) {
         ExplodeOnHit(other);
@@ -113,12 +117,14 @@ void DiggingRocketController::StartDigging(const GameObject* terrain, DiggingSur
     body->SetBodyType(RigidbodyType2D::Kinematic);
     digging = true;
     SetDiggingLayer(undergroundLayer);
+    OnDigStart();
     // A steep dig steps less often than a shallow one.
     float z = std::fmod(transform()->rotation(), 360.0f);
     if (z < 0.0f) z += 360.0f;
     const float w = z > 90.0f ? 360.0f - z : z;
     const float t = std::clamp(w / 90.0f, 0.0f, 1.0f);
-    interval = std::max(kMinDigInterval, LerpAngle(kShallowSteps / speed, kSteepSteps / speed, t));
+    const DigRules rules = Rules();
+    interval = std::max(kMinDigInterval, LerpAngle(rules.shallowSteps / speed, rules.steepSteps / speed, t));
     StartCoroutine(DigRoutine());
 }
 
@@ -163,7 +169,7 @@ Routine DiggingRocketController::DigRoutine() {
     while (true) {
         co_await WaitForSeconds{interval};
         if (!digging || hasExplodedFlag()) co_return;
-        durability -= interval;
+        durability -= StepCost();
         if (durability < 0.0f) {
             ExplodeOnHit(digCollider.Get());
             co_return;
@@ -171,6 +177,8 @@ Routine DiggingRocketController::DigRoutine() {
         GameObject* terrain = TerrainHere();
         if (!terrain) {
             StopDigging();
+            // Without an exit timer the shot flies on until a contact it cannot dig.
+            if (!Rules().explodesAfterLeaving) co_return;
             co_await WaitForSeconds{explodeTimerOnExit};
             if (hasExplodedFlag()) co_return;
             GameObject* again = TerrainHere();
@@ -204,7 +212,7 @@ void DiggingRocketController::DigStep() {
         }
     }
     DestructibleTerrain::Stamp({.shape = diggingShape,
-                                .centre = transform()->position(),
+                                .centre = DigCentre(),
                                 .width = digStampSize,
                                 .height = digStampSize,
                                 .angle = 0.0f,

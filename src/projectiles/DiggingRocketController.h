@@ -46,9 +46,31 @@ public:
     void ExplodeOnHit(Collider2D* other) override;
 
 protected:
+    // What differs between the kinds that dig: the dig step's interval x speed when level and when
+    // vertical, the budget a negative diggingDurability means, and whether leaving the terrain
+    // sets off the exit timer.
+    struct DigRules {
+        float shallowSteps, steepSteps;
+        float unlimitedDurability;
+        bool explodesAfterLeaving;
+    };
+    virtual DigRules Rules() const { return {kShallowSteps, kSteepSteps, kUnlimitedDurability, true}; }
+    // The budget one dig step spends.
+    virtual float StepCost() const { return interval; }
+    // Where each tunnel cut is centred.
+    virtual Vec2 DigCentre() { return transform()->position(); }
+    // Told when digging starts.
+    virtual void OnDigStart() {}
+
     void OnValidImpact(Collider2D* other) override;
     PooledObjectType DestructionRadiusTemplate() const override;
     bool PlacesRadiusAtImpact() const override { return true; }
+    // The rocket's rule for a contact: dig into ground or concrete, explode at anything else.
+    void DigOrExplode(Collider2D* other);
+
+    Ref<CircleCollider2D> digCollider;
+    float durability = 0.0f;
+    float interval = 0.3f;
 
 private:
     void StartDigging(const GameObject* terrain, DiggingSurface kind);
@@ -63,11 +85,8 @@ private:
     void SetDiggingLayer(int layer);
     void StopDigSound();
 
-    Ref<CircleCollider2D> digCollider;
     Ref<AudioSource> digSound;
     Vec2 savedVelocity;
-    float durability = 0.0f;
-    float interval = 0.3f;
     DiggingSurface currentSurface = DiggingSurface::None;
     int groundMask = 0;
     int projectileLayer = 0;

@@ -10,6 +10,7 @@
 #include "src/frame/PooledObjectType.h"
 #include "src/projectiles/ArrowController.h"
 #include "src/projectiles/BomberBombController.h"
+#include "src/projectiles/BunkerBomb.h"
 #include "src/projectiles/BulletController.h"
 #include "src/projectiles/ClusterFragmentController.h"
 #include "src/projectiles/ControllableRocketController.h"
@@ -116,6 +117,17 @@ void BuildDiggingRocket(GameObject& root) {
     AddTrail(root, "Trail", {-0.6f, 0.0f}, Color::FromHex("#8b5a2b"), kSmokeLight, 0.3f);
 }
 
+// The bunker-busting skill's bomb: it drills on through structures and digs twice as often.
+void BuildBunkerBomb(GameObject& root) {
+    auto* bomb = BuildRocket<BunkerBomb>(root, {"bomb", 1.2f, 0.35f});
+    bomb->diggingDurability = 1000.0f;
+    bomb->groundDiggingSpeed = 40.0f;
+    bomb->concreteDiggingSpeed = 25.0f;
+    bomb->diggingShape = &ProjectileArt::Crater();
+    bomb->destructionType = DestructionType::Damage_100_Percent;
+    AddTrail(root, "Trail", {-0.6f, 0.0f}, kSmokeLight, kSmokeLight, 0.4f);
+}
+
 // Minigun bullets make small explosions of their own.
 void BuildMinigunBullet(GameObject& root) {
     BuildRocket<MinigunBullet>(root, {"minigun_bullet", 0.5f, 0.12f, 0.6f},
@@ -185,6 +197,7 @@ void ProjectileTemplates::RegisterShots() {
     RegisterOnce(ToString(PooledObjectType::SmartRocket),
                  SteerableRocketBuilder<SmartRocketController>({"rocket_smart", 1.3f, 0.25f}));
     RegisterOnce(ToString(PooledObjectType::DiggingRocket), BuildDiggingRocket);
+    RegisterOnce(ToString(PooledObjectType::BunkerBomb), BuildBunkerBomb);
     RegisterOnce(ToString(PooledObjectType::MiniGun_Bullet), BuildMinigunBullet);
     RegisterOnce(ToString(PooledObjectType::Mini_Nuke), BuildMiniNuke);
     RegisterOnce(ToString(PooledObjectType::BombarderBomb),

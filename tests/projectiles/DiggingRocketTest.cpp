@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "src/projectiles/BunkerBomb.h"
 #include "src/projectiles/DiggingRocketController.h"
 #include "src/world/StructureFactory.h"
 #include "tests/projectiles/ProjectileTestScene.h"
@@ -140,6 +141,31 @@ TEST_F(DiggingRocket, ADiggingSpeedOfZeroIsRefusedAndTheRocketExplodesWithoutDig
     }
     ASSERT_TRUE(rocket);
     EXPECT_TRUE(rocket->hasExplodedFlag());
+}
+
+// The bunker bomb pays a third of a material's cost per structure piece it drills and explodes at
+// the first drill after its budget is spent: with 100 points, four wooden drills (33 each) leave
+// -32, and the fifth contact sets it off.
+TEST_F(DiggingRocket, TheBunkerBombDrillsWoodUntilItsBudgetIsSpent) {
+    MakeGround(-30.0f, 30.0f, -20.0f, 4.0f);
+    for (int i = 0; i < 8; ++i) {
+        BuildStructure({StructureMaterial::Wood, StructureShape::Block, {2.0f, 1.0f},
+                        {0.0f, -19.5f + 1.0f * static_cast<float>(i)}, 0.0f, true, static_cast<uint32_t>(i + 1)},
+                       stage);
+    }
+    const std::string key = ToString(PooledObjectType::BunkerBomb);
+    GameObject* copy = Instantiate(Templates::Acquire(key), {0.0f, -8.0f}, -90.0f);
+    Templates::Release(key);
+    Ref<BunkerBomb> bomb = copy->GetComponent<BunkerBomb>();
+    copy->SetActive(false);
+    bomb->diggingDurability = 100.0f;
+    copy->SetActive(true);
+    bomb->Shoot({0.0f, -1.0f}, 12.0f);
+    for (int i = 0; i < 200 && bomb && !bomb->hasExplodedFlag(); ++i) Steps(1);
+    ASSERT_TRUE(bomb);
+    EXPECT_TRUE(bomb->hasExplodedFlag()) << "its budget ran out in the stack";
+    EXPECT_FLOAT_EQ(bomb->durabilityLeft(), 100.0f - 4.0f * 33.0f);
+    EXPECT_FALSE(bomb->isWhistling()) << "the whistle stops at the first drill";
 }
 
 }  // namespace
