@@ -8,7 +8,7 @@
 #include "src/frame/UiBuilder.h"
 #include "src/level/LevelProgression.h"
 #include "src/player/PlayerRig.h"
-#include "src/player/ProjectileTemplates.h"
+#include "src/player/PlayerEffectTemplates.h"
 #include "src/projectiles/ProjectileTemplates.h"
 
 namespace ff {
@@ -94,9 +94,8 @@ PlayerDynamicHolder* BuildPlatform() {
 
 PlayerSceneObjects PlayerScene::Build() {
     PlayerRig::RegisterTemplates();
-    // The projectile subsystem's own templates first; the stand-ins only fill what it lacks.
     ProjectileTemplates::RegisterAll();
-    RegisterProjectileTemplates();
+    RegisterPlayerEffectTemplates();
     PlayerSceneObjects objects;
     objects.camera = BuildCamera();
     objects.holder = BuildPlatform();

@@ -166,7 +166,7 @@ void WeaponRack::ApplyWeaponLook(int slot, const Weapon& weapon) {
         spawnPoint->SetLocalPosition(weapon.projectileSpawnPosition);
     SpriteRenderer* launcher = parts.mainSprite.Get();
     if (launcher) {
-        std::shared_ptr<Sprite> image = ItemSprites::Load(weapon.imageRef);
+        std::shared_ptr<Sprite> image = ItemSprites::Load(weapon.imageRef, PlayerRig::LauncherPivot(weapon));
         launcher->sprite = image ? image : PlayerRig::LauncherSprite(weapon);
     }
     SpriteRenderer* secondary = parts.secondary.Get();
@@ -176,7 +176,8 @@ void WeaponRack::ApplyWeaponLook(int slot, const Weapon& weapon) {
     if (launcher) launcher->sortingOrder = minigun ? 650 : -100;
     if (secondary) {
         if (ownLook) {
-            std::shared_ptr<Sprite> image = ItemSprites::Load(weapon.secondaryImageRef);
+            std::shared_ptr<Sprite> image =
+                ItemSprites::Load(weapon.secondaryImageRef, PlayerRig::SecondaryPivot(weapon));
             secondary->sprite = image ? image : PlayerRig::SecondarySprite(weapon);
         }
         secondary->gameObject()->SetActive(ownLook);
