@@ -15,6 +15,7 @@
 #include "src/frame/UiBuilder.h"
 #include "src/level/LevelList.h"
 #include "src/level/LevelScene.h"
+#include "src/menus/LevelMapLayout.h"
 #include "src/progress/GameSession.h"
 #include "src/progress/PlayerProgress.h"
 #include "src/services/AdsManager.h"
@@ -89,6 +90,7 @@ void SceneTable::RegisterAll() {
     registerBuilt(SceneIndex::GDPRScene, GDPR::BuildScene);
     registerBuilt(SceneIndex::InitScene, InitScene::BuildScene);
     registerBuilt(SceneIndex::Level, LevelScene::BuildScene);
+    registerBuilt(SceneIndex::LevelMap, LevelMapLayout::BuildScene);
     registerBuilt(SceneIndex::AdsScene, AdsManager::BuildAdsScene);
     // Remote level lists may name only the levels built into the game.
     GameSession::SetBuiltInLevelCheck(LevelList::IsBuiltInLevel);
