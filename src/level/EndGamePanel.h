@@ -8,7 +8,7 @@
 //
 // The panel runs the sequence, one phase at a time; its pieces do the showing: the revive offer
 // (EndPanelReviveOffer), the result with its star bar and payout (EndPanelResultView), the offers
-// (EndPanelOffers), the exits (EndPanelExits) and the advertisement buttons' look (EndPanelAdLook).
+// (EndPanelOffers), the exits (EndPanelExits) and the advertisement buttons' look (AdReadyLook).
 // Implemented in EndGamePanel.cpp (death, revive, the win and lose panels) and
 // EndGamePanelOffers.cpp (the offers and the exits); the layout is built by EndPanelLayout.
 #include <vector>
@@ -16,7 +16,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Routine.h"
-#include "src/level/EndPanelAdLook.h"
+#include "src/menus/AdReadyLook.h"
 #include "src/level/EndPanelExits.h"
 #include "src/level/EndPanelOffers.h"
 #include "src/level/EndPanelResultView.h"
@@ -151,7 +151,7 @@ private:
     EndPanelResultView result;
     EndPanelOffers offers;
     EndPanelExits exits;
-    EndPanelAdLook adLook;
+    AdReadyLook adLook;
     ProviderToken levelLink;  // this panel answers the level flow while it lives
     std::vector<Subscription> listeners;
     static inline Ref<EndGamePanel> cached;

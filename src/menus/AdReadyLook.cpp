@@ -1,4 +1,4 @@
-#include "src/level/EndPanelAdLook.h"
+#include "src/menus/AdReadyLook.h"
 
 #include <algorithm>
 #include <iterator>
@@ -8,7 +8,7 @@
 
 namespace ff {
 
-void EndPanelAdLook::Update(std::initializer_list<Ref<Button>> buttons) {
+void AdReadyLook::Update(std::initializer_list<Ref<Button>> buttons) {
     const bool ready = AdsManager::IsRewardedVideoReady;
     if (ready == inColour) return;
     inColour = ready;

@@ -1,5 +1,5 @@
 #pragma once
-// The look of the end panel's advertisement buttons: in colour while a rewarded advertisement is
+// The look of advertisement buttons: in colour while a rewarded advertisement is
 // ready, grey while none is. The buttons stay usable either way.
 #include <initializer_list>
 #include <memory>
@@ -11,7 +11,7 @@
 
 namespace ff {
 
-class EndPanelAdLook {
+class AdReadyLook {
 public:
     // Follows the advertisement's readiness; changes the pictures only when it changed.
     void Update(std::initializer_list<Ref<Button>> buttons);
