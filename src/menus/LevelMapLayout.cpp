@@ -13,10 +13,12 @@
 #include "src/frame/UiBuilder.h"
 #include "src/level/EndPanelLayout.h"
 #include "src/menus/FollowPath.h"
+#include "src/menus/FreeGoldAdButton.h"
 #include "src/menus/Level.h"
 #include "src/menus/LevelInfoPanel.h"
 #include "src/menus/LevelMapManager.h"
 #include "src/menus/LevelMapPath.h"
+#include "src/services/AnalyticsManager.h"
 #include "src/shop/MoneyUIManager.h"
 
 namespace ff {
@@ -48,15 +50,16 @@ Image* Picture(RectTransform* rect, std::shared_ptr<Sprite> sprite, bool catches
     return image;
 }
 
+std::shared_ptr<Sprite> ArtAt(const std::string& path) {
+    return Sprite::Load(path, Sprite::kAuthoredPixelsPerUnit, {0.5f, 0.5f}, 1.0f);
+}
+
 Button* RoundButton(const std::string& name, Transform* parent, Vec2 anchor, Vec2 offset,
-                    const std::string& icon) {
+                    std::shared_ptr<Sprite> icon) {
     RectTransform* rect = UiBuilder::CreateAnchored(name, parent, anchor, kRoundButton, offset);
-    Picture(
-        rect,
-        Sprite::Load("assets/art/pause/button_round.svg", Sprite::kAuthoredPixelsPerUnit, {0.5f, 0.5f}, 1.0f),
-        true);
+    Picture(rect, ArtAt("assets/art/pause/button_round.svg"), true);
     Picture(UiBuilder::CreateAnchored("Icon", rect->transform(), {0.5f, 0.55f}, kRoundButton * 0.55f),
-            LevelMapLayout::Art(icon));
+            std::move(icon));
     auto* button = rect->gameObject()->AddComponent<Button>();
     button->pressedColor = Color::FromHex("#c97f12");
     return button;
@@ -165,11 +168,27 @@ void AddIndicator(FollowPath& walker, Transform* parent, bool right) {
 
 void AddHandOnLevel2(LevelMapManager& map, Transform* content, const IslandPath& path) {
     RectTransform* hand = OnMap("HandOnLevel2", content, path.LevelPosition(2) + Vec2{0, 130}, {64, 72});
-    Picture(hand,
-            Sprite::Load("assets/art/hud/hand.svg", Sprite::kAuthoredPixelsPerUnit, {0.5f, 0.5f}, 1.0f));
+    Picture(hand, ArtAt("assets/art/hud/hand.svg"));
     hand->transform()->SetLocalScale({1.0f, -1.0f});  // the finger points down at the banner
     hand->gameObject()->SetActive(false);
     map.handOnLevel2 = hand->gameObject();
+}
+
+// The free-gold advertisement: a coin button with the advertisement mark and its countdown.
+FreeGoldAdButton* AddAdsButton(Transform* footer) {
+    Button* button = RoundButton("AdsBtn", footer, {0.0f, 0.5f}, {20, 22}, ArtAt("assets/art/hud/coin.svg"));
+    Picture(UiBuilder::CreateAnchored("AdMark", button->transform(), {0.85f, 0.85f}, {44, 32}),
+            ArtAt("assets/art/hud/ad_mark.svg"));
+    Text* label = UiBuilder::AddText(
+        UiBuilder::CreateAnchored("AdsText", button->transform(), {0.5f, 0.0f}, {120, 36}, {0, -6}),
+        FreeGoldAdButton::kAdsTextDefault, 26);
+    label->outlineWidth = 3;
+    label->raycastTarget = false;
+    auto* ads = button->gameObject()->AddComponent<FreeGoldAdButton>();
+    ads->adsBtn = button;
+    ads->timerTexts[0] = label;
+    ads->rewardEvent = [] { AnalyticsManager::AdsButtonLevelMap(); };
+    return ads;
 }
 
 void AddFooterAndButtons(LevelMapManager& map, Transform* canvas) {
@@ -180,9 +199,11 @@ void AddFooterAndButtons(LevelMapManager& map, Transform* canvas) {
         "Island " + std::to_string(map.islandIndex + 1), 44);
     title->outlineWidth = 3;
     map.footer = footer->gameObject();
-    map.worldMapBtn =
-        RoundButton("WorldMapBtn", footer->transform(), {1.0f, 0.5f}, {-20, 22}, "icon_world.svg");
-    map.backBtn = RoundButton("MapBackBtn", canvas, {0.0f, 1.0f}, {20, -20}, "icon_back.svg");
+    map.worldMapBtn = RoundButton("WorldMapBtn", footer->transform(), {1.0f, 0.5f}, {-20, 22},
+                                  LevelMapLayout::Art("icon_world.svg"));
+    map.backBtn =
+        RoundButton("MapBackBtn", canvas, {0.0f, 1.0f}, {20, -20}, LevelMapLayout::Art("icon_back.svg"));
+    map.adsBtn = AddAdsButton(footer->transform());
     MoneyUIManager* money = MoneyUIManager::CreateDisplay(canvas);
     map.addGoldBtn = money->goldBtn;
     map.addGemsBtn = money->gemsBtn;

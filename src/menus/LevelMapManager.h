@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "src/frame/Singleton.h"
+#include "src/menus/FreeGoldAdButton.h"
 #include "src/menus/MapPlacement.h"
 
 namespace ff {
@@ -43,6 +44,7 @@ public:
     Ref<Button> worldMapBtn;
     Ref<Button> addGoldBtn;
     Ref<Button> addGemsBtn;
+    Ref<FreeGoldAdButton> adsBtn;  // the free-gold advertisement with the shared cooldown
     Ref<GameObject> handOnLevel2;
     Ref<RectTransform> player;  // the walking figure, a child of the content
 
