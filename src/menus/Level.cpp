@@ -1,5 +1,10 @@
 #include "src/menus/Level.h"
 
+#include <string>
+
+#include "engine/time/Tween.h"
+#include "src/frame/LocalizationText.h"
+#include "src/menus/UIEffects.h"
 #include "src/progress/PlayerProgress.h"
 
 namespace ff {
@@ -17,6 +22,26 @@ void Level::Start() {
     auto entry = progress->LevelChests().find(globalNumber);
     chestShown = entry != progress->LevelChests().end() && !entry->second;
     if (chest) chest->SetActive(chestShown);
+    if (!chestShown) return;
+    if (bubbleText) {
+        LocalizationText::SetLocalizedText("00000087", "Pass Level {0} To Open", bubbleText.Get(), false,
+                                           true, std::to_string(globalNumber));
+    }
+    if (chestInfoBtn) bubbleClick = chestInfoBtn->onClick.Subscribe([this] { ShowBubble(); });
+}
+
+void Level::ShowBubble() {
+    if (bubbleBusy || !chestBubble) return;
+    bubbleBusy = true;
+    UIEffects::PanelOpenTransition(chestBubble.Get(), 1);
+    if (bubbleText) bubbleText->FreezeAutoSize();
+    Ref<Level> self(this);
+    Tweens::DelayedCall(gameObject(), kBubbleSeconds, [self] {
+        if (!self || !self->chestBubble) return;
+        UIEffects::PanelCloseTransition(self->chestBubble.Get(), 1, 0.0f, [self] {
+            if (self) self->bubbleBusy = false;
+        });
+    });
 }
 
 void Level::RemoveChest() {

@@ -132,7 +132,23 @@ void AddLevelNode(LevelMapManager& map, Transform* content, const IslandPath& pa
     const Vec2 chestAt = path.ChestMarker(level) - at;
     RectTransform* chest =
         UiBuilder::CreateAnchored("Chest", node->transform(), {0.5f, 0.5f}, {48, 40}, chestAt);
-    Picture(chest, LevelMapLayout::Art("chest.svg"));
+    Picture(chest, LevelMapLayout::Art("chest.svg"), true);
+    levelNode->chestInfoBtn = chest->gameObject()->AddComponent<Button>();
+    RectTransform* bubble =
+        UiBuilder::CreateAnchored("ChestBubble", chest->transform(), {0.5f, 1.0f}, {200, 110});
+    // Up and to the left, over the nodes drawn before it: the later nodes are drawn over it.
+    bubble->SetPivot({0.8f, 0.0f});
+    bubble->gameObject()->AddComponent<CanvasGroup>();
+    Picture(bubble, LevelMapLayout::Art("bubble.svg"));
+    RectTransform* bubbleText =
+        UiBuilder::CreateAnchored("Text", bubble->transform(), {0.5f, 0.62f}, {176, 60});
+    Text* text = UiBuilder::AddText(bubbleText, "", 24);
+    text->enableAutoSizing = true;
+    text->fontSizeMax = 26;
+    text->raycastTarget = false;
+    levelNode->bubbleText = text;
+    bubble->gameObject()->SetActive(false);
+    levelNode->chestBubble = bubble->gameObject();
     chest->gameObject()->SetActive(false);
     levelNode->chest = chest->gameObject();
 }

@@ -1,7 +1,8 @@
 // The level map as it ships, headless, from the game's own boot: a new player's first win leads
 // to the map, where the figure walks on to level 2 and the player goes on by that level's button,
 // its panel and Play; a level button reacts once however fast it is tapped; stored values that
-// do not fit the map fall back; and screenshots of both islands and of the level panel
+// do not fit the map fall back; and screenshots of both islands (the fresh first one with a chest's
+// bubble up) and of the level panel
 // (screenshots/ beside the test executable).
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextureCache.h"
 #include "src/level/LevelLoader.h"
+#include "src/menus/Level.h"
 #include "tests/menus/LevelMapFixture.h"
 #include "tests/world/StructureTestScene.h"
 
@@ -35,6 +37,9 @@ TEST_F(LevelMapTest, AFirstWinLeadsToTheMapWhereTheFigureWalksToLevelTwoAndPlayL
     ASSERT_TRUE(player.ReachLevel()) << "level 2's button, its panel and Play";
     EXPECT_EQ(GameSession::CurrentLevel, 2);
     EXPECT_EQ(LevelLoader::Instance()->currentLevelName, "2");
+    EXPECT_NEAR(Storage::GetFloat(SaveKeys::MapProgress), -PathOfIsland(0).LevelPosition(2).x, 0.01f)
+        << "the next level's place is kept for the return";
+    EXPECT_NEAR(Storage::GetFloat(SaveKeys::MapProgressNext), -PathOfIsland(0).LevelPosition(3).x, 0.01f);
     ASSERT_GE(scenes.size(), 3u);
     EXPECT_EQ((std::vector<std::string>(scenes.end() - 3, scenes.end())),
               (std::vector<std::string>{"Level", "LevelMap", "Level"}));
@@ -78,6 +83,22 @@ TEST_F(LevelMapTest, StoredValuesOffTheMapFallBackToTheFirstIslandAndTheNextLeve
     EXPECT_TRUE(StandsOn(13));
 }
 
+TEST_F(LevelMapTest, AWaitingChestsBubbleTellsWhichLevelOpensItAndIgnoresTapsWhileUp) {
+    OpenMap(3);
+    ASSERT_FALSE(HasFatalFailure());
+    Level* node = GameObject::Find("Level5")->GetComponent<Level>();
+    ASSERT_TRUE(node->hasChest());
+    ScriptedAimer::Tap(*node->chestInfoBtn);
+    EXPECT_TRUE(node->chestBubble->activeSelf());
+    EXPECT_NE(node->bubbleText->text.find('5'), std::string::npos) << node->bubbleText->text;
+    Engine::RunForSeconds(1.0);
+    ScriptedAimer::Tap(*node->chestInfoBtn);
+    EXPECT_TRUE(node->isBubbleBusy());
+    Engine::RunForSeconds(Level::kBubbleSeconds);  // closes 2 s after the first tap, not the second
+    EXPECT_TRUE(Within(1.0, [node] { return !node->chestBubble->activeSelf(); }));
+    EXPECT_FALSE(node->isBubbleBusy());
+}
+
 class LevelMapScreenshotTest : public LevelMapTest {
 protected:
     void SetUp() override {
@@ -109,7 +130,10 @@ TEST_F(LevelMapScreenshotTest, BothIslandsFreshAndAfterTwelveLevelsAndTheLevelPa
         SCOPED_TRACE(shot.file);
         OpenMap(shot.passed, shot.island);
         ASSERT_FALSE(HasFatalFailure());
-        Engine::RunForSeconds(2.0);
+        Engine::RunForSeconds(1.2);
+        if (shot.passed == 0)
+            ScriptedAimer::Tap(*GameObject::Find("Level5")->GetComponent<Level>()->chestInfoBtn);
+        Engine::RunForSeconds(0.8);
         EXPECT_TRUE(Shot(shot.file));
     }
     const int next = 62 + 1;
