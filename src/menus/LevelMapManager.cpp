@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
@@ -152,7 +154,7 @@ Routine LevelMapManager::JumpNextBanner(Ref<RectTransform> banner) {
             [banner, rest](float t) {
                 if (banner)
                     banner->SetAnchoredPosition(
-                        {rest.x, rest.y + kBannerJumpHeight * std::fabs(std::sin(t * 2.0f * 3.14159265f))});
+                        {rest.x, rest.y + kBannerJumpHeight * std::fabs(std::sin(t * 2.0f * kPi))});
             },
             1.0f, kBannerJumpSeconds);
         co_await WaitForSeconds(kBannerJumpSeconds);

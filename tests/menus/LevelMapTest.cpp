@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextureCache.h"
@@ -74,11 +75,14 @@ TEST_F(LevelMapTest, ALevelButtonReactsOnceASecondAndNotWhileThePanelIsOpen) {
 
 TEST_F(LevelMapTest, StoredValuesOffTheMapFallBackToTheFirstIslandAndTheNextLevel) {
     Storage::SetFloat(SaveKeys::MapProgress, 1.0e7f);
+    Log::Capture log;
     OpenMap(12, 7);
     ASSERT_FALSE(HasFatalFailure());
     LevelMapManager* map = LevelMapManager::Instance();
     EXPECT_EQ(map->islandIndex, 0);
+    EXPECT_TRUE(log.Contains("stored island 7 has no map; showing island 0"));
     EXPECT_NE(LevelButton(1), nullptr);
+    EXPECT_TRUE(log.Contains("stored map offset MapProgress"));
     EXPECT_NEAR(map->ContentX(), -PathOfIsland(0).LevelPosition(13).x, 0.01f) << "centred on the next level";
     EXPECT_TRUE(StandsOn(13));
 }
