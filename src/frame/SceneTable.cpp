@@ -16,6 +16,8 @@
 #include "src/level/LevelList.h"
 #include "src/level/LevelScene.h"
 #include "src/menus/LevelMapLayout.h"
+#include "src/menus/MainMenuScene.h"
+#include "src/menus/WorldMapScene.h"
 #include "src/progress/GameSession.h"
 #include "src/progress/PlayerProgress.h"
 #include "src/services/AdsManager.h"
@@ -89,8 +91,10 @@ void SceneTable::RegisterAll() {
     };
     registerBuilt(SceneIndex::GDPRScene, GDPR::BuildScene);
     registerBuilt(SceneIndex::InitScene, InitScene::BuildScene);
+    registerBuilt(SceneIndex::MainMenu, MainMenuScene::BuildScene);
     registerBuilt(SceneIndex::Level, LevelScene::BuildScene);
     registerBuilt(SceneIndex::LevelMap, LevelMapLayout::BuildScene);
+    registerBuilt(SceneIndex::WorldMap, WorldMapScene::BuildScene);
     registerBuilt(SceneIndex::AdsScene, AdsManager::BuildAdsScene);
     // Remote level lists may name only the levels built into the game.
     GameSession::SetBuiltInLevelCheck(LevelList::IsBuiltInLevel);

@@ -3,23 +3,8 @@
 #include <string>
 
 #include "src/frame/LocalizationText.h"
-#include "src/frame/SoundManager.h"
 
 namespace ff {
-
-void EndPanelPopup::Awake() {
-    PopUp::Awake();
-    if (!okBtn) return;
-    Ref<EndPanelPopup> self = this;
-    okClicked = okBtn->onClick.Subscribe([self] {
-        if (self) self->ClosePopup(true, nullptr);
-    });
-}
-
-void EndPanelPopup::ClosePopup(bool independentUpdate, Action) {
-    PopUp::ClosePopup(independentUpdate, nullptr);
-    SoundManager::PlayButtonClick();
-}
 
 void EndPanelPopup::OpenPopup(bool isGold, int amount, bool independentUpdate, Action onComplete) {
     PopUp::OpenPopup(independentUpdate, std::move(onComplete));

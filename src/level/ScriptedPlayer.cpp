@@ -16,8 +16,10 @@
 namespace ff {
 
 namespace {
-// The play buttons of the intro and the menus lead on from the screens before a battle.
+// The play buttons of the intro and the menus, and the main menu's battle button, lead on from the
+// screens before a battle.
 constexpr const char* kPlay = "PlayBtn";
+constexpr const char* kBattle = "BattleBtn";
 
 bool GunnerReady() {
     PlayerController* player = PlayerDynamicHolder::Gunner();
@@ -71,7 +73,7 @@ Button* ScriptedPlayer::UsableButton(const std::string& name) {
 
 bool ScriptedPlayer::PassScreen(bool play) {
     const char* answer = def.acceptConsent ? GDPR::kYesButtonName : GDPR::kNoButtonName;
-    for (const char* name : {answer, play ? kPlay : answer}) {
+    for (const char* name : {answer, play ? kPlay : answer, play ? kBattle : answer}) {
         if (Button* button = UsableButton(name)) {
             ScriptedAimer::Tap(*button);
             return true;

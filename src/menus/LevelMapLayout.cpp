@@ -14,6 +14,7 @@
 #include "src/level/EndPanelLayout.h"
 #include "src/menus/FollowPath.h"
 #include "src/menus/FreeGoldAdButton.h"
+#include "src/menus/IslandIndex.h"
 #include "src/menus/Level.h"
 #include "src/menus/LevelInfoPanel.h"
 #include "src/menus/LevelMapManager.h"
@@ -233,7 +234,7 @@ std::shared_ptr<Sprite> LevelMapLayout::Art(const std::string& fileName) {
 void LevelMapLayout::BuildScene() {
     ObjectRegistry::BuildScope scope;  // every reference is set before anything wakes
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-    const int island = LevelMapManager::StoredIsland();
+    const int island = IslandIndex::Stored();
     const IslandPath& path = PathOfIsland(island);
 
     Canvas* canvas = UiBuilder::CreateScreenCanvas("LevelMap");

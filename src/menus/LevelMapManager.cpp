@@ -36,13 +36,6 @@ void SetInteractable(const Ref<Button>& button, bool interactable) {
 }
 }  // namespace
 
-int LevelMapManager::StoredIsland() {
-    const int stored = Storage::GetInt(SaveKeys::CurrentIsland);
-    if (stored == 0 || stored == 1) return stored;
-    Log::Warning("LevelMapManager: stored island ", stored, " has no map; showing island 0");
-    return 0;
-}
-
 std::string LevelMapManager::LevelButtonName(int globalLevel) {
     return "LevelBtn" + std::to_string(globalLevel);
 }

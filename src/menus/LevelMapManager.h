@@ -27,8 +27,6 @@ public:
     static constexpr float kRetapSeconds = 1.0f;  // a tapped level button rests this long
     static constexpr float kBannerJumpEvery = 3.0f;
 
-    // "CurrentIsland", range-checked: only islands 0 and 1 have a map.
-    static int StoredIsland();
     // The button of a global level number; the next level's is the one a new player taps.
     static std::string LevelButtonName(int globalLevel);
     static std::string NextLevelButtonName();

@@ -1,10 +1,12 @@
 #pragma once
 // Where the level map opens and where its figure starts, decided from the stored map keys and
 // the player's progress alone, so the choice can be read as a table.
+#include "src/menus/IslandIndex.h"
+
 namespace ff {
 
 // Levels on one island's map; an island's global numbers are islandIndex x 50 + 1 to + 50.
-inline constexpr int kLevelsPerIsland = 50;
+using IslandIndex::kLevelsPerIsland;
 
 struct MapPlacementInput {
     int passed = 0;       // highest global level won

@@ -80,7 +80,7 @@ TEST_F(LevelMapTest, StoredValuesOffTheMapFallBackToTheFirstIslandAndTheNextLeve
     ASSERT_FALSE(HasFatalFailure());
     LevelMapManager* map = LevelMapManager::Instance();
     EXPECT_EQ(map->islandIndex, 0);
-    EXPECT_TRUE(log.Contains("stored island 7 has no map; showing island 0"));
+    EXPECT_TRUE(log.Contains("CurrentIsland: island 7 is not one of 0 to 1; showing island 0"));
     EXPECT_NE(LevelButton(1), nullptr);
     EXPECT_TRUE(log.Contains("stored map offset MapProgress"));
     EXPECT_NEAR(map->ContentX(), -PathOfIsland(0).LevelPosition(13).x, 0.01f) << "centred on the next level";
