@@ -1,6 +1,7 @@
 // The level panel as it ships, on the level map from the game's own boot: it shows the chosen
 // level's best result as stars and a bar, what each star pays, the hand on Play for a new player
-// at level 2 only, and closing it gives the map back.
+// at level 2 only, and closing it gives the map back; while the map's menu is hidden (by a
+// popup over it) no panel opens.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -65,6 +66,33 @@ TEST_F(LevelPanelTest, ANewPlayerIsShownPlayOnLevelTwo) {
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(Panel()->handOnPlayBtn->activeSelf());
     EXPECT_FALSE(LevelMapManager::Instance()->handOnLevel2->activeSelf()) << "the panel's hand takes over";
+}
+
+TEST_F(LevelPanelTest, WhileTheMapsMenuIsHiddenNoPanelOpensAndASecondHideChangesNothing) {
+    OpenMap(12);
+    ASSERT_FALSE(HasFatalFailure());
+    LevelMapManager* map = LevelMapManager::Instance();
+    int hidden = 0;
+    int shown = 0;
+    map->HideMenu([&hidden] { ++hidden; });
+    Engine::RunForSeconds(LevelMapManager::kMenuFadeSeconds + 0.1);
+    map->HideMenu([&hidden] { ++hidden; });
+    Engine::RunForSeconds(LevelMapManager::kMenuFadeSeconds + 0.1);
+    EXPECT_EQ(hidden, 1) << "the second hide calls no completion";
+    EXPECT_FLOAT_EQ(map->menuGroup->alpha, 0.0f);
+    EXPECT_FALSE(ScriptedAimer::IsUsable(LevelButton(13)));
+
+    FollowPath::Instance()->MoveTo(13, true,
+                                   false);  // the figure stands there: the panel is asked for at once
+    Engine::RunForSeconds(LevelInfoPanel::kOpenDelaySeconds + 0.2);
+    EXPECT_FALSE(PanelOpen()) << "the request is dropped";
+    EXPECT_FALSE(Panel()->panel->activeSelf());
+
+    map->ShowMenu([&shown] { ++shown; });
+    Engine::RunForSeconds(LevelMapManager::kMenuFadeSeconds + 0.1);
+    EXPECT_EQ(shown, 1);
+    EXPECT_FLOAT_EQ(map->menuGroup->alpha, 1.0f);
+    OpenPanelOf(13);
 }
 
 }  // namespace
