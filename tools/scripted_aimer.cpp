@@ -104,11 +104,12 @@ bool PlayLevel(int level, const Options& options, ff::ScriptedPlayer& player) {
                 run.shots, run.stagesPassed, stages, run.rate, run.seconds,
                 static_cast<long long>(progress ? progress->Gold() : 0),
                 static_cast<long long>(progress ? progress->Gems() : 0));
-    // On to the next level as a player would: by the end panel when it shows, else by the map.
+    // On to the next level as a player would: by the end panel when it shows, else by the map,
+    // which opens with the next level unlocked.
+    PassLevelsBefore(level + 1);
     if (!player.LeaveEndPanel(run.won ? ff::EndPanelExit::NextLevel : ff::EndPanelExit::Map)) {
         ff::ScenesLoader::LoadScene(ff::ScenesLoader::Level_Map_Index, false);
     }
-    PassLevelsBefore(level + 1);
     return run.won;
 }
 

@@ -25,6 +25,10 @@
 #include "src/level/PauseMenuController.h"
 #include "src/level/WeaponsUI.h"
 #include "src/player/PlayerScene.h"
+#include "src/menus/FollowPath.h"
+#include "src/menus/LevelInfoPanel.h"
+#include "src/menus/LevelMapLayout.h"
+#include "src/menus/LevelMapManager.h"
 #include "src/menus/MainMenuScene.h"
 #include "src/menus/WorldMapScene.h"
 #include "src/progress/GameSession.h"
@@ -119,6 +123,10 @@ SceneRequirements SceneTable::Requirements(SceneIndex index) {
         case SceneIndex::MainMenu:
             return {RequireInstance<FadeManager>(), RequireInstance<PlayerProgress>(),
                     RequireInstance<PlayerDynamicHolder>()};
+        case SceneIndex::LevelMap:
+            return {RequireInstance<FadeManager>(),     RequireInstance<PlayerProgress>(),
+                    RequireInstance<MoneyUIManager>(),  RequireInstance<LevelMapManager>(),
+                    RequireInstance<FollowPath>(),      RequireInstance<LevelInfoPanel>()};
         case SceneIndex::WorldMap:
             return {RequireInstance<FadeManager>(), RequireInstance<PlayerProgress>(),
                     RequireInstance<MoneyUIManager>()};
@@ -147,6 +155,7 @@ void SceneTable::RegisterAll() {
     registerBuilt(SceneIndex::Intro, IntroScene::BuildScene);
     registerBuilt(SceneIndex::MainMenu, MainMenuScene::BuildScene);
     registerBuilt(SceneIndex::Level, LevelScene::BuildScene);
+    registerBuilt(SceneIndex::LevelMap, LevelMapLayout::BuildScene);
     registerBuilt(SceneIndex::WorldMap, WorldMapScene::BuildScene);
     registerBuilt(SceneIndex::AdsScene, AdsManager::BuildAdsScene);
     // Remote level lists may name only the levels built into the game.

@@ -10,6 +10,7 @@
 #include "src/frame/ScenesLoader.h"
 #include "src/level/EndGamePanel.h"
 #include "src/level/IntroScene.h"
+#include "src/menus/LevelMapManager.h"
 #include "src/player/PlayerDynamicHolder.h"
 #include "src/progress/PlayerProgress.h"
 
@@ -79,6 +80,11 @@ bool ScriptedPlayer::PassScreen(bool play) {
             ScriptedAimer::Tap(*button);
             return true;
         }
+    }
+    // On the level map the next level is chosen by its button; the panel's play button then leads on.
+    if (Button* nextLevel = play ? UsableButton(LevelMapManager::NextLevelButtonName()) : nullptr) {
+        ScriptedAimer::Tap(*nextLevel);
+        return true;
     }
     return false;
 }
