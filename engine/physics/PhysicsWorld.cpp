@@ -222,6 +222,11 @@ void WorldState::ApplyBodyType(BodyProxy* proxy) {
 void WorldState::ApplyMass(BodyProxy* proxy) {
     b2Body* body = proxy->body;
     if (body->GetType() != b2_dynamicBody) return;
+    if (deferringMass) {
+        if (!proxy->massPending) massPending.push_back(proxy->self);
+        proxy->massPending = true;
+        return;
+    }
     body->ResetMassData();
     const Rigidbody2D::Settings& s = proxy->owner->settings;
     if (s.useAutoMass) return;
@@ -422,14 +427,18 @@ void WorldState::CreateFixtures(ColliderProxy* proxy, b2Body* host) {
     }
 
     b2FixtureDef def;
-    def.density = collider->material.density;
     def.friction = collider->material.friction;
     def.restitution = collider->material.bounciness;
     def.isSensor = collider->material.isTrigger;
     def.userData.pointer = proxy->self.Packed();
+    // Made without density, which would have Box2D work the body's mass out again after every
+    // fixture; the builder applies the mass once all are in.
+    def.density = 0.0f;
     auto add = [&](const b2Shape& shape) {
         def.shape = &shape;
-        proxy->fixtures.push_back(host->CreateFixture(&def));
+        b2Fixture* fixture = host->CreateFixture(&def);
+        fixture->SetDensity(collider->material.density);
+        proxy->fixtures.push_back(fixture);
     };
     std::vector<b2Vec2> vertices;
     for (const ShapeValidation::BodyShape& shape : checked.shapes) {
@@ -503,7 +512,8 @@ void WorldState::RefreshMaterial(ColliderProxy* proxy) {
             edge->contact->ResetRestitution();
         }
     }
-    if (BodyProxy* body = BodyOf(proxy)) ApplyMass(body);
+    // A collider waiting for its build gets its mass with it.
+    if (BodyProxy* body = BodyOf(proxy); body && !proxy->needsBuild) ApplyMass(body);
 }
 
 void WorldState::Refilter(ColliderProxy* proxy) {
@@ -552,12 +562,23 @@ void WorldState::WakeOverlapping(ColliderProxy* proxy) {
 // ---- stepping ----
 
 void WorldState::SyncDirty() {
+    if (toBuild.empty()) return;
+    deferringMass = true;
     while (!toBuild.empty()) {
         std::vector<ColliderId> batch;
         batch.swap(toBuild);
         for (ColliderId id : batch) {
             ColliderProxy* proxy = colliders.Get(id);
             if (proxy && proxy->needsBuild) BuildCollider(proxy);
+        }
+    }
+    deferringMass = false;
+    std::vector<BodyId> pending;
+    pending.swap(massPending);
+    for (BodyId id : pending) {
+        if (BodyProxy* body = bodies.Get(id)) {
+            body->massPending = false;
+            ApplyMass(body);
         }
     }
 }

@@ -64,6 +64,7 @@ struct BodyProxy {
     std::vector<ColliderId> colliders;
     uint64_t syncedVersion = 0;  // transform version that matches the body's pose
     bool nested = false;         // an ancestor object carries a body too: written after the others
+    bool massPending = false;    // in WorldState::massPending
 };
 
 struct ColliderProxy {
@@ -251,6 +252,9 @@ struct WorldState {
     ProxyPool<ColliderProxy> colliders;
     ProxyPool<JointProxy> joints;
     std::vector<ColliderId> toBuild;  // ids of colliders gone since are skipped
+    // While colliders are rebuilt, each body's mass is worked out once, after the last of them.
+    bool deferringMass = false;
+    std::vector<BodyId> massPending;
     std::vector<ColliderId> triggerPass;
     std::vector<PointEffector2D*> effectors;
     std::vector<Ref<Joint2D>> brokenJoints;
