@@ -313,6 +313,7 @@ void DestructibleSprite::KeepIsland(const IslandMap& islands, int index) {
     // A chunk heals back to what it had when it split off, never into its siblings' pixels.
     original = mask;
     solidTexels = mask.CountSolid();
+    if (index >= 0 && splits()) islandMap = KeepOnlyIsland(islands, index);
     ApplyChanges(cleared);
 }
 

@@ -55,8 +55,9 @@ Island Flood(const AlphaMask& mask, IslandMap& map, int x0, int y0, int32_t unvi
     return island;
 }
 
-// Largest first; of the same size, first found in row order. Labels follow the new order.
-void SortIslands(IslandMap& map, std::vector<Island> found) {
+// Puts the islands into map.islands in their order (largest first; of the same size, the one
+// found first in row order) and returns each one's new index.
+std::vector<int32_t> Rank(IslandMap& map, const std::vector<Island>& found) {
     std::vector<int32_t> order(found.size());
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
@@ -64,17 +65,12 @@ void SortIslands(IslandMap& map, std::vector<Island> found) {
         return found[a].first < found[b].first;
     });
     std::vector<int32_t> rank(found.size());
-    bool identity = true;
     map.islands.clear();
     for (size_t i = 0; i < order.size(); ++i) {
         rank[order[i]] = static_cast<int32_t>(i);
-        identity = identity && order[i] == static_cast<int32_t>(i);
         map.islands.push_back(found[order[i]]);
     }
-    if (identity) return;
-    for (int32_t& label : map.labels) {
-        if (label >= 0) label = rank[label];
-    }
+    return rank;
 }
 
 // Drops the rows and columns at the edges of the island's bounds that no longer hold it.
@@ -112,19 +108,114 @@ IslandMap LabelIslands(const AlphaMask& mask) {
             found.push_back(Flood(mask, map, x0, y0, -1, static_cast<int32_t>(found.size()), stack));
         }
     }
-    SortIslands(map, std::move(found));
+    const std::vector<int32_t> rank = Rank(map, found);
+    for (int32_t& label : map.labels) {
+        if (label >= 0) label = rank[label];
+    }
     return map;
 }
+
+namespace {
+
+// A piece a cut took off an island, walked whole; its texels still hold a temporary label.
+struct Piece {
+    Island island;
+    std::vector<int64_t> texels;
+};
+
+// The pieces of island `label` after a cut, flooded from one texel of each of its groups at once,
+// a texel per group in turn; groups that meet join. The flood ends as soon as no more than one
+// group is still growing: that one is the island's bulk, which keeps its label and is never
+// walked whole. `island` (its size after the cut) loses the pieces; true when a bulk is left.
+bool SplitIsland(const AlphaMask& mask, IslandMap& map, int32_t label, const std::vector<std::pair<int, int>>& seeds,
+                 int32_t tempBase, Island& island, std::vector<Piece>& pieces) {
+    const size_t groups = seeds.size();
+    std::vector<size_t> parent(groups);
+    std::iota(parent.begin(), parent.end(), size_t{0});
+    auto root = [&](size_t g) {
+        while (parent[g] != g) g = parent[g] = parent[parent[g]];
+        return g;
+    };
+    std::vector<TexelStack> frontier(groups);
+    std::vector<std::vector<int64_t>> walked(groups);
+    std::vector<bool> finished(groups, false);
+    auto index = [&](int x, int y) { return static_cast<int64_t>(y) * map.width + x; };
+    for (size_t g = 0; g < groups; ++g) {
+        auto [x, y] = seeds[g];
+        map.labels[static_cast<size_t>(index(x, y))] = tempBase + static_cast<int32_t>(g);
+        frontier[g].push_back({x, y});
+        walked[g].push_back(index(x, y));
+    }
+    size_t growing = groups;
+    auto join = [&](size_t a, size_t b) {
+        if (walked[a].size() < walked[b].size()) std::swap(a, b);
+        parent[b] = a;
+        frontier[a].insert(frontier[a].end(), frontier[b].begin(), frontier[b].end());
+        walked[a].insert(walked[a].end(), walked[b].begin(), walked[b].end());
+        frontier[b] = {};
+        walked[b] = {};
+        --growing;
+        return a;
+    };
+    while (growing > 1) {
+        for (size_t g = 0; g < groups && growing > 1; ++g) {
+            if (parent[g] != g || finished[g]) continue;
+            size_t current = g;
+            auto [x, y] = frontier[current].back();
+            frontier[current].pop_back();
+            ForEachTouching(mask, x, y, [&](int nx, int ny) {
+                if (!mask.IsSolid(nx, ny)) return;
+                const int32_t seen = map.LabelAt(nx, ny);
+                if (seen == label) {
+                    map.labels[static_cast<size_t>(index(nx, ny))] = tempBase + static_cast<int32_t>(current);
+                    frontier[current].push_back({nx, ny});
+                    walked[current].push_back(index(nx, ny));
+                } else if (seen >= tempBase && seen < tempBase + static_cast<int32_t>(groups)) {
+                    size_t other = root(static_cast<size_t>(seen - tempBase));
+                    if (other != current) current = join(current, other);
+                }
+            });
+            if (frontier[current].empty()) {
+                finished[current] = true;
+                --growing;
+            }
+        }
+    }
+    int64_t carved = 0;
+    for (size_t g = 0; g < groups; ++g) {
+        if (parent[g] != g) continue;
+        if (!finished[g]) {
+            // The bulk: its walked texels take the island's label back.
+            for (int64_t t : walked[g]) map.labels[static_cast<size_t>(t)] = label;
+            continue;
+        }
+        Piece piece;
+        piece.texels = std::move(walked[g]);
+        piece.island.texelCount = static_cast<int64_t>(piece.texels.size());
+        piece.island.first = *std::min_element(piece.texels.begin(), piece.texels.end());
+        for (int64_t t : piece.texels) {
+            int x = static_cast<int>(t % map.width), y = static_cast<int>(t / map.width);
+            piece.island.bounds = TexelRect::Union(piece.island.bounds, {x, y, x + 1, y + 1});
+        }
+        carved += piece.island.texelCount;
+        pieces.push_back(std::move(piece));
+    }
+    island.texelCount -= carved;
+    return island.texelCount > 0;
+}
+
+}  // namespace
 
 // Only islands with a texel within one of the changed texels can change: every edge between
 // texels farther out reads no changed texel. A cut only takes edges away (a corner join it makes
 // stands for a side path that was there), so each piece of an island it cuts still reaches into
 // that area; texels joined within the area are in the same piece. An island whose remaining
-// texels there form one group is therefore still whole.
+// texels there form one group is therefore still whole; one with several is split by SplitIsland.
 void RelabelAfterCut(IslandMap& map, const AlphaMask& mask, const TexelRect& changed) {
     const TexelRect area = TexelRect::Intersect(changed.Expanded(1), mask.Bounds());
     if (area.IsEmpty()) return;
     auto index = [&](int x, int y) { return static_cast<size_t>(y) * map.width + x; };
+    const int32_t oldCount = static_cast<int32_t>(map.islands.size());
 
     std::vector<Island> islands = map.islands;
     std::vector<bool> affected(islands.size(), false), edgeCut(islands.size(), false);
@@ -142,77 +233,83 @@ void RelabelAfterCut(IslandMap& map, const AlphaMask& mask, const TexelRect& cha
         }
     }
 
-    // The groups each affected island's remaining texels form within the area.
-    std::vector<int32_t> group(static_cast<size_t>(area.Area()), -1);
-    auto groupAt = [&](int x, int y) -> int32_t& {
-        return group[static_cast<size_t>(y - area.yMin) * area.Width() + (x - area.xMin)];
+    // The groups each affected island's remaining texels form within the area: one seed each.
+    std::vector<bool> grouped(static_cast<size_t>(area.Area()), false);
+    auto groupedAt = [&](int x, int y) {
+        return grouped[static_cast<size_t>(y - area.yMin) * area.Width() + (x - area.xMin)];
     };
     std::vector<std::vector<std::pair<int, int>>> seeds(islands.size());
     TexelStack stack;
-    int32_t groups = 0;
     for (int y0 = area.yMin; y0 < area.yMax; ++y0) {
         for (int x0 = area.xMin; x0 < area.xMax; ++x0) {
             const int32_t label = map.labels[index(x0, y0)];
-            if (label < 0 || groupAt(x0, y0) >= 0) continue;
+            if (label < 0 || groupedAt(x0, y0)) continue;
             seeds[label].push_back({x0, y0});
-            groupAt(x0, y0) = groups;
+            groupedAt(x0, y0) = true;
             stack.push_back({x0, y0});
             while (!stack.empty()) {
                 auto [x, y] = stack.back();
                 stack.pop_back();
                 ForEachTouching(mask, x, y, [&](int nx, int ny) {
-                    if (!area.Contains(nx, ny) || map.labels[index(nx, ny)] != label || groupAt(nx, ny) >= 0)
-                        return;
-                    groupAt(nx, ny) = groups;
+                    if (!area.Contains(nx, ny) || map.labels[index(nx, ny)] != label || groupedAt(nx, ny)) return;
+                    groupedAt(nx, ny) = true;
                     stack.push_back({nx, ny});
                 });
             }
-            ++groups;
         }
     }
 
-    // Whole islands keep their label; a cut one is flooded again from each of its groups.
-    bool relabel = false;
-    std::vector<Island> kept;
-    std::vector<int32_t> survivors;
-    for (size_t label = 0; label < islands.size(); ++label) {
+    // Every island that is left keeps its label for now; pieces hold labels from oldCount on.
+    std::vector<Piece> pieces;
+    std::vector<int32_t> keptLabels;
+    for (int32_t label = 0; label < oldCount; ++label) {
         Island& island = islands[label];
-        if (!affected[label] || seeds[label].size() == 1) {
-            if (affected[label]) {
-                if (edgeCut[label]) ShrinkBounds(map, static_cast<int32_t>(label), island.bounds);
-                while (map.labels[static_cast<size_t>(island.first)] != static_cast<int32_t>(label)) ++island.first;
+        bool left = !affected[label];
+        if (affected[label] && !seeds[label].empty()) {
+            left = true;
+            if (seeds[label].size() > 1) {
+                const int32_t tempBase = oldCount + static_cast<int32_t>(pieces.size());
+                left = SplitIsland(mask, map, label, seeds[label], tempBase, island, pieces);
+                edgeCut[label] = true;
             }
-            kept.push_back(island);
-            continue;
+            if (left) {
+                if (edgeCut[label]) ShrinkBounds(map, label, island.bounds);
+                while (map.labels[static_cast<size_t>(island.first)] != label) ++island.first;
+            }
         }
-        relabel = true;  // gone, or in pieces
+        if (left) keptLabels.push_back(label);
     }
-    if (!relabel) {
-        SortIslands(map, std::move(kept));
-        return;
+
+    std::vector<Island> found;
+    for (int32_t label : keptLabels) found.push_back(islands[label]);
+    for (const Piece& piece : pieces) found.push_back(piece.island);
+    const std::vector<int32_t> rank = Rank(map, found);
+    // The islands left move only when their order changed; pieces are relabelled from their texels.
+    std::vector<int32_t> renamed(oldCount, -1);
+    bool moved = false;
+    for (size_t k = 0; k < keptLabels.size(); ++k) {
+        renamed[keptLabels[k]] = rank[k];
+        moved = moved || rank[k] != keptLabels[k];
     }
-    // Labels must be dense again: whole islands first, under their new index, then the pieces.
-    std::vector<int32_t> renamed(islands.size(), -1);
-    for (size_t label = 0, next = 0; label < islands.size(); ++label) {
-        if (!affected[label] || seeds[label].size() == 1) renamed[label] = static_cast<int32_t>(next++);
-    }
-    const int32_t pieceBase = static_cast<int32_t>(islands.size());
-    std::vector<Island> pieces;
-    for (size_t label = 0; label < islands.size(); ++label) {
-        if (renamed[label] >= 0 || seeds[label].empty()) continue;
-        for (auto [x, y] : seeds[label]) {
-            if (map.labels[index(x, y)] != static_cast<int32_t>(label)) continue;  // reached from another group
-            pieces.push_back(Flood(mask, map, x, y, static_cast<int32_t>(label),
-                                   pieceBase + static_cast<int32_t>(pieces.size()), stack));
+    if (moved) {
+        for (int32_t& label : map.labels) {
+            if (label >= 0 && label < oldCount) label = renamed[label];
         }
     }
-    const int32_t wholeCount = static_cast<int32_t>(kept.size());
-    for (int32_t& label : map.labels) {
-        if (label < 0) continue;
-        label = label >= pieceBase ? wholeCount + (label - pieceBase) : renamed[label];
+    for (size_t p = 0; p < pieces.size(); ++p) {
+        for (int64_t t : pieces[p].texels) map.labels[static_cast<size_t>(t)] = rank[keptLabels.size() + p];
     }
-    kept.insert(kept.end(), pieces.begin(), pieces.end());
-    SortIslands(map, std::move(kept));
+}
+
+IslandMap KeepOnlyIsland(const IslandMap& map, int index) {
+    IslandMap kept;
+    kept.width = map.width;
+    kept.height = map.height;
+    kept.labels.resize(map.labels.size());
+    std::transform(map.labels.begin(), map.labels.end(), kept.labels.begin(),
+                   [index](int32_t label) { return label == index ? 0 : -1; });
+    kept.islands.push_back(map.islands.at(static_cast<size_t>(index)));
+    return kept;
 }
 
 }  // namespace ff

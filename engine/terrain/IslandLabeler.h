@@ -35,4 +35,8 @@ IslandMap LabelIslands(const AlphaMask& mask);
 // flooded again whole.
 void RelabelAfterCut(IslandMap& map, const AlphaMask& mask, const TexelRect& changed);
 
+// The labelling of the mask once every solid texel of the other islands is cleared from it (faint
+// texels count for no island, so they may stay or go): island `index` alone, as island 0.
+IslandMap KeepOnlyIsland(const IslandMap& map, int index);
+
 }  // namespace ff

@@ -74,6 +74,16 @@ TEST(IslandRelabel, AgreesWithAFullLabellingAfterEachCut) {
             IslandMap full = LabelIslands(mask);
             EXPECT_EQ(full.islands.size(), c.islandsAfter[i]);
             ExpectSameMap(map, full);
+            // Clearing every other island leaves one island whose labelling needs no new look.
+            for (size_t keep = 0; keep < full.islands.size(); ++keep) {
+                AlphaMask alone = mask;
+                for (int y = 0; y < mask.height(); ++y) {
+                    for (int x = 0; x < mask.width(); ++x) {
+                        if (full.LabelAt(x, y) >= 0 && full.LabelAt(x, y) != static_cast<int32_t>(keep)) alone.Set(x, y, 0);
+                    }
+                }
+                ExpectSameMap(KeepOnlyIsland(full, static_cast<int>(keep)), LabelIslands(alone));
+            }
         }
     }
 }
