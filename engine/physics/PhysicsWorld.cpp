@@ -222,11 +222,7 @@ void WorldState::ApplyBodyType(BodyProxy* proxy) {
 void WorldState::ApplyMass(BodyProxy* proxy) {
     b2Body* body = proxy->body;
     if (body->GetType() != b2_dynamicBody) return;
-    if (deferringMass) {
-        if (!proxy->massPending) massPending.push_back(proxy->self);
-        proxy->massPending = true;
-        return;
-    }
+    if (proxy->massPending) return;  // worked out once the rebuilds are done
     body->ResetMassData();
     const Rigidbody2D::Settings& s = proxy->owner->settings;
     if (s.useAutoMass) return;
@@ -379,6 +375,8 @@ void WorldState::BuildCollider(ColliderProxy* proxy) {
     proxy->needsBuild = false;
     Collider2D* collider = proxy->owner;
     BodyProxy* body = FindOwnerBody(collider);
+    if (body && deferringMass) HoldMass(body);
+    if (BodyProxy* previous = BodyOf(proxy); previous && previous != body && deferringMass) HoldMass(previous);
     DestroyFixtures(proxy, true);
     BodyId bodyId = body ? body->self : BodyId{};
     if (proxy->body != bodyId) {
@@ -431,14 +429,13 @@ void WorldState::CreateFixtures(ColliderProxy* proxy, b2Body* host) {
     def.restitution = collider->material.bounciness;
     def.isSensor = collider->material.isTrigger;
     def.userData.pointer = proxy->self.Packed();
-    // Made without density, which would have Box2D work the body's mass out again after every
-    // fixture; the builder applies the mass once all are in.
-    def.density = 0.0f;
+    // On a body whose mass waits, without density, which would have Box2D work the mass out again
+    // after every fixture; the density comes back when the mass is worked out.
+    const BodyProxy* body = BodyOf(proxy);
+    def.density = body && body->massPending ? 0.0f : collider->material.density;
     auto add = [&](const b2Shape& shape) {
         def.shape = &shape;
-        b2Fixture* fixture = host->CreateFixture(&def);
-        fixture->SetDensity(collider->material.density);
-        proxy->fixtures.push_back(fixture);
+        proxy->fixtures.push_back(host->CreateFixture(&def));
     };
     std::vector<b2Vec2> vertices;
     for (const ShapeValidation::BodyShape& shape : checked.shapes) {
@@ -512,8 +509,7 @@ void WorldState::RefreshMaterial(ColliderProxy* proxy) {
             edge->contact->ResetRestitution();
         }
     }
-    // A collider waiting for its build gets its mass with it.
-    if (BodyProxy* body = BodyOf(proxy); body && !proxy->needsBuild) ApplyMass(body);
+    if (BodyProxy* body = BodyOf(proxy)) ApplyMass(body);
 }
 
 void WorldState::Refilter(ColliderProxy* proxy) {
@@ -576,11 +572,31 @@ void WorldState::SyncDirty() {
     std::vector<BodyId> pending;
     pending.swap(massPending);
     for (BodyId id : pending) {
-        if (BodyProxy* body = bodies.Get(id)) {
-            body->massPending = false;
-            ApplyMass(body);
-        }
+        if (BodyProxy* body = bodies.Get(id)) ReleaseMass(body);
     }
+}
+
+// Box2D works a body's mass out again after every fixture made or destroyed, which makes a
+// rebuild of k colliders cost O(k^2). While they are rebuilt, the body's fixtures carry no density,
+// so those passes are cheap, and its mass is worked out once after the last one. Only for a body
+// that does not spin: every pass moves a spinning body's velocity by its turn about the shifted
+// centre of mass, so skipping passes would round its motion differently.
+void WorldState::HoldMass(BodyProxy* proxy) {
+    b2Body* body = proxy->body;
+    if (proxy->massPending || body->GetType() != b2_dynamicBody || body->GetAngularVelocity() != 0.0f) return;
+    proxy->massPending = true;
+    massPending.push_back(proxy->self);
+    for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        if (ColliderOf(fixture)) fixture->SetDensity(0.0f);
+    }
+}
+
+void WorldState::ReleaseMass(BodyProxy* proxy) {
+    proxy->massPending = false;
+    for (b2Fixture* fixture = proxy->body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        if (ColliderProxy* collider = ColliderOf(fixture)) fixture->SetDensity(collider->owner->material.density);
+    }
+    ApplyMass(proxy);
 }
 
 void WorldState::SyncTransforms() {

@@ -64,7 +64,7 @@ struct BodyProxy {
     std::vector<ColliderId> colliders;
     uint64_t syncedVersion = 0;  // transform version that matches the body's pose
     bool nested = false;         // an ancestor object carries a body too: written after the others
-    bool massPending = false;    // in WorldState::massPending
+    bool massPending = false;    // its fixtures' densities are held at 0 until ReleaseMass
 };
 
 struct ColliderProxy {
@@ -164,6 +164,8 @@ struct WorldState {
     void RemoveBody(Rigidbody2D* rigidbody);
     void ApplyBodyType(BodyProxy* proxy);
     void ApplyMass(BodyProxy* proxy);
+    void HoldMass(BodyProxy* proxy);
+    void ReleaseMass(BodyProxy* proxy);
     void ApplyConstraints(BodyProxy* proxy);
     void SetSimulated(BodyProxy* proxy, bool value);
     void TeleportBody(BodyProxy* proxy);
@@ -252,7 +254,7 @@ struct WorldState {
     ProxyPool<ColliderProxy> colliders;
     ProxyPool<JointProxy> joints;
     std::vector<ColliderId> toBuild;  // ids of colliders gone since are skipped
-    // While colliders are rebuilt, each body's mass is worked out once, after the last of them.
+    // While colliders are rebuilt, a body's mass may wait to be worked out once after the last.
     bool deferringMass = false;
     std::vector<BodyId> massPending;
     std::vector<ColliderId> triggerPass;
