@@ -664,25 +664,28 @@ void WorldState::ApplyEffectors() {
 void WorldState::WriteTransforms() {
     // Bodies under other bodies go last, so that their own pose wins over the one their
     // parent's move gave them.
-    for (bool nestedPass : {false, true}) {
-        bodies.ForEach([&](BodyProxy& proxy) {
-            b2Body* body = proxy.body;
-            if (proxy.nested != nestedPass || !body->IsAwake() || !body->IsEnabled() ||
-                body->GetType() == b2_staticBody) {
-                return;
-            }
-            Transform* transform = proxy.transform;
-            transform->SetPosition(FromLibrary(body->GetPosition()));
-            transform->SetRotation(WrapDegrees(body->GetAngle() * kRad2Deg));
-            proxy.syncedVersion = transform->changeVersion();
-            for (ColliderId id : proxy.colliders) {
-                ColliderProxy* collider = colliders.Get(id);
-                collider->syncedVersion = collider->transform == transform
-                                              ? proxy.syncedVersion
-                                              : collider->transform->changeVersion();
-            }
-        });
-    }
+    std::vector<BodyProxy*> nestedBodies;
+    auto write = [&](BodyProxy& proxy) {
+        b2Body* body = proxy.body;
+        if (!body->IsAwake() || !body->IsEnabled() || body->GetType() == b2_staticBody) return;
+        Transform* transform = proxy.transform;
+        transform->SetPosition(FromLibrary(body->GetPosition()));
+        transform->SetRotation(WrapDegrees(body->GetAngle() * kRad2Deg));
+        proxy.syncedVersion = transform->changeVersion();
+        for (ColliderId id : proxy.colliders) {
+            ColliderProxy* collider = colliders.Get(id);
+            collider->syncedVersion =
+                collider->transform == transform ? proxy.syncedVersion : collider->transform->changeVersion();
+        }
+    };
+    bodies.ForEach([&](BodyProxy& proxy) {
+        if (proxy.nested) {
+            nestedBodies.push_back(&proxy);
+        } else {
+            write(proxy);
+        }
+    });
+    for (BodyProxy* proxy : nestedBodies) write(*proxy);
 }
 
 void WorldState::Step(float deltaSeconds) {

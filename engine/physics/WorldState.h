@@ -48,8 +48,7 @@ inline Vec2 FromLibrary(const auto& v) {
 // Whether an object carries components that may want contact callbacks (anything besides the
 // transform and physics components), refreshed when its component list changes.
 struct ListenerCache {
-    size_t componentCount = std::numeric_limits<size_t>::max();
-    uint64_t lastComponentId = 0;
+    uint64_t componentsVersion = std::numeric_limits<uint64_t>::max();  // of the object, when learned
     bool listens = false;
 };
 
