@@ -76,7 +76,8 @@ BootTimes BootOnce(const std::filesystem::path& save) {
         if (Interactive()) {
             times.cpuMs = ProcessCpuMs() - cpuStart;
             times.wallMs =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart)
+                    .count();
         }
     }
     Quit();
@@ -111,7 +112,8 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int main() {
-    const auto save = std::filesystem::temp_directory_path() / ("fortfall-bench-boot-" + std::to_string(getpid()));
+    const auto save =
+        std::filesystem::temp_directory_path() / ("fortfall-bench-boot-" + std::to_string(getpid()));
     std::filesystem::create_directories(save);
     struct RemoveSave {
         std::filesystem::path path;
@@ -139,7 +141,8 @@ int main() {
         frames = times.frames;
     }
     const double median = Median(cpu);
-    std::printf("boot to the first interactive frame: %.0f ms CPU (goal <= %.0f ms) %s; %.0f ms wall; %d frames\n",
-                median, kGoalMs, median <= kGoalMs ? "met" : "MISSED", Median(wall), frames);
+    std::printf(
+        "boot to the first interactive frame: %.0f ms CPU (goal <= %.0f ms) %s; %.0f ms wall; %d frames\n",
+        median, kGoalMs, median <= kGoalMs ? "met" : "MISSED", Median(wall), frames);
     return 0;
 }

@@ -153,7 +153,8 @@ void PyramidEngineVersusRaw(benchmark::State& state) {
             rawBlock += timed([&] { raw.Step(); });
         }
         if (++step % kBlockSteps == 0) {
-            blockRatios.push_back(static_cast<double>(engineBlock.count()) / static_cast<double>(rawBlock.count()));
+            blockRatios.push_back(static_cast<double>(engineBlock.count()) /
+                                  static_cast<double>(rawBlock.count()));
             rawTotal += rawBlock;
             engineTotal += engineBlock;
             rawBlock = engineBlock = {};
@@ -162,8 +163,10 @@ void PyramidEngineVersusRaw(benchmark::State& state) {
     const double perBlockSteps = static_cast<double>(std::max<size_t>(blockRatios.size(), 1) * kBlockSteps);
     const double ratio = Median(blockRatios);
     state.counters["boxes"] = static_cast<double>(raw.BoxCount());
-    state.counters["raw_cpu_us"] = std::chrono::duration<double, std::micro>(rawTotal).count() / perBlockSteps;
-    state.counters["engine_cpu_us"] = std::chrono::duration<double, std::micro>(engineTotal).count() / perBlockSteps;
+    state.counters["raw_cpu_us"] =
+        std::chrono::duration<double, std::micro>(rawTotal).count() / perBlockSteps;
+    state.counters["engine_cpu_us"] =
+        std::chrono::duration<double, std::micro>(engineTotal).count() / perBlockSteps;
     state.counters["cpu_ratio"] = ratio;
     // Same scene, same settings: the two simulations must not drift apart.
     state.counters["top_y_gap"] = std::fabs(raw.TopY() - engine.TopY());

@@ -34,9 +34,9 @@ constexpr int kWidth = 200 * 16;
 constexpr int kHeight = 40 * 16;
 constexpr int kBlockWidth = 40 * 16;  // the dynamic sprite
 constexpr int kBlockHeight = 20 * 16;
-constexpr float kCraterSize = 13.0f;  // units: the rockets' ground crater
-constexpr float kMinigunHole = 2.0f;  // units: a small bullet hole
-constexpr int kMinigunRate = 60;      // holes per second
+constexpr float kCraterSize = 13.0f;          // units: the rockets' ground crater
+constexpr float kMinigunHole = 2.0f;          // units: a small bullet hole
+constexpr int kMinigunRate = 60;              // holes per second
 constexpr double kDynamicMinigunGoal = 0.25;  // whole re-traces per minigun second
 
 double CpuSeconds() {
@@ -133,7 +133,8 @@ void BM_Outlines(benchmark::State& state) {
             ff::OutlineTiles fresh(kWidth, kHeight, ff::OutlineKind::SurfaceChains, {});
             benchmark::DoNotOptimize(fresh.Rebuild(mask).size());
         });
-        double crater = Timed([&] { CutAndHeal(mask, original, tiles, {craters[next++ % craters.size()]}, kCraterSize); });
+        double crater = Timed(
+            [&] { CutAndHeal(mask, original, tiles, {craters[next++ % craters.size()]}, kCraterSize); });
         std::vector<ff::Vec2> holes = SurfacePoints(kMinigunRate, seed++);
         double minigun = Timed([&] { CutAndHeal(mask, original, tiles, holes, kMinigunHole); });
         figures.Add(full, crater, minigun);
@@ -200,7 +201,8 @@ ff::AlphaMask Block() {
 }
 
 template <class Points>
-void RunEngine(benchmark::State& state, const char* name, const ff::AlphaMask& mask, bool dynamic, Points&& points) {
+void RunEngine(benchmark::State& state, const char* name, const ff::AlphaMask& mask, bool dynamic,
+               Points&& points) {
     EngineSprite sprite(mask, dynamic);
     std::vector<ff::Vec2> craters = points(1024, 1);
     size_t next = 0;
@@ -231,9 +233,11 @@ Report::~Report() {
         const double minigun = Median(f.minigunRatio);
         std::printf("%s: a full re-trace %.2f ms CPU; one 13-unit crater costs 1/%.1f of it\n", name.c_str(),
                     Median(f.full) * 1e3, 1.0 / Median(f.craterRatio));
-        std::printf("%s: 60 small holes (a second of minigun fire) cost %.2f whole re-traces", name.c_str(), minigun);
+        std::printf("%s: 60 small holes (a second of minigun fire) cost %.2f whole re-traces", name.c_str(),
+                    minigun);
         if (name == "Engine dynamic sprite") {
-            std::printf(" (goal <= %.2f) %s", kDynamicMinigunGoal, minigun <= kDynamicMinigunGoal ? "met" : "MISSED");
+            std::printf(" (goal <= %.2f) %s", kDynamicMinigunGoal,
+                        minigun <= kDynamicMinigunGoal ? "met" : "MISSED");
         }
         std::printf("\n");
     }

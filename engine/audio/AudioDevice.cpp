@@ -82,8 +82,7 @@ void AudioDevice::SyncSettings(Voice& voice) {
 void AudioDevice::SyncTransport(Voice& voice) {
     if (!output) return;
     // Rendering a clip the worker is on would stall the frame: the voice stays silent meanwhile.
-    voice.awaitingClip =
-        voice.state() != VoiceState::Stopped && voice.clip() && voice.clip()->AwaitsWorker();
+    voice.awaitingClip = voice.state() != VoiceState::Stopped && voice.clip() && voice.clip()->AwaitsWorker();
     // A voice takes an output source the first time it sounds and keeps it while it lives.
     if (voice.outputSource == 0 && voice.state() != VoiceState::Stopped)
         voice.outputSource = output->CreateSource();

@@ -250,7 +250,8 @@ std::vector<AudioClipPtr> Synth::RenderPatch(const SynthPatchDef& patch, const s
     std::vector<AudioClipPtr> clips;
     for (int v = 0; v < variants; ++v) {
         const std::string clipName = VariantName(name, v, variants);
-        clips.push_back(std::make_shared<AudioClip>(clipName, patch.sampleRate, RenderVariant(patch, clipName, v)));
+        clips.push_back(
+            std::make_shared<AudioClip>(clipName, patch.sampleRate, RenderVariant(patch, clipName, v)));
     }
     return clips;
 }

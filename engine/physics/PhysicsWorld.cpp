@@ -376,7 +376,8 @@ void WorldState::BuildCollider(ColliderProxy* proxy) {
     Collider2D* collider = proxy->owner;
     BodyProxy* body = FindOwnerBody(collider);
     if (body && deferringMass) HoldMass(body);
-    if (BodyProxy* previous = BodyOf(proxy); previous && previous != body && deferringMass) HoldMass(previous);
+    if (BodyProxy* previous = BodyOf(proxy); previous && previous != body && deferringMass)
+        HoldMass(previous);
     DestroyFixtures(proxy, true);
     BodyId bodyId = body ? body->self : BodyId{};
     if (proxy->body != bodyId) {
@@ -594,7 +595,8 @@ void WorldState::HoldMass(BodyProxy* proxy) {
 void WorldState::ReleaseMass(BodyProxy* proxy) {
     proxy->massPending = false;
     for (b2Fixture* fixture = proxy->body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-        if (ColliderProxy* collider = ColliderOf(fixture)) fixture->SetDensity(collider->owner->material.density);
+        if (ColliderProxy* collider = ColliderOf(fixture))
+            fixture->SetDensity(collider->owner->material.density);
     }
     ApplyMass(proxy);
 }

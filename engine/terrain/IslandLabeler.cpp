@@ -127,8 +127,9 @@ struct Piece {
 // a texel per group in turn; groups that meet join. The flood ends as soon as no more than one
 // group is still growing: that one is the island's bulk, which keeps its label and is never
 // walked whole. `island` (its size after the cut) loses the pieces; true when a bulk is left.
-bool SplitIsland(const AlphaMask& mask, IslandMap& map, int32_t label, const std::vector<std::pair<int, int>>& seeds,
-                 int32_t tempBase, Island& island, std::vector<Piece>& pieces) {
+bool SplitIsland(const AlphaMask& mask, IslandMap& map, int32_t label,
+                 const std::vector<std::pair<int, int>>& seeds, int32_t tempBase, Island& island,
+                 std::vector<Piece>& pieces) {
     const size_t groups = seeds.size();
     std::vector<size_t> parent(groups);
     std::iota(parent.begin(), parent.end(), size_t{0});
@@ -251,7 +252,8 @@ void RelabelAfterCut(IslandMap& map, const AlphaMask& mask, const TexelRect& cha
                 auto [x, y] = stack.back();
                 stack.pop_back();
                 ForEachTouching(mask, x, y, [&](int nx, int ny) {
-                    if (!area.Contains(nx, ny) || map.labels[index(nx, ny)] != label || groupedAt(nx, ny)) return;
+                    if (!area.Contains(nx, ny) || map.labels[index(nx, ny)] != label || groupedAt(nx, ny))
+                        return;
                     groupedAt(nx, ny) = true;
                     stack.push_back({nx, ny});
                 });

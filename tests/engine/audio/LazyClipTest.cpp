@@ -41,7 +41,8 @@ nlohmann::json Recipe(const Case& c) {
 
 std::vector<AudioClipPtr> RenderEagerly(const Case& c) {
     nlohmann::json recipe = Recipe(c);
-    if (recipe.contains("song")) return {SynthSequencer::Render(SynthPresetReader::ReadSong(recipe.at("song")), c.preset)};
+    if (recipe.contains("song"))
+        return {SynthSequencer::Render(SynthPresetReader::ReadSong(recipe.at("song")), c.preset)};
     return Synth::RenderPatch(SynthPresetReader::ReadPatch(recipe), c.preset);
 }
 

@@ -45,18 +45,36 @@ struct Case {
 
 TEST(IslandRelabel, AgreesWithAFullLabellingAfterEachCut) {
     const Case cases[] = {
-        {"a corner bitten off at the sprite's edge", [] { return AlphaMask(60, 20, 255); },
-         {{{0, 0}, 9, 9, 0}, {{60, 20}, 7, 12, 30}, {{30, 20}, 6, 5, 0}}, {1, 1, 1}},
-        {"a bar cut in two, then one half in two again", [] { return AlphaMask(80, 10, 255); },
-         {{{40, 5}, 6, 30, 0}, {{20, 5}, 4, 30, 10}}, {2, 3}},
-        {"a cut that takes a whole piece away", [] { return Blocks(50, 20, {{2, 2, 30, 18}, {36, 6, 42, 12}}); },
-         {{{39, 9}, 14, 14, 0}}, {1}},
-        {"the larger piece cut in two smaller than the other", [] { return Blocks(50, 20, {{2, 2, 22, 18}, {26, 2, 44, 18}}); },
-         {{{12, 10}, 8, 30, 0}}, {3}},
-        {"a hole makes the larger piece the smaller", [] { return Blocks(50, 20, {{2, 2, 22, 18}, {26, 2, 45, 18}}); },
-         {{{12, 10}, 6, 6, 0}}, {2}},
-        {"a hole in the middle leaves a ring", [] { return AlphaMask(30, 30, 255); },
-         {{{15, 15}, 8, 8, 45}, {{15, 4}, 4, 12, 0}}, {1, 1}},
+        {"a corner bitten off at the sprite's edge",
+         [] { return AlphaMask(60, 20, 255); },
+         {{{0, 0}, 9, 9, 0}, {{60, 20}, 7, 12, 30}, {{30, 20}, 6, 5, 0}},
+         {1, 1, 1}},
+        {"a bar cut in two, then one half in two again",
+         [] { return AlphaMask(80, 10, 255); },
+         {{{40, 5}, 6, 30, 0}, {{20, 5}, 4, 30, 10}},
+         {2, 3}},
+        {"a cut that takes a whole piece away",
+         [] {
+             return Blocks(50, 20, {{2, 2, 30, 18}, {36, 6, 42, 12}});
+         },
+         {{{39, 9}, 14, 14, 0}},
+         {1}},
+        {"the larger piece cut in two smaller than the other",
+         [] {
+             return Blocks(50, 20, {{2, 2, 22, 18}, {26, 2, 44, 18}});
+         },
+         {{{12, 10}, 8, 30, 0}},
+         {3}},
+        {"a hole makes the larger piece the smaller",
+         [] {
+             return Blocks(50, 20, {{2, 2, 22, 18}, {26, 2, 45, 18}});
+         },
+         {{{12, 10}, 6, 6, 0}},
+         {2}},
+        {"a hole in the middle leaves a ring",
+         [] { return AlphaMask(30, 30, 255); },
+         {{{15, 15}, 8, 8, 45}, {{15, 4}, 4, 12, 0}},
+         {1, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -66,9 +84,9 @@ TEST(IslandRelabel, AgreesWithAFullLabellingAfterEachCut) {
         for (size_t i = 0; i < c.cuts.size(); ++i) {
             SCOPED_TRACE(i);
             const Cut& cut = c.cuts[i];
-            TexelRect changed = ApplyStamp(mask, original, StampShape::Hole(),
-                                           StampPlacement::Rotated(cut.centre, cut.width, cut.height, cut.angle),
-                                           StampMode::Cut);
+            TexelRect changed = ApplyStamp(
+                mask, original, StampShape::Hole(),
+                StampPlacement::Rotated(cut.centre, cut.width, cut.height, cut.angle), StampMode::Cut);
             ASSERT_FALSE(changed.IsEmpty());
             RelabelAfterCut(map, mask, changed);
             IslandMap full = LabelIslands(mask);
@@ -79,7 +97,8 @@ TEST(IslandRelabel, AgreesWithAFullLabellingAfterEachCut) {
                 AlphaMask alone = mask;
                 for (int y = 0; y < mask.height(); ++y) {
                     for (int x = 0; x < mask.width(); ++x) {
-                        if (full.LabelAt(x, y) >= 0 && full.LabelAt(x, y) != static_cast<int32_t>(keep)) alone.Set(x, y, 0);
+                        if (full.LabelAt(x, y) >= 0 && full.LabelAt(x, y) != static_cast<int32_t>(keep))
+                            alone.Set(x, y, 0);
                     }
                 }
                 ExpectSameMap(KeepOnlyIsland(full, static_cast<int>(keep)), LabelIslands(alone));
@@ -101,10 +120,10 @@ TEST(IslandRelabel, AgreesOnNoisyMasksUnderManySmallCuts) {
         IslandMap map = LabelIslands(mask);
         std::uniform_real_distribution<float> x(-2, 50), y(-2, 38), size(1.5f, 7.0f), angle(0, 90);
         for (int cut = 0; cut < 40; ++cut) {
-            TexelRect changed = ApplyStamp(mask, original, StampShape::Crater(),
-                                           StampPlacement::Rotated({x(random), y(random)}, size(random),
-                                                                   size(random), angle(random)),
-                                           StampMode::Cut);
+            TexelRect changed = ApplyStamp(
+                mask, original, StampShape::Crater(),
+                StampPlacement::Rotated({x(random), y(random)}, size(random), size(random), angle(random)),
+                StampMode::Cut);
             if (changed.IsEmpty()) continue;
             RelabelAfterCut(map, mask, changed);
             SCOPED_TRACE(testing::Message() << "trial " << trial << " cut " << cut);
