@@ -22,6 +22,11 @@ struct TimedDestroy {
 };
 std::vector<TimedDestroy> timedDestroys;
 ObjectRegistry::BuildScope* currentScope = nullptr;
+uint64_t componentStamps = 0;
+
+uint64_t NextComponentStamp() {
+    return ++componentStamps;
+}
 
 template <class Callback>
 void ForEachLive(Callback&& callback) {
@@ -56,6 +61,7 @@ GameObject* ObjectRegistry::NewObject(const std::string& name, Transform* parent
 void ObjectRegistry::Attach(GameObject* object, Component* component) {
     component->owner = object;
     object->components.emplace_back(component);
+    object->componentStamp = NextComponentStamp();
     // Transforms have no callbacks; keeping them out halves the update loops.
     if (component != object->transformComponent) behaviours.push_back(component);
     if (!object->awaitingActivation && object->activeInHierarchy()) ActivateComponent(component);
@@ -266,6 +272,7 @@ void ObjectRegistry::FinishDestroy(Component* component) {
     std::replace(behaviours.begin(), behaviours.end(), component, static_cast<Component*>(nullptr));
     behavioursHaveHoles = true;
     list.erase(found);
+    object->componentStamp = NextComponentStamp();
 }
 
 void ObjectRegistry::FinishDestroy(GameObject* object) {
