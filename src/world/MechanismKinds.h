@@ -1,0 +1,36 @@
+#pragma once
+// The level mechanisms as level object kinds: what a level file may place besides enemies and
+// structures (explosive barrels and boxes, fuses, the caged mage), how each is built and
+// which tuning values it reads.
+#include "engine/core/GameObject.h"
+#include "src/level/LevelDef.h"
+
+namespace ff {
+
+class MechanismKinds {
+public:
+    static constexpr const char* kBarrel = "Barrel";
+    static constexpr const char* kExplosiveBox = "ExplosiveBox";
+    static constexpr const char* kBarrelPicture = "assets/art/mechanisms/barrel.svg";
+    static constexpr const char* kBoxPicture = "assets/art/mechanisms/explosive_box.svg";
+    static constexpr Vec2 kBarrelSize{1.0f, 1.25f};  // units, as drawn
+    static constexpr Vec2 kBoxSize{1.0f, 1.0f};      // units, as drawn
+    static constexpr float kBarrelMass = 10.0f;      // kg
+    static constexpr float kBoxMass = 8.0f;          // kg
+
+    static constexpr const char* kFuse = "Fuse";
+    static constexpr size_t kMaxFusePoints = 32;
+
+    static void RegisterLevelKinds();
+    // The mechanisms' spawnable templates (the connection gear); idempotent. The Level scene
+    // registers them before it builds the level.
+    static void RegisterTemplates();
+
+    // An explosive barrel (isBarrel) or box at the placement, tuned by its values.
+    static GameObject* BuildBarrel(const PlacedObjectDef& placement, Transform* parent, bool isBarrel);
+    // A fuse along the placement's path (offsets from its position, turned by its rotation); its
+    // charge is the barrel at its last point.
+    static GameObject* BuildFuse(const PlacedObjectDef& placement, Transform* parent);
+};
+
+}  // namespace ff
