@@ -28,7 +28,7 @@ struct HillBand {
     int sortingOrder;
 };
 constexpr HillBand kBands[] = {{"hills_far", -16.0f, -4300}, {"hills_near", -18.0f, -4100}};
-constexpr float kHillPixelsPerUnit = 16.0f;  // the tiles are large and soft; 768 px make 48 units
+constexpr float kHillPixelsPerUnit = 32.0f;  // the tiles are large and soft; 1536 px make 48 units
 constexpr float kTileWidth = 48.0f;          // units
 constexpr float kFirstTileX = -120.0f, kLastTileX = 900.0f;
 

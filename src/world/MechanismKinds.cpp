@@ -8,6 +8,7 @@
 #include "src/level/LevelObjectKinds.h"
 #include "src/level/PlacementTuning.h"
 #include "src/frame/PooledObjectType.h"
+#include "src/world/CagedMage.h"
 #include "src/world/ExplosiveBarrel.h"
 #include "src/world/FollowConnection.h"
 #include "src/world/Fuse.h"
@@ -23,6 +24,7 @@ constexpr ValueRange kForce{0.0f, 5000.0f};      // N
 constexpr ValueRange kHoleSize{0.0f, 40.0f};     // units
 constexpr ValueRange kScorch{0.0f, 3.0f};        // ScorchType
 constexpr ValueRange kBurningSpeed{0.001f, 0.2f};  // units per physics step: 0.05 to 10 units/s
+constexpr ValueRange kHits{1.0f, 50.0f};
 constexpr int kBarrelOrder = 2;                  // over structures and their pieces
 
 const std::vector<TuningKey> kBarrelKeys = {
@@ -78,6 +80,8 @@ void MechanismKinds::RegisterTemplates() {
 void MechanismKinds::RegisterLevelKinds() {
     LevelObjectKinds::Register(LevelObjectCategory::Prop,
                                {kFuse, {{"burningSpeed", kBurningSpeed}}, BuildFuse, kMaxFusePoints});
+    LevelObjectKinds::Register(LevelObjectCategory::Prop,
+                               {CagedMage::kKind, {{"cannonHealth", kHits}}, CagedMage::Build});
     for (bool isBarrel : {true, false}) {
         LevelObjectKinds::Register(LevelObjectCategory::Barrel,
                                    {isBarrel ? kBarrel : kExplosiveBox, kBarrelKeys,

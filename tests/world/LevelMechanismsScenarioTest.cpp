@@ -1,7 +1,9 @@
 // End to end in the mechanisms test level (Level_TestMechanisms): a rocket sets off one barrel
 // and that barrel its neighbour; a lit fuse burns along its path to a box that explodes; a welded
 // joint moves to the structure its side still touches when its own goes, and goes when nothing
-// is left to touch. Screenshots: screenshots/mechanisms_barrels.png, mechanisms_fuse_burning.png.
+// is left to touch; the caged mage is freed once her frost cannon is down. Screenshots:
+// screenshots/mechanisms_barrels.png, mechanisms_battle.png, mechanisms_fuse_burning.png,
+// mechanisms_caged_mage.png.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +17,7 @@
 #include "src/world/D2DConnection.h"
 #include "src/world/ExplosiveBarrel.h"
 #include "src/world/Fuse.h"
+#include "src/world/MageWomanController.h"
 #include "tests/player/LevelSceneFixture.h"
 #include "tests/world/StructureTestScene.h"
 
@@ -52,10 +55,31 @@ protected:
         }
         return nullptr;
     }
-    static void Screenshot(const std::string& name) {
+    // A close view of the point, the level camera held still for it.
+    static void Screenshot(const std::string& name, Vec2 centre, float size = 5.0f) {
+        Camera* camera = Camera::main();
+        ASSERT_NE(camera, nullptr);
+        auto* follow = camera->GetComponent<CameraController>();
+        const Vec2 wasAt = camera->transform()->position();
+        const float wasSize = camera->orthographicSize;
+        if (follow) follow->SetEnabled(false);
+        camera->transform()->SetPosition(centre);
+        camera->orthographicSize = size;
         RenderSystem::RequestScreenshot(test::BuildOutputPath(name));
         Engine::RunFrame();
         EXPECT_TRUE(RenderSystem::LastScreenshotSaved()) << name;
+        camera->transform()->SetPosition(wasAt);
+        camera->orthographicSize = wasSize;
+        if (follow) follow->SetEnabled(true);
+    }
+    static void KillerAt(Vec2 position, float radius) {
+        const std::string key = ToString(PooledObjectType::KillerRadius);
+        GameObject* killer = Instantiate(Templates::Acquire(key));
+        Templates::Release(key);
+        killer->GetComponent<KillerRadius>()->Setup(radius, DamageKind::Regular, 0);
+        killer->transform()->SetPosition(position);
+        killer->SetActive(true);
+        Engine::RunForSeconds(0.15);  // it has met what it overlaps and is gone
     }
 };
 
@@ -64,7 +88,7 @@ TEST_F(LevelMechanismsScenario, ARocketSetsOffOneBarrelAndThatBarrelItsNeighbour
     ASSERT_EQ(barrels.size(), 3u);
     Ref<ExplosiveBarrel> hit = barrels[0], neighbour = barrels[1], box = barrels[2];
     EXPECT_TRUE(hit->isBarrel && neighbour->isBarrel && !box->isBarrel);
-    Screenshot("mechanisms_barrels.png");
+    Screenshot("mechanisms_barrels.png", {10.5f, -7.0f});
 
     const std::string key = ToString(PooledObjectType::RegularRocket);
     GameObject* rocket = Instantiate(Templates::Acquire(key), Vec2{3.0f, -9.4f}, 0.0f);
@@ -77,7 +101,11 @@ TEST_F(LevelMechanismsScenario, ARocketSetsOffOneBarrelAndThatBarrelItsNeighbour
     int hitFrame = -1, neighbourFrame = -1;
     for (int frame = 0; frame < 240 && neighbourFrame < 0; ++frame) {
         Engine::RunFrame();
-        if (hitFrame < 0 && (!hit || hit->hasExplodedFlag())) hitFrame = frame;
+        if (hitFrame < 0 && (!hit || hit->hasExplodedFlag())) {
+            hitFrame = frame;
+            // The next frame shows the blast, with the backdrop and clouds behind the battle.
+            RenderSystem::RequestScreenshot(test::BuildOutputPath("mechanisms_battle.png"));
+        }
         if (!neighbour || neighbour->hasExplodedFlag()) neighbourFrame = frame;
     }
     ASSERT_GE(hitFrame, 0) << "the rocket set the first barrel off";
@@ -99,20 +127,14 @@ TEST_F(LevelMechanismsScenario, ALitFuseBurnsAlongItsPathToTheBoxAndTheBoxExplod
     const Vec2 first = fuse->path().front();
 
     // An explosion's killer radius lights the first point.
-    const std::string key = ToString(PooledObjectType::KillerRadius);
-    GameObject* killer = Instantiate(Templates::Acquire(key));
-    Templates::Release(key);
-    killer->GetComponent<KillerRadius>()->Setup(0.4f, DamageKind::Regular, 0);
-    killer->transform()->SetPosition(first + Vec2{-0.2f, 0.0f});
-    killer->SetActive(true);
-    Engine::RunForSeconds(0.1);
+    KillerAt(first + Vec2{-0.2f, 0.0f}, 0.4f);
     ASSERT_TRUE(fuse->isLeftBurning());
 
-    Engine::RunForSeconds(2.0);
+    Engine::RunForSeconds(1.95);
     ASSERT_TRUE(fuse);
     EXPECT_GT(fuse->leftFlame().x, first.x + 1.7f) << "about a unit a second";
     EXPECT_TRUE(box);
-    Screenshot("mechanisms_fuse_burning.png");
+    Screenshot("mechanisms_fuse_burning.png", {27.5f, -8.0f}, 3.0f);
 
     Engine::RunForSeconds(3.0);
     EXPECT_FALSE(fuse) << "burnt to its end";
@@ -139,6 +161,51 @@ TEST_F(LevelMechanismsScenario, AWeldedJointMovesToWhatItsSideTouchesAndGoesWhen
     Engine::RunForSeconds(0.1);
     EXPECT_FALSE(joint) << "nothing holds the arm any more";
     EXPECT_EQ(arm->GetComponent<D2DConnection>(), nullptr);
+}
+
+TEST_F(LevelMechanismsScenario, TheCagedMageIsFreedByThreeHitsOnceHerFrostCannonIsDown) {
+    MageWomanController* mage = MageWomanController::Instance();
+    ASSERT_NE(mage, nullptr);
+    Ref<FakeEnemyController> placeholder(mage->transform()->Find("Cage")->gameObject()->GetComponent<FakeEnemyController>());
+    ASSERT_TRUE(placeholder);
+    const Vec2 cage = mage->transform()->position();
+    const Vec2 cannon = mage->canonAnim->transform()->position();
+    auto shows = [&](size_t look) { return mage->cageSprites[look]->color.a > 0.5f; };
+    Screenshot("mechanisms_caged_mage.png", cage + Vec2{-1.5f, 0.5f}, 4.0f);
+
+    // While the cannon stands, every crack heals.
+    for (int hit = 0; hit < 3; ++hit) {
+        KillerAt(cage, 0.5f);
+        EXPECT_EQ(mage->cageHealth, 3);
+        EXPECT_TRUE(shows(1)) << "cracked";
+        Engine::RunForSeconds(1.2);
+        EXPECT_TRUE(shows(0) && !shows(1)) << "and whole again 1.2 s after the hit";
+    }
+    for (int hit = 0; hit < 3; ++hit) KillerAt(cannon, 0.5f);
+    ASSERT_TRUE(mage->cannonDestroyed());
+    EXPECT_FALSE(mage->canonAnim->activeSelf());
+    for (const auto& part : mage->cannonParts) {
+        ASSERT_TRUE(part);
+        EXPECT_TRUE(part->enabled());
+        EXPECT_EQ(part->attachedRigidbody()->bodyType(), RigidbodyType2D::Dynamic) << "the cannon falls apart";
+    }
+
+    KillerAt(cage, 0.5f);
+    KillerAt(cage, 0.5f);
+    EXPECT_EQ(mage->cageHealth, 1);
+    EXPECT_TRUE(shows(2)) << "the second crack stays";
+    EXPECT_FALSE(placeholder->isDead);
+    KillerAt(cage, 0.5f);
+    EXPECT_TRUE(mage->isFreed());
+    EXPECT_TRUE(placeholder->isDead) << "her stage counts the cage as beaten";
+    for (const auto& look : mage->cageSprites) EXPECT_FALSE(look->gameObject()->activeSelf());
+    for (const auto& bar : mage->explodableParts) {
+        ASSERT_TRUE(bar);
+        EXPECT_TRUE(bar->gameObject()->activeInHierarchy());
+        EXPECT_GE(std::abs(bar->angularVelocity()), 100.0f) << "the bars fly off spinning";
+    }
+    KillerAt(cage, 0.5f);
+    EXPECT_EQ(mage->cageHealth, -1) << "later hits only count down";
 }
 
 }  // namespace
