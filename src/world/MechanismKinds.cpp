@@ -3,12 +3,15 @@
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "src/level/LevelObjectKinds.h"
 #include "src/level/PlacementTuning.h"
 #include "src/frame/PooledObjectType.h"
+#include "src/world/Bone.h"
 #include "src/world/CagedMage.h"
+#include "src/world/Chest.h"
 #include "src/world/ExplosiveBarrel.h"
 #include "src/world/FollowConnection.h"
 #include "src/world/Fuse.h"
@@ -26,6 +29,27 @@ constexpr ValueRange kScorch{0.0f, 3.0f};        // ScorchType
 constexpr ValueRange kBurningSpeed{0.001f, 0.2f};  // units per physics step: 0.05 to 10 units/s
 constexpr ValueRange kHits{1.0f, 50.0f};
 constexpr int kBarrelOrder = 2;                  // over structures and their pieces
+constexpr float kChestMass = 5.0f;               // kg
+
+std::vector<Vec2> BoxOutline(Vec2 size) {
+    const Vec2 h = size * 0.5f;
+    return {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+}
+
+// A prop's object: its picture and a box-shaped polygon collider on a body, at the placement.
+GameObject* PropObject(const char* name, const char* picture, Vec2 size, const PlacedObjectDef& placement,
+                       Transform* parent) {
+    GameObject* object = GameObject::Create(name, parent);
+    object->layer = LayerMask::NameToLayer(kStructureLayer);
+    object->transform()->SetPosition(placement.position);
+    object->transform()->SetRotation(placement.rotation);
+    auto* look = object->AddComponent<SpriteRenderer>();
+    look->sprite = Sprite::Load(picture);
+    look->sortingOrder = kBarrelOrder;
+    object->AddComponent<Rigidbody2D>();
+    object->AddComponent<PolygonCollider2D>()->SetPoints(BoxOutline(size));
+    return object;
+}
 
 const std::vector<TuningKey> kBarrelKeys = {
     {"playerDamage", kDamage},     {"penetrateConcrete", kFlag}, {"destructionRadius", kRadius},
@@ -72,6 +96,22 @@ GameObject* MechanismKinds::BuildFuse(const PlacedObjectDef& placement, Transfor
     return fuse->gameObject();
 }
 
+GameObject* MechanismKinds::BuildChest(const PlacedObjectDef& placement, Transform* parent) {
+    GameObject* chest = PropObject(kChest, "assets/art/mechanisms/chest.svg", kChestSize, placement, parent);
+    chest->tag = Chest::kTag;
+    chest->GetComponent<Rigidbody2D>()->SetMass(kChestMass);
+    chest->AddComponent<Chest>();
+    return chest;
+}
+
+GameObject* MechanismKinds::BuildBone(const PlacedObjectDef& placement, Transform* parent) {
+    GameObject* bone = PropObject(kBone, "assets/art/mechanisms/bone.svg", kBoneSize, placement, parent);
+    bone->GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    bone->GetComponent<PolygonCollider2D>()->SetIsTrigger(true);
+    bone->AddComponent<Bone>();
+    return bone;
+}
+
 void MechanismKinds::RegisterTemplates() {
     const std::string gear = ToString(PooledObjectType::ConnectionGear);
     if (!Templates::Has(gear)) Templates::Register(gear, FollowConnection::BuildTemplate);
@@ -82,6 +122,8 @@ void MechanismKinds::RegisterLevelKinds() {
                                {kFuse, {{"burningSpeed", kBurningSpeed}}, BuildFuse, kMaxFusePoints});
     LevelObjectKinds::Register(LevelObjectCategory::Prop,
                                {CagedMage::kKind, {{"cannonHealth", kHits}}, CagedMage::Build});
+    LevelObjectKinds::Register(LevelObjectCategory::Prop, {kChest, {}, BuildChest});
+    LevelObjectKinds::Register(LevelObjectCategory::Prop, {kBone, {}, BuildBone});
     for (bool isBarrel : {true, false}) {
         LevelObjectKinds::Register(LevelObjectCategory::Barrel,
                                    {isBarrel ? kBarrel : kExplosiveBox, kBarrelKeys,

@@ -1,6 +1,6 @@
 #pragma once
 // The level mechanisms as level object kinds: what a level file may place besides enemies and
-// structures (explosive barrels and boxes, fuses, the caged mage), how each is built and
+// structures (explosive barrels and boxes, fuses, chests, bones, the caged mage), how each is built and
 // which tuning values it reads.
 #include "engine/core/GameObject.h"
 #include "src/level/LevelDef.h"
@@ -19,6 +19,10 @@ public:
     static constexpr float kBoxMass = 8.0f;          // kg
 
     static constexpr const char* kFuse = "Fuse";
+    static constexpr const char* kChest = "Chest";
+    static constexpr const char* kBone = "Bone";
+    static constexpr Vec2 kChestSize{1.2f, 0.9f};  // units, as drawn
+    static constexpr Vec2 kBoneSize{1.5f, 0.5f};
     static constexpr size_t kMaxFusePoints = 32;
 
     static void RegisterLevelKinds();
@@ -31,6 +35,9 @@ public:
     // A fuse along the placement's path (offsets from its position, turned by its rotation); its
     // charge is the barrel at its last point.
     static GameObject* BuildFuse(const PlacedObjectDef& placement, Transform* parent);
+    // A chest an explosion sends to the player, and a bone that turns solid once one has passed.
+    static GameObject* BuildChest(const PlacedObjectDef& placement, Transform* parent);
+    static GameObject* BuildBone(const PlacedObjectDef& placement, Transform* parent);
 };
 
 }  // namespace ff
