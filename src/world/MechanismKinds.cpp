@@ -15,6 +15,7 @@
 #include "src/world/ExplosiveBarrel.h"
 #include "src/world/FollowConnection.h"
 #include "src/world/Fuse.h"
+#include "src/world/HangingLantern.h"
 #include "src/world/StructureFactory.h"
 
 namespace ff {
@@ -124,6 +125,8 @@ void MechanismKinds::RegisterLevelKinds() {
                                {CagedMage::kKind, {{"cannonHealth", kHits}}, CagedMage::Build});
     LevelObjectKinds::Register(LevelObjectCategory::Prop, {kChest, {}, BuildChest});
     LevelObjectKinds::Register(LevelObjectCategory::Prop, {kBone, {}, BuildBone});
+    LevelObjectKinds::Register(LevelObjectCategory::Prop,
+                               {HangingLantern::kKind, {{"bracket", kFlag}}, HangingLantern::Build});
     for (bool isBarrel : {true, false}) {
         LevelObjectKinds::Register(LevelObjectCategory::Barrel,
                                    {isBarrel ? kBarrel : kExplosiveBox, kBarrelKeys,
