@@ -1,8 +1,11 @@
 #include "src/world/D2DConnection.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/physics/FixedJoint2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "src/frame/AssetLoader.h"
 #include "src/world/FollowConnection.h"
@@ -10,17 +13,55 @@
 
 namespace ff {
 
+namespace {
+constexpr float kSampleSpacing = 0.25f;  // units between the outline points that look for a neighbour
+
+bool HoldsJoint(const Collider2D* candidate, const Rigidbody2D* own) {
+    return candidate && !candidate->isTrigger() && candidate->attachedRigidbody() &&
+           candidate->attachedRigidbody() != own;
+}
+
+// The first body a solid Default collider brings within reach of the polygon's outline: points
+// along every edge, stepped out to both sides (the inner one lies in the polygon's own body).
+Rigidbody2D* BodyNearOutline(const PolygonCollider2D& polygon, int layerMask) {
+    const Transform* t = polygon.transform();
+    const Rigidbody2D* own = polygon.attachedRigidbody();
+    for (int path = 0; path < polygon.pathCount(); ++path) {
+        const std::vector<Vec2>& points = polygon.GetPath(path);
+        for (size_t i = 0; i < points.size(); ++i) {
+            const Vec2 a = t->TransformPoint(points[i] + polygon.offset());
+            const Vec2 b = t->TransformPoint(points[(i + 1) % points.size()] + polygon.offset());
+            const float length = Vec2::Distance(a, b);
+            if (length <= 0.0f) continue;
+            const Vec2 normal = Vec2{b.y - a.y, a.x - b.x} / length;
+            const int samples = std::max(1, static_cast<int>(std::ceil(length / kSampleSpacing)));
+            for (int k = 0; k <= samples; ++k) {
+                const Vec2 at = Vec2::Lerp(a, b, static_cast<float>(k) / static_cast<float>(samples));
+                for (float side : {1.0f, -1.0f}) {
+                    for (Collider2D* near : Physics2D::OverlapPointAll(at + normal * (side * D2DConnection::kTouchReach), layerMask)) {
+                        if (HoldsJoint(near, own)) return near->attachedRigidbody();
+                    }
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
 Rigidbody2D* D2DConnection::TouchedBody(const Collider2D* collider) {
     if (!collider) return nullptr;
+    const int defaultLayer = LayerMask::GetMask({kStructureLayer});
     ContactFilter2D filter;
     filter.useTriggers = false;
-    filter.SetLayerMask(LayerMask::GetMask({kStructureLayer}));
+    filter.SetLayerMask(defaultLayer);
     std::array<Collider2D*, kTouchResults> results{};
     const int count = collider->Overlap(filter, results);
     for (int i = 0; i < count; ++i) {
         if (Rigidbody2D* body = results[static_cast<size_t>(i)]->attachedRigidbody()) return body;
     }
-    return nullptr;
+    const auto* polygon = dynamic_cast<const PolygonCollider2D*>(collider);
+    return polygon ? BodyNearOutline(*polygon, defaultLayer) : nullptr;
 }
 
 PolygonCollider2D* D2DConnection::PolygonColliderOf(const GameObject& object) {

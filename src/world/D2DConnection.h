@@ -20,11 +20,15 @@ namespace ff {
 class D2DConnection : public Component {
 public:
     static constexpr int kTouchResults = 5;
+    // The outlines traced from destructible sprites that rest side by side lie up to a texel
+    // apart, so a polygon also touches what lies within this reach of its outline.
+    static constexpr float kTouchReach = 0.1f;  // units
 
     Ref<Joint2D> joint;  // set by the builder: an object may carry several joints
 
     // The body the collider touches (the first of up to kTouchResults solid "Default" colliders of
-    // other bodies), or null when it touches none.
+    // other bodies it overlaps, else for a polygon the first within kTouchReach of its outline),
+    // or null when it touches none.
     static Rigidbody2D* TouchedBody(const Collider2D* collider);
     // The first enabled polygon collider in the object or its children.
     static PolygonCollider2D* PolygonColliderOf(const GameObject& object);
