@@ -31,7 +31,7 @@ struct StructurePlacement {
 struct JointDef {
     bool hinge = false;   // "hinge" turns about the anchor, "fixed" holds rigidly
     bool welded = false;  // "welded" holds rigidly and moves to what a holds on to when b goes
-    std::string a;       // structure ids; the joint is carried by a
+    std::string a;        // structure ids; the joint is carried by a
     std::string b;
     Vec2 anchor;  // world position of the joint
 };

@@ -363,8 +363,8 @@ bool ReadPath(ObjectReader& piece, const LevelObjectKind& kind, PlacedObjectDef&
     }
     if (!path->is_array() || path->size() < LevelObjectKind::kMinPathPoints ||
         path->size() > kind.maxPathPoints) {
-        piece.Problem(field, "expected a list of " + std::to_string(LevelObjectKind::kMinPathPoints) + " to " +
-                                 std::to_string(kind.maxPathPoints) + " points [x, y]");
+        piece.Problem(field, "expected a list of " + std::to_string(LevelObjectKind::kMinPathPoints) +
+                                 " to " + std::to_string(kind.maxPathPoints) + " points [x, y]");
         return false;
     }
     for (size_t i = 0; i < path->size(); ++i) {

@@ -9,7 +9,8 @@
 //                                 "rect": [left, bottom, width, height] } ],
 //                   "structures": [ { "id": "roof", "material": "Wood", "shape": "Beam", "size": [w, h],
 //                                     "position": [x, y], "rotation": 0, "static": false } ],
-//                   "joints": [ { "kind": "fixed" | "hinge" | "welded", "a": "roof", "b": "post", "anchor": [x, y] } ],
+//                   "joints": [ { "kind": "fixed" | "hinge" | "welded", "a": "roof", "b": "post",
+//                                 "anchor": [x, y] } ],
 //                   "enemies": [ { "kind": "Dummy", "position": [x, y], "facing": "left",
 //                                  "tuning": { "height": 2.4 } } ],
 //                   "barrels": [...], "shields": [...], "props": [...]  (placed like enemies; a kind laid

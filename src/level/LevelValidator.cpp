@@ -165,11 +165,13 @@ void CheckFuses(const LevelDef& level, LevelIssues& issues) {
             const PlacedObjectDef& fuse = stage.props[i];
             if (fuse.kind != MechanismKinds::kFuse || fuse.path.empty()) continue;
             const Vec2 end = fuse.position + Vec2::Rotate(fuse.path.back(), fuse.rotation);
-            const bool charged = std::any_of(stage.barrels.begin(), stage.barrels.end(), [&](const PlacedObjectDef& b) {
-                const Vec2 size =
-                    b.kind == MechanismKinds::kBarrel ? MechanismKinds::kBarrelSize : MechanismKinds::kBoxSize;
-                return Vec2::Distance(b.position, end) <= Fuse::kChargeSearchRadius + 0.5f * size.Length();
-            });
+            const bool charged =
+                std::any_of(stage.barrels.begin(), stage.barrels.end(), [&](const PlacedObjectDef& b) {
+                    const Vec2 size = b.kind == MechanismKinds::kBarrel ? MechanismKinds::kBarrelSize
+                                                                        : MechanismKinds::kBoxSize;
+                    return Vec2::Distance(b.position, end) <=
+                           Fuse::kChargeSearchRadius + 0.5f * size.Length();
+                });
             if (!charged) {
                 issues.Add(LevelIssueKind::Layout, static_cast<int>(s), stage.name, StageField(s, "props", i),
                            "the fuse ends at (" + Units(end.x) + ", " + Units(end.y) +

@@ -18,7 +18,8 @@ namespace ff {
 namespace {
 constexpr const char* kBackdropLayer = "Background";
 constexpr std::array<const char*, Backdrop::kIslandCount> kIslandLooks = {"summer", "winter"};
-constexpr std::array<const char*, Backdrop::kIslandCount> kSceneryKeys = {"Scenery_Island1", "Scenery_Island2"};
+constexpr std::array<const char*, Backdrop::kIslandCount> kSceneryKeys = {"Scenery_Island1",
+                                                                          "Scenery_Island2"};
 
 // The scenery's hills: a far and a near band, each a row of tiles wide enough for the longest
 // level, behind the clouds and in front of them.
@@ -90,7 +91,8 @@ void BuildCloud(GameObject& root, const CloudLook& look) {
 int Backdrop::CurrentIsland() {
     const int island = Storage::GetInt(SaveKeys::CurrentIsland);
     if (island >= 0 && island < kIslandCount) return island;
-    Log::Warning("Backdrop: stored island ", island, " is not one of the ", kIslandCount, "; island 1 is shown");
+    Log::Warning("Backdrop: stored island ", island, " is not one of the ", kIslandCount,
+                 "; island 1 is shown");
     return 0;
 }
 
@@ -101,12 +103,14 @@ const char* Backdrop::SceneryKey(int island) {
 void Backdrop::RegisterTemplates() {
     for (int island = 0; island < kIslandCount; ++island) {
         if (!Templates::Has(SceneryKey(island)))
-            Templates::Register(SceneryKey(island), [island](GameObject& root) { BuildScenery(root, island); });
+            Templates::Register(SceneryKey(island),
+                                [island](GameObject& root) { BuildScenery(root, island); });
     }
     for (size_t i = 0; i < kClouds.size(); ++i) {
         const std::string key = ToString(kCloudTypes[i]);
         const CloudLook look = kClouds[i];
-        if (!Templates::Has(key)) Templates::Register(key, [look](GameObject& root) { BuildCloud(root, look); });
+        if (!Templates::Has(key))
+            Templates::Register(key, [look](GameObject& root) { BuildCloud(root, look); });
     }
 }
 

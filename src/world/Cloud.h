@@ -17,8 +17,8 @@ class Cloud : public Component {
 public:
     static constexpr float kBehindCamera = 100.0f;  // units left of the camera where it goes out
 
-    float speed = 0.01f;         // units per physics step, not scaled by time
-    float parallaxEffect = 0.5f;  // share of the camera's motion it moves against
+    float speed = 0.01f;                                // units per physics step, not scaled by time
+    float parallaxEffect = 0.5f;                        // share of the camera's motion it moves against
     std::vector<std::shared_ptr<Sprite>> cloudSprites;  // one per island
 
     void Start() override;

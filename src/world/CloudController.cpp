@@ -7,7 +7,8 @@
 namespace ff {
 
 void CloudController::Start() {
-    if (LevelProgression* progression = LevelProgression::Instance(); progression && progression->StageCount() > 0) {
+    if (LevelProgression* progression = LevelProgression::Instance();
+        progression && progression->StageCount() > 0) {
         stages = progression->StageCount();
         if (const Ref<GameObject>& last = progression->StageAt(stages - 1).stageParent)
             lastStage = last->transform()->position().x;
@@ -33,7 +34,8 @@ Task<> CloudController::SpawnCloud(Ref<CloudController> self, bool initial) {
     float x = lastStage + kBeyondLastStage;
     if (initial) x *= Uniform(0.0f, 1.0f);
     GameObject* cloud = Instantiate(cloudTemplate, Vec2{x, Uniform(kLowestY, kHighestY)}, 0.0f);
-    if (auto* look = cloud->GetComponent<SpriteRenderer>(); look && look->sortingOrder == kReferenceSortingOrder) {
+    if (auto* look = cloud->GetComponent<SpriteRenderer>();
+        look && look->sortingOrder == kReferenceSortingOrder) {
         look->sortingOrder += sortingCounter + 1;
         ++sortingCounter;
     }

@@ -17,7 +17,7 @@ namespace ff {
 class CloudController : public Component {
 public:
     static constexpr int kCloudsPerStage = 5;
-    static constexpr float kFirstSpawnWait = 3.0f;                  // s
+    static constexpr float kFirstSpawnWait = 3.0f;                         // s
     static constexpr float kSpawnWaitLow = 40.0f, kSpawnWaitHigh = 60.0f;  // s
     static constexpr int kReferenceSortingOrder = -4180;
     static constexpr float kBeyondLastStage = 110.0f;  // units

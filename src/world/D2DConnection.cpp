@@ -38,7 +38,8 @@ Rigidbody2D* BodyNearOutline(const PolygonCollider2D& polygon, int layerMask) {
             for (int k = 0; k <= samples; ++k) {
                 const Vec2 at = Vec2::Lerp(a, b, static_cast<float>(k) / static_cast<float>(samples));
                 for (float side : {1.0f, -1.0f}) {
-                    for (Collider2D* near : Physics2D::OverlapPointAll(at + normal * (side * D2DConnection::kTouchReach), layerMask)) {
+                    for (Collider2D* near : Physics2D::OverlapPointAll(
+                             at + normal * (side * D2DConnection::kTouchReach), layerMask)) {
                         if (HoldsJoint(near, own)) return near->attachedRigidbody();
                     }
                 }
@@ -140,13 +141,15 @@ bool D2DConnection::Retarget(D2DConnection& connection, const Collider2D* collid
     connection.joint->SetEnabled(true);
     connection.heldBody = body;
     connection.holding = true;
-    if (auto* destructible = body->GetComponent<DestructibleSprite>(); destructible != connection.connectedDestructible.Get()) {
+    if (auto* destructible = body->GetComponent<DestructibleSprite>();
+        destructible != connection.connectedDestructible.Get()) {
         connection.connectedDestructible = destructible;
-        connection.connectedSplit = destructible ? destructible->split.Subscribe(
-                                                       [&connection](const std::vector<Ref<DestructibleSprite>>&) {
-                                                           connection.pending = Check::OwnSide;
-                                                       })
-                                                 : Subscription{};
+        connection.connectedSplit =
+            destructible
+                ? destructible->split.Subscribe([&connection](const std::vector<Ref<DestructibleSprite>>&) {
+                      connection.pending = Check::OwnSide;
+                  })
+                : Subscription{};
     }
     return true;
 }

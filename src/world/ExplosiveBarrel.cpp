@@ -123,7 +123,8 @@ void ExplosiveBarrel::ExplodeVisually() {
 Task<> ExplosiveBarrel::ExplodeSequence(Ref<ExplosiveBarrel> self, bool withDamage) {
     const Vec2 centre = transform()->position();
     if (withDamage) {
-        GameObject* radiusTemplate = co_await AssetLoader::GetPooledObject(PooledObjectType::DestructionRadius);
+        GameObject* radiusTemplate =
+            co_await AssetLoader::GetPooledObject(PooledObjectType::DestructionRadius);
         if (!self || !radiusTemplate) co_return;
         PlaceExplosionPart(radiusTemplate, centre, [&](GameObject& part) {
             if (auto* radius = part.GetComponent<DestructionRadius>())

@@ -21,7 +21,7 @@ class ExplosiveBarrel : public Component {
 public:
     static constexpr const char* kTag = "Barrel";
     static constexpr float kWarningSeconds = 1.5f;
-    static constexpr float kHitSpeed = 10.0f;     // units/s a hit must exceed
+    static constexpr float kHitSpeed = 10.0f;      // units/s a hit must exceed
     static constexpr float kHitMomentum = 125.0f;  // kg*units/s the hitting body must exceed
     static constexpr float kConcreteShare = 0.7f;  // of groundHoleSize without penetrateConcrete
     static constexpr int kBurnPuffs = 10;          // flame emissions 0.2 s apart before it explodes
@@ -34,12 +34,12 @@ public:
     bool penetrateConcrete = false;  // the concrete hole has the full size
     float destructionRadius = 4.0f;  // units
     ScorchType scorchType = ScorchType::Fire;
-    float killerRadius = 4.0f;  // units
-    float blastRadius = 6.0f;   // units
-    int blastForce = 700;       // N
-    float blastLifetime = 0.13f;  // s
-    float animationSize = 1.5f;   // scale of the explosion effect
-    bool isBarrel = false;        // the barrel's sound instead of the wooden box's
+    float killerRadius = 4.0f;                              // units
+    float blastRadius = 6.0f;                               // units
+    int blastForce = 700;                                   // N
+    float blastLifetime = 0.13f;                            // s
+    float animationSize = 1.5f;                             // scale of the explosion effect
+    bool isBarrel = false;                                  // the barrel's sound instead of the wooden box's
     const StampShape* groundStamp = &StampShape::Crater();  // shared shapes live for the whole run
     int groundHoleSize = 13;                                // units
     const StampShape* metalStamp = &StampShape::Hole();

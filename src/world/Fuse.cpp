@@ -162,7 +162,8 @@ void Fuse::IgniteNear(Vec2 hit) {
         point = at;
     } else if (nearest == last || nearest == 0) {
         const int neighbour = nearest == last ? last - 1 : 1;
-        if (Vec2::Distance(hit, line[neighbour]) <= Vec2::Distance(at, line[neighbour])) point = toward(neighbour);
+        if (Vec2::Distance(hit, line[neighbour]) <= Vec2::Distance(at, line[neighbour]))
+            point = toward(neighbour);
     } else {
         const Vec2 before = toward(nearest - 1), after = toward(nearest + 1);
         point = Vec2::Distance(before, hit) < Vec2::Distance(after, hit) ? before : after;
@@ -198,8 +199,8 @@ void Fuse::CutAndIgnite(Vec2 point, int index) {
     bool onSegmentBefore = false;
     if (index >= 1) {
         const Vec2 along = line[index] - line[index - 1];
-        onSegmentBefore = Vec2::Dot(point - line[index], along) < 0.0f &&
-                          Vec2::Dot(point - line[index - 1], along) > 0.0f;
+        onSegmentBefore =
+            Vec2::Dot(point - line[index], along) < 0.0f && Vec2::Dot(point - line[index - 1], along) > 0.0f;
     }
     const size_t split = static_cast<size_t>(onSegmentBefore ? index : index + 1);
     std::vector<Vec2> piecePoints(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(split));

@@ -19,7 +19,7 @@ class ExplosiveBarrel;
 
 class Fuse : public Component {
 public:
-    static constexpr float kReach = 0.05f;           // units: a flame at a point, two flames meeting
+    static constexpr float kReach = 0.05f;  // units: a flame at a point, two flames meeting
     static constexpr float kIgnitionLockSeconds = 0.1f;
     static constexpr float kChargeSearchRadius = 0.75f;  // units around the last point
 
@@ -71,9 +71,9 @@ private:
     void RebuildCollider();
     void StopSound();
 
-    std::vector<Vec2> line;                   // the line's positions, world space
-    std::vector<Vec2> leftPath, rightPath;    // the path still ahead of each flame
-    Vec2 leftTarget, rightTarget;             // (0, 0): none
+    std::vector<Vec2> line;                 // the line's positions, world space
+    std::vector<Vec2> leftPath, rightPath;  // the path still ahead of each flame
+    Vec2 leftTarget, rightTarget;           // (0, 0): none
     bool leftBurning = false, rightBurning = false;
     bool ignitionLock = false;
     bool chargeLookedUp = false;

@@ -17,10 +17,11 @@ namespace {
 constexpr const char* kArt = "assets/art/mechanisms/";
 constexpr int kLanternOrder = 3, kLightOrder = 2, kFireOrder = 4;
 constexpr float kLanternMass = 1.0f, kHangerMass = 0.3f;  // kg
-constexpr float kHangerWidth = 0.15f;                    // units
+constexpr float kHangerWidth = 0.15f;                     // units
 constexpr float kFireScale = 0.35f;
 
-GameObject* Part(const char* name, const std::string& picture, Transform* parent, Vec2 localPosition, int order) {
+GameObject* Part(const char* name, const std::string& picture, Transform* parent, Vec2 localPosition,
+                 int order) {
     GameObject* part = GameObject::Create(name, parent);
     part->layer = LayerMask::NameToLayer(kStructureLayer);
     part->transform()->SetLocalPosition(localPosition);
@@ -32,7 +33,8 @@ GameObject* Part(const char* name, const std::string& picture, Transform* parent
 
 // A hanger: a light body hinged at its top to the world point it hangs from.
 HingeJoint2D* Hanger(const char* name, const char* picture, Transform* holder) {
-    GameObject* hanger = Part(name, picture, holder, {0.0f, -0.5f * HangingLantern::kHangerLength}, kLanternOrder);
+    GameObject* hanger =
+        Part(name, picture, holder, {0.0f, -0.5f * HangingLantern::kHangerLength}, kLanternOrder);
     hanger->AddComponent<Rigidbody2D>()->SetMass(kHangerMass);
     hanger->AddComponent<BoxCollider2D>()->SetSize({kHangerWidth, HangingLantern::kHangerLength});
     auto* hinge = hanger->AddComponent<HingeJoint2D>();

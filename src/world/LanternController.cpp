@@ -83,7 +83,9 @@ Routine LanternController::BreakRoutine() {
     }
     Light(false);
     for (const Ref<Rigidbody2D>& part : {body, woodBody, chainBody}) {
-        if (part) Explodable::DissolveParticleWithShader(part->gameObject(), kDissolveLow, kDissolveHigh, kDissolveSeconds);
+        if (part)
+            Explodable::DissolveParticleWithShader(part->gameObject(), kDissolveLow, kDissolveHigh,
+                                                   kDissolveSeconds);
     }
 }
 

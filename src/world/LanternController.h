@@ -14,9 +14,9 @@ namespace ff {
 
 class LanternController : public Component {
 public:
-    static constexpr float kBreakSpeed = 15.0f;    // units/s along x or y
-    static constexpr float kBrokenMass = 8.0f;      // kg of the lantern and each hanger once broken
-    static constexpr float kFlickerStep = 0.04f;    // s
+    static constexpr float kBreakSpeed = 15.0f;   // units/s along x or y
+    static constexpr float kBrokenMass = 8.0f;    // kg of the lantern and each hanger once broken
+    static constexpr float kFlickerStep = 0.04f;  // s
     static constexpr int kFlickers = 3;
     static constexpr Color kDark{0.75f, 0.75f, 0.75f, 1.0f};
 

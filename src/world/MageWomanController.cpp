@@ -148,14 +148,16 @@ Task<> MageWomanController::FreeMage(Ref<MageWomanController> self) {
         if (!part) continue;
         part->transform()->SetParent(nullptr);
         part->gameObject()->SetActive(true);
-        part->SetAngularVelocity(static_cast<float>(Random::Range(static_cast<int>(kSpinLow), static_cast<int>(kSpinHigh))));
+        part->SetAngularVelocity(
+            static_cast<float>(Random::Range(static_cast<int>(kSpinLow), static_cast<int>(kSpinHigh))));
         Explodable::DissolveParticleWithShader(part->gameObject(), kPieceDissolveLow, kPieceDissolveHigh,
                                                kPieceDissolveSeconds);
     }
     GameObject* blastTemplate = co_await AssetLoader::GetPooledObject(PooledObjectType::BlastForce);
     if (!self) co_return;
     PlaceExplosionPart(blastTemplate, transform()->position(), [](GameObject& part) {
-        if (auto* blast = part.GetComponent<BlastController>()) blast->Setup(kBlastRadius, kBlastForce, kBlastLifetime, 0.0f);
+        if (auto* blast = part.GetComponent<BlastController>())
+            blast->Setup(kBlastRadius, kBlastForce, kBlastLifetime, 0.0f);
     });
     if (!womanAnim) co_return;
     if (CameraController* camera = CameraController::Instance()) {

@@ -29,14 +29,14 @@ public:
     static constexpr float kHealDelay = 0.2f, kHealSeconds = 1.0f;  // s
     static constexpr float kZoomOffsetX = 23.6f, kZoomY = -4.6f, kZoomSize = 9.0f, kZoomSeconds = 1.0f;
     static constexpr float kZoomBackAfter = 8.5f, kZoomBackSize = 20.0f;  // s, units
-    static constexpr float kSpinLow = 360.0f, kSpinHigh = 720.0f;       // degrees per second
+    static constexpr float kSpinLow = 360.0f, kSpinHigh = 720.0f;         // degrees per second
 
-    std::vector<Ref<SpriteRenderer>> cageSprites;  // 0: intact, 1: first crack, 2: second crack
-    Ref<Animator> womanAnim;                       // the mage figure; trigger "free"
-    Ref<GameObject> canonAnim;                     // the frost cannon figure
-    Ref<ParticleSystem> frost;                     // the cannon's frost beam
+    std::vector<Ref<SpriteRenderer>> cageSprites;     // 0: intact, 1: first crack, 2: second crack
+    Ref<Animator> womanAnim;                          // the mage figure; trigger "free"
+    Ref<GameObject> canonAnim;                        // the frost cannon figure
+    Ref<ParticleSystem> frost;                        // the cannon's frost beam
     std::vector<Ref<PolygonCollider2D>> cannonParts;  // loose parts, disabled while it stands
-    Ref<ParticleSystem> foundation, flash;           // played when the mage is freed
+    Ref<ParticleSystem> foundation, flash;            // played when the mage is freed
     int cageHealth = kCageStages;
     int cannonHealth = 3;
     std::vector<Ref<Rigidbody2D>> explodableParts;  // the cage's pieces, released when she is freed

@@ -6,9 +6,9 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "src/frame/PooledObjectType.h"
 #include "src/level/LevelObjectKinds.h"
 #include "src/level/PlacementTuning.h"
-#include "src/frame/PooledObjectType.h"
 #include "src/world/Bone.h"
 #include "src/world/CagedMage.h"
 #include "src/world/Chest.h"
@@ -23,14 +23,14 @@ namespace ff {
 namespace {
 constexpr ValueRange kFlag{0.0f, 1.0f};
 constexpr ValueRange kDamage{0.0f, 100.0f};
-constexpr ValueRange kRadius{0.0f, 20.0f};       // units; a stage is about 64 wide
-constexpr ValueRange kForce{0.0f, 5000.0f};      // N
-constexpr ValueRange kHoleSize{0.0f, 40.0f};     // units
-constexpr ValueRange kScorch{0.0f, 3.0f};        // ScorchType
+constexpr ValueRange kRadius{0.0f, 20.0f};         // units; a stage is about 64 wide
+constexpr ValueRange kForce{0.0f, 5000.0f};        // N
+constexpr ValueRange kHoleSize{0.0f, 40.0f};       // units
+constexpr ValueRange kScorch{0.0f, 3.0f};          // ScorchType
 constexpr ValueRange kBurningSpeed{0.001f, 0.2f};  // units per physics step: 0.05 to 10 units/s
 constexpr ValueRange kHits{1.0f, 50.0f};
-constexpr int kBarrelOrder = 2;                  // over structures and their pieces
-constexpr float kChestMass = 5.0f;               // kg
+constexpr int kBarrelOrder = 2;     // over structures and their pieces
+constexpr float kChestMass = 5.0f;  // kg
 
 std::vector<Vec2> BoxOutline(Vec2 size) {
     const Vec2 h = size * 0.5f;
@@ -91,7 +91,8 @@ GameObject* MechanismKinds::BuildBarrel(const PlacedObjectDef& placement, Transf
 
 GameObject* MechanismKinds::BuildFuse(const PlacedObjectDef& placement, Transform* parent) {
     std::vector<Vec2> points;
-    for (Vec2 offset : placement.path) points.push_back(placement.position + Vec2::Rotate(offset, placement.rotation));
+    for (Vec2 offset : placement.path)
+        points.push_back(placement.position + Vec2::Rotate(offset, placement.rotation));
     Fuse* fuse = Fuse::Create(points, parent);
     PlacementTuning(placement).Read("burningSpeed", fuse->burningSpeed);
     return fuse->gameObject();

@@ -1,7 +1,7 @@
 #pragma once
 // The level mechanisms as level object kinds: what a level file may place besides enemies and
-// structures (explosive barrels and boxes, fuses, chests, bones, lanterns, the caged mage), how each is built and
-// which tuning values it reads.
+// structures (explosive barrels and boxes, fuses, chests, bones, lanterns, the caged mage), how each is built
+// and which tuning values it reads.
 #include "engine/core/GameObject.h"
 #include "src/level/LevelDef.h"
 

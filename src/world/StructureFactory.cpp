@@ -185,8 +185,9 @@ void ConnectStructures(const std::vector<GameObject*>& structures,
             continue;
         }
         GameObject* owner = structures[def.a];
-        Joint2D* joint = def.hinge && !def.retargets ? static_cast<Joint2D*>(owner->AddComponent<HingeJoint2D>())
-                                                     : static_cast<Joint2D*>(owner->AddComponent<FixedJoint2D>());
+        Joint2D* joint = def.hinge && !def.retargets
+                             ? static_cast<Joint2D*>(owner->AddComponent<HingeJoint2D>())
+                             : static_cast<Joint2D*>(owner->AddComponent<FixedJoint2D>());
         joint->SetAnchor(owner->transform()->InverseTransformPoint(def.anchor));
         joint->SetConnectedBody(connected);
         if (std::isfinite(def.breakForce) && def.breakForce > 0.0f) joint->SetBreakForce(def.breakForce);

@@ -109,12 +109,19 @@ TEST(LevelFileHostileTest, EveryValueIsRangeCheckedAgainstWhatTheGameCanDrawAndS
         {"a level number past its range", [](Json& l) { l["level"] = 1e12; }, "level",
          "expected a whole number from 0 to 1000000"},
         {"a fuse with a point far away",
-         [](Json& l) { l["stages"][0]["props"] = {Fuse({{0, 0}, {1e6, 0}})}; },
+         [](Json& l) {
+             l["stages"][0]["props"] = {Fuse({{0, 0}, {1e6, 0}})};
+         },
          "stages[0].props[0].path[1]", "expected a number from -2000 to 2000"},
-        {"a fuse of one point", [](Json& l) { l["stages"][0]["props"] = {Fuse({{0, 0}})}; },
+        {"a fuse of one point",
+         [](Json& l) {
+             l["stages"][0]["props"] = {Fuse({{0, 0}})};
+         },
          "stages[0].props[0].path", "expected a list of 2 to 32 points [x, y]"},
         {"a fuse of a thousand points",
-         [](Json& l) { l["stages"][0]["props"] = {Fuse(Json::array_t(1000, Json{0, 0}))}; },
+         [](Json& l) {
+             l["stages"][0]["props"] = {Fuse(Json::array_t(1000, Json{0, 0}))};
+         },
          "stages[0].props[0].path", "expected a list of 2 to 32 points [x, y]"},
         {"a fuse without its path",
          [](Json& l) {
@@ -130,7 +137,10 @@ TEST(LevelFileHostileTest, EveryValueIsRangeCheckedAgainstWhatTheGameCanDrawAndS
              l["stages"][0]["props"] = {fuse};
          },
          "stages[0].props[0].tuning.burningSpeed", "expected a number from 0.001 to 0.2"},
-        {"a path on an enemy", [](Json& l) { l["stages"][0]["enemies"][0]["path"] = {{0, 0}, {1, 0}}; },
+        {"a path on an enemy",
+         [](Json& l) {
+             l["stages"][0]["enemies"][0]["path"] = {{0, 0}, {1, 0}};
+         },
          "stages[0].enemies[0].path", "\"Dummy\" is not laid along a path"},
         {"a barrel with a blast past any push",
          [](Json& l) {

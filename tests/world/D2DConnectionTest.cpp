@@ -59,7 +59,8 @@ TEST_F(D2DConnectionTest, ASplitOfTheHeldBodyMovesTheJointToTheChunkItsSideTouch
     Rigidbody2D* near = nullptr;
     for (const auto& chunk : chunks) {
         // Both chunks keep the whole object's place; their colliders tell them apart.
-        const PolygonCollider2D* collider = chunk ? D2DConnection::PolygonColliderOf(*chunk->gameObject()) : nullptr;
+        const PolygonCollider2D* collider =
+            chunk ? D2DConnection::PolygonColliderOf(*chunk->gameObject()) : nullptr;
         if (collider && collider->bounds().x < 1.0f) near = chunk->GetComponent<Rigidbody2D>();
     }
     ASSERT_NE(near, nullptr);

@@ -47,7 +47,8 @@ TEST_F(ExplosiveBarrelTest, HitsThatStartTheWarning) {
     for (const Row& row : rows) {
         x += 20.0f;  // out of the last row's explosion
         Ref<ExplosiveBarrel> barrel = Barrel({x, 0});
-        Rigidbody2D* other = row.otherMass > 0 ? BodyOf("Hitter", RigidbodyType2D::Dynamic, row.otherMass) : nullptr;
+        Rigidbody2D* other =
+            row.otherMass > 0 ? BodyOf("Hitter", RigidbodyType2D::Dynamic, row.otherMass) : nullptr;
         barrel->OnCollisionEnter2D(Contact(other, row.speed));
         EXPECT_EQ(barrel->isTriggered(), row.warns) << row.what;
         Seconds(ExplosiveBarrel::kWarningSeconds - 0.1);
@@ -91,7 +92,8 @@ TEST_F(ExplosiveBarrelTest, AKillerRadiusSetsItOffAtOnceAndTheChainRunsOn) {
     Seconds(0.2);
     EXPECT_FALSE(first) << "no warning for an explosion";
     Seconds(0.2);
-    EXPECT_FALSE(second) << "the chain: the first barrel's killer radius reaches the second, well within a warning";
+    EXPECT_FALSE(second)
+        << "the chain: the first barrel's killer radius reaches the second, well within a warning";
     EXPECT_TRUE(far) << "out of every radius";
     Seconds(2.0);
     EXPECT_TRUE(far);

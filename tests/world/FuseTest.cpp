@@ -24,7 +24,9 @@ protected:
     // Physics steps run until the fuse is gone (about `limit` at most).
     static int StepsUntilGone(const Ref<Fuse>& fuse, int limit) {
         const double start = Time::fixedTime();
-        auto steps = [&] { return static_cast<int>(std::lround((Time::fixedTime() - start) / Time::kFixedDeltaTime)); };
+        auto steps = [&] {
+            return static_cast<int>(std::lround((Time::fixedTime() - start) / Time::kFixedDeltaTime));
+        };
         while (fuse && steps() < limit) Engine::RunFrame();
         return steps();
     }
@@ -64,7 +66,8 @@ TEST_F(FuseTest, TheFlameReachingTheEndSetsTheChargeOff) {
     Ground(-0.5f * MechanismKinds::kBoxSize.y);
     PlacedObjectDef box;
     box.position = {2.4f, 0};
-    Ref<ExplosiveBarrel> charge(MechanismKinds::BuildBarrel(box, stage, false)->GetComponent<ExplosiveBarrel>());
+    Ref<ExplosiveBarrel> charge(
+        MechanismKinds::BuildBarrel(box, stage, false)->GetComponent<ExplosiveBarrel>());
     Ref<Fuse> fuse = Lay({{0, -0.4f}, {1.9f, -0.4f}}, charge.Get());
     fuse->OnParticleCollision(nullptr);
     Steps(50);
@@ -91,7 +94,8 @@ TEST_F(FuseTest, AnExplosionAtTheMiddleCutsItInTwoThatBurnOutward) {
     Ground(-0.5f * MechanismKinds::kBoxSize.y);
     PlacedObjectDef box;
     box.position = {4.5f, 0};
-    Ref<ExplosiveBarrel> charge(MechanismKinds::BuildBarrel(box, stage, false)->GetComponent<ExplosiveBarrel>());
+    Ref<ExplosiveBarrel> charge(
+        MechanismKinds::BuildBarrel(box, stage, false)->GetComponent<ExplosiveBarrel>());
     Ref<Fuse> fuse = Lay({{0, -0.4f}, {2, -0.4f}, {4, -0.4f}}, charge.Get());
     KillerAt({2.0f, -0.1f});
     Steps(2);

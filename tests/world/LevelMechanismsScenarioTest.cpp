@@ -42,7 +42,8 @@ protected:
 
     static std::vector<Ref<ExplosiveBarrel>> Barrels() {
         std::vector<Ref<ExplosiveBarrel>> barrels;
-        for (ExplosiveBarrel* barrel : GameObject::FindObjectsOfType<ExplosiveBarrel>()) barrels.push_back(barrel);
+        for (ExplosiveBarrel* barrel : GameObject::FindObjectsOfType<ExplosiveBarrel>())
+            barrels.push_back(barrel);
         std::sort(barrels.begin(), barrels.end(), [](const auto& a, const auto& b) {
             return a->transform()->position().x < b->transform()->position().x;
         });
@@ -110,7 +111,8 @@ TEST_F(LevelMechanismsScenario, ARocketSetsOffOneBarrelAndThatBarrelItsNeighbour
     }
     ASSERT_GE(hitFrame, 0) << "the rocket set the first barrel off";
     ASSERT_GE(neighbourFrame, 0) << "the chain reached the neighbour";
-    EXPECT_GT(neighbourFrame, hitFrame) << "the neighbour went off after the first barrel, not with the rocket";
+    EXPECT_GT(neighbourFrame, hitFrame)
+        << "the neighbour went off after the first barrel, not with the rocket";
     EXPECT_TRUE(!neighbour || !neighbour->isTriggered()) << "at once, without its warning";
     Engine::RunForSeconds(0.3);
     EXPECT_FALSE(hit);
@@ -166,7 +168,8 @@ TEST_F(LevelMechanismsScenario, AWeldedJointMovesToWhatItsSideTouchesAndGoesWhen
 TEST_F(LevelMechanismsScenario, TheCagedMageIsFreedByThreeHitsOnceHerFrostCannonIsDown) {
     MageWomanController* mage = MageWomanController::Instance();
     ASSERT_NE(mage, nullptr);
-    Ref<FakeEnemyController> placeholder(mage->transform()->Find("Cage")->gameObject()->GetComponent<FakeEnemyController>());
+    Ref<FakeEnemyController> placeholder(
+        mage->transform()->Find("Cage")->gameObject()->GetComponent<FakeEnemyController>());
     ASSERT_TRUE(placeholder);
     const Vec2 cage = mage->transform()->position();
     const Vec2 cannon = mage->canonAnim->transform()->position();
@@ -187,7 +190,8 @@ TEST_F(LevelMechanismsScenario, TheCagedMageIsFreedByThreeHitsOnceHerFrostCannon
     for (const auto& part : mage->cannonParts) {
         ASSERT_TRUE(part);
         EXPECT_TRUE(part->enabled());
-        EXPECT_EQ(part->attachedRigidbody()->bodyType(), RigidbodyType2D::Dynamic) << "the cannon falls apart";
+        EXPECT_EQ(part->attachedRigidbody()->bodyType(), RigidbodyType2D::Dynamic)
+            << "the cannon falls apart";
     }
 
     KillerAt(cage, 0.5f);

@@ -46,7 +46,8 @@ TEST_F(LevelPropsTest, AnExplosionSendsTheChestUpAndThenIntoThePlayer) {
     EXPECT_EQ(chest->GetComponent<PolygonCollider2D>(), nullptr);
     Engine::RunForSeconds(Chest::kRiseSeconds);
     EXPECT_NEAR(chest->transform()->position().y, Chest::kRise, 0.35f) << "risen (and shaking)";
-    EXPECT_NEAR(std::remainder(chest->transform()->rotation() - Chest::kTip, 360.0f), 0.0f, 0.5f) << "tipped over";
+    EXPECT_NEAR(std::remainder(chest->transform()->rotation() - Chest::kTip, 360.0f), 0.0f, 0.5f)
+        << "tipped over";
     Engine::RunForSeconds(Chest::kSwellSeconds + Chest::kFlySeconds + 0.1);
     EXPECT_LT(Vec2::Distance(chest->transform()->position(), player->transform()->position()), 0.1f);
     EXPECT_NEAR(chest->transform()->localScale().x, 0.0f, 0.01f) << "gone into the player; the object stays";
@@ -85,7 +86,9 @@ TEST_F(LevelPropsTest, AHitLanternDropsFlickersOutOnceAndDissolves) {
              lantern.OnTriggerEnter2D(impactCollider);
          }},
         {"a fast swing, on the bracket", true,
-         [](LanternController& lantern) { lantern.GetComponent<Rigidbody2D>()->SetVelocity({16.0f, 0.0f}); }},
+         [](LanternController& lantern) {
+             lantern.GetComponent<Rigidbody2D>()->SetVelocity({16.0f, 0.0f});
+         }},
     };
     float x = 0.0f;
     for (const Row& row : rows) {
