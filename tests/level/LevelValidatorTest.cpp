@@ -76,7 +76,9 @@ TEST(LevelValidatorTest, BrokenFilesReportEachProblemOnceWithFileStageAndField) 
           "Level_Layout.json: stage 1 \"Gate\": stages[0].structures[2]: sinks 0.25 units into the ground "
           "stages[0].ground[0]",
           "Level_Layout.json: stars[1]: lies outside the play area: no stage's view shows (200.00, 0.00)",
-          "Level_Layout.json: stars[2]: cannot be reached: it lies inside stages[0].ground[0]"}},
+          "Level_Layout.json: stars[2]: cannot be reached: it lies inside stages[0].ground[0]",
+          "Level_Layout.json: stage 1 \"Gate\": stages[0].props[1]: the fuse ends at (4.00, -9.90) with no "
+          "barrel there: it would burn out for nothing"}},
     };
     for (const Case& c : cases) {
         LevelIssues issues = LevelValidator::CheckFile(kFixtures + "Level_" + c.file + ".json", c.file);
