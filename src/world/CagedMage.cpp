@@ -13,6 +13,7 @@
 #include "src/level/PlacementTuning.h"
 #include "src/world/Explodable.h"
 #include "src/world/MageWomanController.h"
+#include "src/world/MechanismKinds.h"
 #include "src/world/StructureFactory.h"
 
 namespace ff {
@@ -39,11 +40,6 @@ SpriteRenderer* Picture(GameObject& object, const std::string& name, int order) 
     look->sprite = Sprite::Load(kArt + name + ".svg");
     look->sortingOrder = order;
     return look;
-}
-
-std::vector<Vec2> BoxOutline(Vec2 size) {
-    const Vec2 h = size * 0.5f;
-    return {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
 }
 
 ParticleSystem* Effect(GameObject& parent, const char* name, Color a, Color b) {
@@ -117,7 +113,7 @@ void BuildCannon(GameObject& root, MageWomanController& mage, float side) {
         Picture(*piece, part.picture, kCannonOrder);
         piece->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
         auto* collider = piece->AddComponent<PolygonCollider2D>();
-        collider->SetPoints(BoxOutline(part.size));
+        collider->SetPoints(MechanismKinds::BoxOutline(part.size));
         collider->SetEnabled(false);
         mage.cannonParts.emplace_back(collider);
     }

@@ -32,11 +32,6 @@ constexpr ValueRange kHits{1.0f, 50.0f};
 constexpr int kBarrelOrder = 2;     // over structures and their pieces
 constexpr float kChestMass = 5.0f;  // kg
 
-std::vector<Vec2> BoxOutline(Vec2 size) {
-    const Vec2 h = size * 0.5f;
-    return {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
-}
-
 // A prop's object: its picture and a box-shaped polygon collider on a body, at the placement.
 GameObject* PropObject(const char* name, const char* picture, Vec2 size, const PlacedObjectDef& placement,
                        Transform* parent) {
@@ -48,7 +43,7 @@ GameObject* PropObject(const char* name, const char* picture, Vec2 size, const P
     look->sprite = Sprite::Load(picture);
     look->sortingOrder = kBarrelOrder;
     object->AddComponent<Rigidbody2D>();
-    object->AddComponent<PolygonCollider2D>()->SetPoints(BoxOutline(size));
+    object->AddComponent<PolygonCollider2D>()->SetPoints(MechanismKinds::BoxOutline(size));
     return object;
 }
 
@@ -70,6 +65,11 @@ void TuneBarrel(const PlacementTuning& tuning, ExplosiveBarrel& barrel) {
     tuning.ReadEnum("scorchType", barrel.scorchType, static_cast<int>(ScorchType::RandomOrNothing));
 }
 }  // namespace
+
+std::vector<Vec2> MechanismKinds::BoxOutline(Vec2 size) {
+    const Vec2 h = size * 0.5f;
+    return {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+}
 
 GameObject* MechanismKinds::BuildBarrel(const PlacedObjectDef& placement, Transform* parent, bool isBarrel) {
     GameObject* object = GameObject::Create(isBarrel ? kBarrel : kExplosiveBox, parent);

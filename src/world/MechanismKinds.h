@@ -2,6 +2,8 @@
 // The level mechanisms as level object kinds: what a level file may place besides enemies and
 // structures (explosive barrels and boxes, fuses, chests, bones, lanterns, the caged mage), how each is built
 // and which tuning values it reads.
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "src/level/LevelDef.h"
 
@@ -26,6 +28,8 @@ public:
     static constexpr size_t kMaxFusePoints = 32;
 
     static void RegisterLevelKinds();
+    // The counter-clockwise outline of a box of that size around the origin.
+    static std::vector<Vec2> BoxOutline(Vec2 size);
     // The mechanisms' spawnable templates (the connection gear); idempotent. The Level scene
     // registers them before it builds the level.
     static void RegisterTemplates();
