@@ -24,6 +24,12 @@ namespace {
 PlayerController* Player() {
     return PlayerDynamicHolder::Gunner();
 }
+
+// The gunner also stands on the main menu's platform, where there is no weapon bar to tell.
+template <class Use>
+void OnWeaponBar(Use&& use) {
+    if (WeaponsUI* bar = IfPresent<WeaponsUI>()) use(*bar);
+}
 }  // namespace
 
 // ---- stage progression ----
@@ -86,25 +92,25 @@ void LevelLinks::HasShot() {
 // ---- weapon bar ----
 
 void LevelLinks::ShakeWeapon(const WeaponRef& weapon) {
-    Required<WeaponsUI>([&](WeaponsUI& bar) { bar.ShakeWeapon(weapon); });
+    OnWeaponBar([&](WeaponsUI& bar) { bar.ShakeWeapon(weapon); });
 }
 void LevelLinks::DisableWeaponButtons() {
-    Required<WeaponsUI>([&](WeaponsUI& bar) { bar.DisableWeaponBtns(); });
+    OnWeaponBar([&](WeaponsUI& bar) { bar.DisableWeaponBtns(); });
 }
 void LevelLinks::EnableWeaponButtons() {
-    Required<WeaponsUI>([&](WeaponsUI& bar) { bar.EnableWeaponBtns(); });
+    OnWeaponBar([&](WeaponsUI& bar) { bar.EnableWeaponBtns(); });
 }
 void LevelLinks::SetMinigunShooting(bool value) {
-    Required<WeaponsUI>([&](WeaponsUI& bar) { bar.SetMinigunShooting(value); });
+    OnWeaponBar([&](WeaponsUI& bar) { bar.SetMinigunShooting(value); });
 }
 void LevelLinks::SetPlayerMoving(bool value) {
-    Required<WeaponsUI>([&](WeaponsUI& bar) { bar.SetPlayerMoving(value); });
+    OnWeaponBar([&](WeaponsUI& bar) { bar.SetPlayerMoving(value); });
 }
 void LevelLinks::SetPlayerVictory(bool value) {
-    Required<WeaponsUI>([&](WeaponsUI& bar) { bar.SetPlayerVictory(value); });
+    OnWeaponBar([&](WeaponsUI& bar) { bar.SetPlayerVictory(value); });
 }
 void LevelLinks::ResetWeapons() {
-    Required<WeaponsUI>([&](WeaponsUI& bar) { bar.ResetWeapons(); });
+    OnWeaponBar([&](WeaponsUI& bar) { bar.ResetWeapons(); });
 }
 
 // ---- end panel, skills, loader, damage kit ----

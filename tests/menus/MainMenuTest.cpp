@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextureCache.h"
@@ -117,6 +118,7 @@ TEST_F(MainMenuTest, ALaterStartGoesFromBattleToTheLevelMapAndShowsTheShop) {
 }
 
 TEST_F(MainMenuTest, TheMenuFadesOutAndInOnceAndACallInTheStateReachedRunsNoCompletion) {
+    Log::Capture log;
     OpenMainMenu();
     Engine::RunForSeconds(2.0);
     int hidden = 0;
@@ -140,6 +142,8 @@ TEST_F(MainMenuTest, TheMenuFadesOutAndInOnceAndACallInTheStateReachedRunsNoComp
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(Menu()->glow->color.a, 1.0f);
     EXPECT_EQ(Menu()->background->sortingOrder, MainMenuController::kBackgroundOrderShown);
+    for (const std::string& line : log.Lines())
+        EXPECT_EQ(line.find("The scene has no"), std::string::npos) << "the menu's figure has no weapon bar: " << line;
 }
 
 class MainMenuScreenshotTest : public MainMenuTest {
