@@ -128,6 +128,7 @@ void DrawTriangle(const RasterTarget& t, const Bitmap* texture, RasterVertex v0,
     Plane cr = plane([](const RasterVertex& r) { return ChannelsOf(r.color).r; });
     Plane cg = plane([](const RasterVertex& r) { return ChannelsOf(r.color).g; });
     Plane cb = plane([](const RasterVertex& r) { return ChannelsOf(r.color).b; });
+    const bool rowConstant = ca.dx == 0.0f && cr.dx == 0.0f && cg.dx == 0.0f && cb.dx == 0.0f;
 
     for (int y = y0; y < y1; ++y) {
         float cy = static_cast<float>(y) + 0.5f;
@@ -154,6 +155,12 @@ void DrawTriangle(const RasterTarget& t, const Bitmap* texture, RasterVertex v0,
         bool plain = texels != nullptr && uniform && blend == BlendMode::Alpha && (ka & kr & kg & kb) == 255;
         if (plain) {
             PlainSpan(row + x0, x1 - x0, texels, tw, th, tu, tv, u.dx, w.dx);
+            continue;
+        }
+        // An untextured row whose colour does not change along it (a plain fill, a vertical
+        // gradient such as the sky) and is opaque covers what is there: one colour for the span.
+        if (texels == nullptr && blend == BlendMode::Alpha && ka == 255 && (uniform || rowConstant)) {
+            std::fill(row + x0, row + x1, (255u << 24) | (kr << 16) | (kg << 8) | kb);
             continue;
         }
         for (int x = x0; x < x1; ++x) {
