@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace ff {
 
@@ -67,6 +68,19 @@ void PlainSpan(Pixel32* out, int count, const Pixel32* texels, int tw, int th, f
         } else if (alpha != 0) {
             Blend(out[i], alpha, (texel >> 16) & 0xff, (texel >> 8) & 0xff, texel & 0xff, BlendMode::Alpha);
         }
+    }
+}
+
+// One colour over a span. Long spans grow by copying what is already filled, since the library's
+// block copy is far faster than a loop of single pixel stores.
+void FillSpan(Pixel32* out, int count, Pixel32 value) {
+    constexpr int kSeed = 16;
+    const int seeded = std::min(count, kSeed);
+    for (int i = 0; i < seeded; ++i) out[i] = value;
+    for (int filled = seeded; filled < count;) {
+        const int copied = std::min(filled, count - filled);
+        std::memcpy(out + filled, out, static_cast<size_t>(copied) * sizeof(Pixel32));
+        filled += copied;
     }
 }
 
@@ -160,7 +174,7 @@ void DrawTriangle(const RasterTarget& t, const Bitmap* texture, RasterVertex v0,
         // An untextured row whose colour does not change along it (a plain fill, a vertical
         // gradient such as the sky) and is opaque covers what is there: one colour for the span.
         if (texels == nullptr && blend == BlendMode::Alpha && ka == 255 && (uniform || rowConstant)) {
-            std::fill(row + x0, row + x1, (255u << 24) | (kr << 16) | (kg << 8) | kb);
+            FillSpan(row + x0, x1 - x0, (255u << 24) | (kr << 16) | (kg << 8) | kb);
             continue;
         }
         for (int x = x0; x < x1; ++x) {
