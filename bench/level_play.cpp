@@ -1,8 +1,9 @@
 // The game as it ships, booted headless with rendering on a fresh save and played by the scripted
-// player into level 10 and through it. Reports the CPU time of the frame that loads the level and
-// the median and 99th percentile of the level's frames, each beside its budget (a 120 Hz frame is
-// 8.3 ms). Frames are timed from their input to their end, so the scripted player's own shot search
-// between frames is left out.
+// player into level 10, through it, and into it again by the end panel's restart. Reports the CPU
+// time of the median and 99th percentile of the level's frames and of the frames that load it (the
+// first load, whose art is new to the process, and the reload), each beside its budget (a 120 Hz
+// frame is 8.3 ms). Frames are timed from their input to their end, so the scripted player's own
+// shot search between frames is left out.
 #include <benchmark/benchmark.h>
 #include <time.h>
 #include <unistd.h>
@@ -42,29 +43,34 @@ double ThreadCpuMs() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
 
-// Times every frame; the frame that makes the level scene active is the load frame, the frames
-// after it are the level's.
+// Times every frame; a frame that builds the level scene is a load, the frames after the first
+// load, while recording, are the level's.
 class FrameProbe final : public ff::EngineSystem {
 public:
     bool recording = false;
-    double loadMs = -1.0;
+    std::vector<double> loads;  // ms, in order
     std::vector<double> levelFrames;
 
+    FrameProbe() {
+        loaded = ff::SceneManager::sceneLoaded.Subscribe([this](const ff::SceneInfo& scene) {
+            builtLevel = builtLevel || scene.buildIndex == static_cast<int>(ff::SceneIndex::Level);
+        });
+    }
     void OnInput() override { start = ThreadCpuMs(); }
     void OnFrameEnd() override {
         const double spent = ThreadCpuMs() - start;
-        const bool inLevel = ff::SceneManager::GetActiveScene().buildIndex == static_cast<int>(ff::SceneIndex::Level);
-        if (inLevel && !wasInLevel && loadMs < 0.0) {
-            loadMs = spent;
-        } else if (inLevel && recording) {
+        if (builtLevel) {
+            loads.push_back(spent);
+        } else if (recording) {
             levelFrames.push_back(spent);
         }
-        wasInLevel = inLevel;
+        builtLevel = false;
     }
 
 private:
     double start = 0.0;
-    bool wasInLevel = false;
+    bool builtLevel = false;
+    ff::Subscription loaded;
 };
 
 double Percentile(std::vector<double> values, double share) {
@@ -100,14 +106,15 @@ void LevelTenPlayedWithRendering(benchmark::State& state) {
         probe.recording = true;
         if (reached) player.PlayLevel(kShotBudget, kLevelTimeLimit);
         probe.recording = false;
+        if (reached) reached = player.LeaveEndPanel(ff::EndPanelExit::Restart) && player.ReachLevel();
         ff::Engine::Shutdown();
         ff::Graphics::Shutdown();
         ff::TextureCache::Clear();
     }
     std::error_code ignored;
     std::filesystem::remove_all(save, ignored);
-    if (!reached) {
-        state.SkipWithError("the scripted player never reached the level");
+    if (!reached || probe.loads.size() < 2) {
+        state.SkipWithError("the scripted player never reached the level, or never again");
         return;
     }
     const double median = Percentile(probe.levelFrames, 0.5);
@@ -115,10 +122,11 @@ void LevelTenPlayedWithRendering(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(probe.levelFrames.size());
     state.counters["median_ms"] = median;
     state.counters["p99_ms"] = p99;
-    state.counters["load_ms"] = probe.loadMs;
+    state.counters["first_load_ms"] = probe.loads[0];
+    state.counters["reload_ms"] = probe.loads[1];
     state.SetLabel("CPU ms: median frame " + Fixed(median) + " (budget " + Fixed(kMedianBudgetMs) + "), p99 frame " +
-                   Fixed(p99) + " (budget " + Fixed(kP99BudgetMs) + "), load frame " + Fixed(probe.loadMs) +
-                   " (budget " + Fixed(kLoadBudgetMs) + ")");
+                   Fixed(p99) + " (budget " + Fixed(kP99BudgetMs) + "), first load frame " + Fixed(probe.loads[0]) +
+                   ", reload frame " + Fixed(probe.loads[1]) + " (budget " + Fixed(kLoadBudgetMs) + ")");
 }
 BENCHMARK(LevelTenPlayedWithRendering)->Iterations(1)->Unit(benchmark::kMillisecond);
 
