@@ -49,13 +49,27 @@ GameObject* ObjectRegistry::NewObject(const std::string& name, Transform* parent
     if (parent) {
         transform->parentTransform = parent;
         parent->childList.push_back(transform);
+        NoteStructureChange();
     }
     return object;
+}
+
+namespace {
+uint64_t structureVersion = 1;  // 0 never matches: a cache that was never filled
+}  // namespace
+
+uint64_t ObjectRegistry::StructureVersion() {
+    return structureVersion;
+}
+
+void ObjectRegistry::NoteStructureChange() {
+    ++structureVersion;
 }
 
 void ObjectRegistry::Attach(GameObject* object, Component* component) {
     component->owner = object;
     object->components.emplace_back(component);
+    NoteStructureChange();
     // Transforms have no callbacks; keeping them out halves the update loops.
     if (component != object->transformComponent) behaviours.push_back(component);
     if (!object->awaitingActivation && object->activeInHierarchy()) ActivateComponent(component);
@@ -201,6 +215,7 @@ void ObjectRegistry::RequestDestroy(Object* object, float delaySeconds) {
         }
         component->MarkDestroyed();
     }
+    NoteStructureChange();
     destroyQueue.push_back(object);
 }
 
@@ -266,6 +281,7 @@ void ObjectRegistry::FinishDestroy(Component* component) {
     std::replace(behaviours.begin(), behaviours.end(), component, static_cast<Component*>(nullptr));
     behavioursHaveHoles = true;
     list.erase(found);
+    NoteStructureChange();
 }
 
 void ObjectRegistry::FinishDestroy(GameObject* object) {
@@ -291,6 +307,7 @@ void ObjectRegistry::FinishDestroy(GameObject* object) {
     }
     if (Transform* parent = object->transform()->parent()) std::erase(parent->childList, object->transform());
     object->transform()->parentTransform = nullptr;
+    NoteStructureChange();
     Release(object);
 }
 

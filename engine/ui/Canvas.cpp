@@ -5,9 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutPass.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 
@@ -50,22 +49,6 @@ Rect Intersect(const Rect& a, const Rect& b) {
     float left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
     float right = std::min(a.x + a.width, b.x + b.width), top = std::min(a.y + a.height, b.y + b.height);
     return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
-}
-
-void LayoutBranch(RectTransform& node) {
-    for (LayoutGroup* group : node.gameObject()->GetComponents<LayoutGroup>()) {
-        if (!group->enabled()) continue;
-        group->SetLayoutHorizontal();
-        group->SetLayoutVertical();
-    }
-    for (Transform* child : node.transform()->children()) {
-        auto* rect = child->GetComponent<RectTransform>();
-        if (!rect) continue;
-        if (auto* fitter = child->GetComponent<ContentSizeFitter>(); fitter && fitter->enabled())
-            fitter->Fit(*rect);
-        rect->Place(node.rect());
-        LayoutBranch(*rect);
-    }
 }
 
 }  // namespace
@@ -223,7 +206,7 @@ void Canvas::UpdateLayout() {
     auto* rect = GetComponent<RectTransform>();
     if (!rect) rect = gameObject()->AddComponent<RectTransform>();
     rect->SetRootRect(RootRect());
-    LayoutBranch(*rect);
+    LayoutPass::Branch(*rect);
 }
 
 void Canvas::ForceUpdateCanvases() {
