@@ -130,12 +130,15 @@ void Canvas::VisitElements(const std::function<void(const CanvasElement&)>& visi
 
 void Canvas::VisitWith(const Affine2& worldToScreen,
                        const std::function<void(const CanvasElement&)>& visit) const {
+    auto* rootRect = GetComponent<RectTransform>();
+    if (!rootRect) return;
     CanvasGroup::Effect start = CanvasGroup::On(*this);
-    std::function<void(Transform*, CanvasElement)> walk = [&](Transform* t, CanvasElement state) {
-        if (!t->gameObject()->activeSelf()) return;
-        if (t != transform()) {
-            if (auto* nested = t->GetComponent<Canvas>(); nested && nested->enabled()) return;
-            for (CanvasGroup* group : t->gameObject()->GetComponents<CanvasGroup>()) {
+    std::function<void(RectTransform*, CanvasElement)> walk = [&](RectTransform* rect, CanvasElement state) {
+        if (!rect->gameObject()->activeSelf()) return;
+        const UiLookups& parts = rect->Lookups();
+        if (rect != rootRect) {
+            if (parts.canvas && parts.canvas->enabled()) return;
+            for (CanvasGroup* group : parts.canvasGroups) {
                 if (!group->enabled()) continue;
                 if (group->ignoreParentGroups) {
                     state.alpha = 1.0f;
@@ -145,32 +148,37 @@ void Canvas::VisitWith(const Affine2& worldToScreen,
                 state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
             }
         }
-        state.rect = t->GetComponent<RectTransform>();
-        if (!state.rect) return;
+        Transform* t = rect->transform();
+        state.rect = rect;
         state.transform = t;
         state.localToScreen = worldToScreen * t->localToWorld();
         visit(state);
-        if (auto* mask = t->GetComponent<Mask>(); mask && mask->enabled()) {
-            Rect box = ScreenBox(state.localToScreen, state.rect->rect());
+        if (parts.mask && parts.mask->enabled()) {
+            Rect box = ScreenBox(state.localToScreen, rect->rect());
             state.clip = state.clipped ? Intersect(state.clip, box) : box;
             state.clipped = true;
         }
-        for (Transform* child : t->children()) walk(child, state);
+        // By index, looked up afresh: a visitor may change the scene's structure.
+        for (size_t i = 0; i < rect->Lookups().children.size(); ++i) {
+            RectTransform* child = rect->Lookups().children[i];
+            if (!child->IsDestroyed()) walk(child, state);
+        }
     };
     CanvasElement root;
     root.alpha = start.alpha;
     root.blocksRaycasts = start.blocksRaycasts;
-    walk(transform(), root);
+    walk(rootRect, root);
 }
 
 void Canvas::DrawBranch(const Affine2& worldToScreen) {
     VisitWith(worldToScreen, [](const CanvasElement& element) {
         if (element.alpha <= 0.0f) return;
         if (element.clipped && (element.clip.width <= 0 || element.clip.height <= 0)) return;
-        auto* mask = element.transform->GetComponent<Mask>();
-        if (mask && mask->enabled() && !mask->showMaskGraphic) return;
-        for (Graphic* graphic : element.transform->gameObject()->GetComponents<Graphic>()) {
-            if (!graphic->enabled()) continue;
+        const UiLookups& parts = element.rect->Lookups();
+        if (parts.mask && parts.mask->enabled() && !parts.mask->showMaskGraphic) return;
+        for (size_t i = 0; i < element.rect->Lookups().graphics.size(); ++i) {
+            Graphic* graphic = element.rect->Lookups().graphics[i];
+            if (graphic->IsDestroyed() || !graphic->enabled()) continue;
             if (element.clipped) Graphics::PushClipRect(element.clip);
             graphic->Draw({element.localToScreen, element.alpha});
             if (element.clipped) Graphics::PopClipRect();

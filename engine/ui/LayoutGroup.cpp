@@ -44,7 +44,7 @@ void LayoutGroup::Apply(const std::vector<RectTransform*>& children, const std::
 
 LayoutChild LayoutSizesOf(const RectTransform& rect) {
     LayoutChild sizes;
-    for (const LayoutLookups::Element& entry : rect.Lookups().elements) {
+    for (const UiLookups::Element& entry : rect.Lookups().elements) {
         if (entry.component->IsDestroyed() || !entry.component->enabled()) continue;
         LayoutChild own = entry.element->GetLayoutSizes();
         sizes.minSize = {std::max(sizes.minSize.x, own.minSize.x), std::max(sizes.minSize.y, own.minSize.y)};

@@ -10,7 +10,7 @@ namespace ff {
 namespace {
 
 void ArrangeChildren(const RectTransform& node) {
-    const LayoutLookups& lookups = node.Lookups();
+    const UiLookups& lookups = node.Lookups();
     for (LayoutGroup* group : lookups.groups) {
         if (!group->enabled()) continue;
         group->SetLayoutHorizontal();
@@ -28,7 +28,7 @@ void FitAndPlace(RectTransform& rect, const Rect& parentRect) {
 
 void LayoutPass::Branch(RectTransform& node) {
     ArrangeChildren(node);
-    const LayoutLookups& lookups = node.Lookups();
+    const UiLookups& lookups = node.Lookups();
     // By index: the list is refilled in place should the scene's structure change meanwhile.
     for (size_t i = 0; i < lookups.children.size(); ++i) {
         RectTransform* child = lookups.children[i];

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/ui/LayoutLookups.h"
+#include "engine/ui/UiLookups.h"
 #include "engine/ui/LayoutMath.h"
 
 namespace ff {
@@ -49,7 +49,7 @@ public:
     // Whether a layout pass has placed it.
     bool IsPlaced() const { return placed; }
     // The layout pass's lookups on this object, refreshed when the scene's structure changed.
-    const LayoutLookups& Lookups() const {
+    const UiLookups& Lookups() const {
         lookups.Refresh(*this);
         return lookups;
     }
@@ -63,7 +63,7 @@ private:
     Rect localRect{-50, -50, 100, 100};
     Vec2 writtenPosition;
     bool placed = false;
-    mutable LayoutLookups lookups;
+    mutable UiLookups lookups;
 
     void AbsorbTransformMove();
 };

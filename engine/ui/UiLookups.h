@@ -1,20 +1,25 @@
 #pragma once
-// What the canvas's layout pass looks up on an interface object (its layout groups, its size
-// fitter, the components that tell its layout sizes, its children's RectTransforms), found once
-// and looked up again only after the scene's structure changed (ObjectRegistry::StructureVersion).
+// What the canvas's passes look up on an interface object, every frame: its layout groups, size
+// fitter, the components that tell its layout sizes and its children's RectTransforms (layout),
+// and a nested canvas, canvas groups, mask and graphics (drawing and pointer hits). Found once and
+// looked up again only after the scene's structure changed (ObjectRegistry::StructureVersion).
 // A copy starts empty: a cloned object has components of its own.
 #include <cstdint>
 #include <vector>
 
 namespace ff {
 
+class Canvas;
+class CanvasGroup;
 class Component;
 class ContentSizeFitter;
+class Graphic;
 class ILayoutElement;
 class LayoutGroup;
+class Mask;
 class RectTransform;
 
-struct LayoutLookups {
+struct UiLookups {
     struct Element {
         const Component* component;
         const ILayoutElement* element;
@@ -25,10 +30,14 @@ struct LayoutLookups {
     ContentSizeFitter* fitter = nullptr;
     std::vector<Element> elements;
     std::vector<RectTransform*> children;  // in sibling order; children without one are left out
+    Canvas* canvas = nullptr;
+    std::vector<CanvasGroup*> canvasGroups;
+    Mask* mask = nullptr;
+    std::vector<Graphic*> graphics;
 
-    LayoutLookups() = default;
-    LayoutLookups(const LayoutLookups&) {}
-    LayoutLookups& operator=(const LayoutLookups&) {
+    UiLookups() = default;
+    UiLookups(const UiLookups&) {}
+    UiLookups& operator=(const UiLookups&) {
         version = 0;
         return *this;
     }
