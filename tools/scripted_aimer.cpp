@@ -104,11 +104,12 @@ bool PlayLevel(int level, const Options& options, ff::ScriptedPlayer& player) {
                 run.shots, run.stagesPassed, stages, run.rate, run.seconds,
                 static_cast<long long>(progress ? progress->Gold() : 0),
                 static_cast<long long>(progress ? progress->Gems() : 0));
-    // On to the next level as a player would: by the end panel when it shows, else by the map.
+    // On to the next level as a player would: by the end panel when it shows, else by the map,
+    // which opens with the next level unlocked.
+    PassLevelsBefore(level + 1);
     if (!player.LeaveEndPanel(run.won ? ff::EndPanelExit::NextLevel : ff::EndPanelExit::Map)) {
         ff::ScenesLoader::LoadScene(ff::ScenesLoader::Level_Map_Index, false);
     }
-    PassLevelsBefore(level + 1);
     return run.won;
 }
 
@@ -137,6 +138,11 @@ int main(int argc, char** argv) {
     ff::ScriptedPlayer player;
     // The save has been read once the first menu (or the intro) is up.
     if (!player.ReachMenu()) std::fputs("scripted_aimer: the first menu never came up\n", stderr);
+    // The intro of a fresh save always opens level 1; a later first level is reached from the map.
+    if (options.first > 1 && ff::ScriptedPlayer::SettledScene() == ff::ScenesLoader::Intro_Scene_Index &&
+        player.ReachLevel()) {
+        ff::ScenesLoader::LoadScene(ff::ScenesLoader::Level_Map_Index, false);
+    }
     bool allWon = true;
     for (int level = options.first; level <= options.last; ++level)
         allWon = PlayLevel(level, options, player) && allWon;

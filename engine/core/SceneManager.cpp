@@ -17,6 +17,7 @@ namespace {
 struct SceneEntry {
     std::string name;
     SceneManager::Builder builder;
+    SceneRequirements requirements;
 };
 std::map<int, SceneEntry> scenes;
 SceneInfo activeScene;
@@ -34,6 +35,7 @@ bool PerformLoad(int buildIndex) {
 
     const SceneEntry& entry = scenes.at(buildIndex);
     activeScene = {buildIndex, entry.name};
+    ForgetMissingReports();
     try {
         ObjectRegistry::BuildScope scope;
         if (entry.builder) entry.builder();
@@ -41,13 +43,15 @@ bool PerformLoad(int buildIndex) {
         Log::Error("Scene \"", entry.name, "\" failed to load: ", error.what());
         return false;
     }
+    ReportMissingReferences(entry.name, entry.requirements);
     SceneManager::sceneLoaded.Raise(activeScene);
     return true;
 }
 }  // namespace
 
-void SceneManager::RegisterScene(int buildIndex, const std::string& name, Builder builder) {
-    scenes[buildIndex] = {name, std::move(builder)};
+void SceneManager::RegisterScene(int buildIndex, const std::string& name, Builder builder,
+                                 SceneRequirements requirements) {
+    scenes[buildIndex] = {name, std::move(builder), std::move(requirements)};
 }
 
 void SceneManager::ClearScenes() { scenes.clear(); }
@@ -115,6 +119,7 @@ void SceneManager::ProcessPendingLoads() {
 
 void SceneManager::Reset() {
     pendingLoads.clear();
+    ForgetMissingReports();
     activeScene = {};
 }
 

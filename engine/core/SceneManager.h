@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/SceneRequirements.h"
 
 namespace ff {
 
@@ -39,7 +40,10 @@ class SceneManager {
 public:
     using Builder = std::function<void()>;
 
-    static void RegisterScene(int buildIndex, const std::string& name, Builder builder);
+    // The requirements are checked once the builder has run and the scene's objects have woken;
+    // each missing one is logged (see SceneRequirements.h).
+    static void RegisterScene(int buildIndex, const std::string& name, Builder builder,
+                              SceneRequirements requirements = {});
     static void ClearScenes();
     static bool HasScene(int buildIndex);
     static int IndexOf(const std::string& name);  // -1 when unknown

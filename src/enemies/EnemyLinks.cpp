@@ -1,5 +1,6 @@
 #include "src/enemies/EnemyLinks.h"
 
+#include "src/frame/SceneReference.h"
 #include "src/frame/SoundManager.h"
 #include "src/player/CameraController.h"
 #include "src/player/PlayerDynamicHolder.h"
@@ -46,15 +47,15 @@ void EnemyLinks::RaiseAttackedCastle() {
 }
 
 void EnemyLinks::Play(AudioEventType type) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEvent(type);
+    Required<SoundManager>([&](SoundManager& sound) { sound.PlayEvent(type); });
 }
 
 void EnemyLinks::PlayDistant(Vec2 position, AudioEventType type) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayDistantAudio(position, type);
+    Required<SoundManager>([&](SoundManager& sound) { sound.PlayDistantAudio(position, type); });
 }
 
 void EnemyLinks::PlayScared() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayScaredSound();
+    Required<SoundManager>([&](SoundManager& sound) { sound.PlayScaredSound(); });
 }
 
 }  // namespace ff

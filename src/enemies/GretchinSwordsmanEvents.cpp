@@ -8,6 +8,7 @@
 #include "src/enemies/EnemyStaticWeapon.h"
 #include "src/enemies/GretchinSwordsman.h"
 #include "src/enemies/SwordController.h"
+#include "src/frame/SceneReference.h"
 #include "src/frame/SoundManager.h"
 #include "src/player/PlayerController.h"
 #include "src/projectiles/ArrowController.h"
@@ -76,8 +77,8 @@ void GretchinSwordsman::Talking() {
         return;
     }
     animState = animState == State::talking1 ? State::talking2 : State::talking1;
-    if (SoundManager* sound = SoundManager::Instance())
-        talkSound = sound->PlayEvent(AudioEventType::Enemy_Talking);
+    Required<SoundManager>(
+        [&](SoundManager& sound) { talkSound = sound.PlayEvent(AudioEventType::Enemy_Talking); });
 }
 
 void GretchinSwordsman::DamagePlayer() {

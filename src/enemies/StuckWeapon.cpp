@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/physics/LayerMask.h"
+#include "src/frame/SceneReference.h"
 #include "src/projectiles/EnemyCannonBallController.h"
 #include "src/projectiles/ParticleEmitter.h"
 
@@ -20,7 +21,7 @@ void StuckWeapon::GroundDust(GameObject* ground, Vec2 position, float rotation) 
 }
 
 void StuckWeapon::Sparks(Vec2 position) {
-    if (ParticleEmitter* effects = ParticleEmitter::Instance()) effects->GetMetalSparks(position);
+    Required<ParticleEmitter>([&](ParticleEmitter& effects) { effects.GetMetalSparks(position); });
 }
 
 }  // namespace ff

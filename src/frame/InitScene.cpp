@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "src/frame/FadeManager.h"
 #include "src/frame/Localizations.h"
+#include "src/frame/SceneReference.h"
 #include "src/frame/ScenesLoader.h"
 #include "src/frame/SoundManager.h"
 #include "src/frame/StartScene.h"
@@ -89,22 +90,14 @@ int InitScene::ReadFrameRateLimit() {
 }
 
 Routine InitScene::InitGame() {
-    if (SoundManager* sound = SoundManager::Instance()) {
-        sound->Initialize();
-    } else {
-        Log::Warning("No sound service in the initialisation scene; the game runs silent");
-    }
+    Required<SoundManager>([](SoundManager& sound) { sound.Initialize(); });
     FontLibrary::Find(std::string(Localizations::CurrentFontFamily()));
 
     // The wrapper's own time-out and its dependency check end this wait in every case.
     while (!ServiceComponentsWrapper::RemoteResponse() && ServiceComponentsWrapper::Instance())
         co_await NextFrame();
 
-    if (PlayerProgress* progress = PlayerProgress::Instance()) {
-        progress->StartInitialize();
-    } else {
-        Log::Error("No player progress in the initialisation scene");
-    }
+    Required<PlayerProgress>([](PlayerProgress& progress) { progress.StartInitialize(); });
     const double deadline = Time::realtimeSinceStartup() + readinessTimeoutSeconds;
     while (!ServicesReady() && Time::realtimeSinceStartup() < deadline) co_await NextFrame();
     if (!ServicesReady()) Log::Error("Sound service or player progress not ready in time; going on");

@@ -3,6 +3,7 @@
 #include "src/frame/FadeManager.h"
 #include "src/frame/LocalizationText.h"
 #include "src/frame/Localizations.h"
+#include "src/frame/SceneReference.h"
 #include "src/frame/ScenesLoader.h"
 
 namespace ff {
@@ -23,7 +24,7 @@ void LanguagesController::SubscribeSceneRestarted() {
 
 void LanguagesController::OnSceneRestarted() {
     sceneRestarted.Unsubscribe();
-    if (FadeManager* curtain = FadeManager::Instance()) curtain->TranslateLoadingText(currentFont);
+    if (FadeManager* curtain = IfPresent<FadeManager>()) curtain->TranslateLoadingText(currentFont);
 }
 
 }  // namespace ff

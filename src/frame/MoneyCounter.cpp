@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "src/frame/SceneReference.h"
 #include "src/frame/SoundManager.h"
 
 namespace ff {
@@ -34,7 +35,7 @@ Routine WaitStep(bool independentUpdate) {
 }
 
 void PlayCoinSound() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEvent(AudioEventType::Coins);
+    Required<SoundManager>([&](SoundManager& sound) { sound.PlayEvent(AudioEventType::Coins); });
 }
 
 // The amount the text shows, or nothing (with a log line) when it shows no number.

@@ -10,14 +10,32 @@
 #include "src/frame/FadeManager.h"
 #include "src/frame/GDPR.h"
 #include "src/frame/InitScene.h"
+#include "src/frame/RoutineHost.h"
+#include "src/frame/SceneReference.h"
 #include "src/frame/ScenesLoader.h"
+#include "src/frame/SoundManager.h"
 #include "src/frame/StartScene.h"
 #include "src/frame/UiBuilder.h"
+#include "src/level/EndGamePanel.h"
+#include "src/level/IntroScene.h"
 #include "src/level/LevelList.h"
+#include "src/level/LevelLoader.h"
 #include "src/level/LevelScene.h"
+#include "src/level/LevelUI.h"
+#include "src/level/PauseMenuController.h"
+#include "src/level/WeaponsUI.h"
+#include "src/player/PlayerScene.h"
+#include "src/menus/FollowPath.h"
+#include "src/menus/LevelInfoPanel.h"
+#include "src/menus/LevelMapLayout.h"
+#include "src/menus/LevelMapManager.h"
+#include "src/menus/MainMenuScene.h"
+#include "src/menus/WorldMapScene.h"
 #include "src/progress/GameSession.h"
 #include "src/progress/PlayerProgress.h"
+#include "src/projectiles/ParticleEmitter.h"
 #include "src/services/AdsManager.h"
+#include "src/shop/MoneyUIManager.h"
 
 namespace ff {
 
@@ -74,26 +92,77 @@ void BuildPlaceholder(std::string_view name) {
     canvas->gameObject()->AddComponent<PlaceholderController>();
     FadeManager::CreateForScene();
 }
+
+// A placeholder's controller lifts the curtain.
+SceneRequirements PlaceholderRequires() {
+    return {RequireInstance<FadeManager>()};
+}
 }  // namespace
+
+SceneRequirements SceneTable::Requirements(SceneIndex index) {
+    switch (index) {
+        case SceneIndex::GDPRScene:
+            return {RequireInstance<RoutineHost>()};
+        case SceneIndex::InitScene:
+            return {RequireInstance<RoutineHost>(), RequireInstance<SoundManager>(),
+                    RequireInstance<PlayerProgress>(), RequireInstance<FadeManager>()};
+        case SceneIndex::Level:
+            return {RequireInstance<RoutineHost>(),
+                    RequireInstance<SoundManager>(),
+                    RequireInstance<PlayerProgress>(),
+                    RequireInstance<FadeManager>(),
+                    RequireInstance<CameraController>(),
+                    RequireInstance<PlayerDynamicHolder>(),
+                    RequireInstance<LevelUI>(),
+                    RequireInstance<WeaponsUI>(),
+                    RequireInstance<MoneyUIManager>(),
+                    RequireInstance<ParticleEmitter>(),
+                    RequireInstance<LevelLoader>(),
+                    RequireReferencesOf<EndGamePanel>(),
+                    RequireReferencesOf<PauseMenuController>()};
+        case SceneIndex::MainMenu:
+            return {RequireInstance<FadeManager>(), RequireInstance<PlayerProgress>(),
+                    RequireInstance<PlayerDynamicHolder>()};
+        case SceneIndex::LevelMap:
+            return {RequireInstance<FadeManager>(),     RequireInstance<PlayerProgress>(),
+                    RequireInstance<MoneyUIManager>(),  RequireInstance<LevelMapManager>(),
+                    RequireInstance<FollowPath>(),      RequireInstance<LevelInfoPanel>()};
+        case SceneIndex::WorldMap:
+            return {RequireInstance<FadeManager>(), RequireInstance<PlayerProgress>(),
+                    RequireInstance<MoneyUIManager>()};
+        case SceneIndex::Intro:
+        case SceneIndex::AdsScene:
+            return {RequireInstance<FadeManager>()};
+        default:
+            return {};
+    }
+}
 
 void SceneTable::RegisterAll() {
     for (size_t index = 0; index < kSceneNames.size(); ++index) {
         std::string_view name = kSceneNames[index];
-        SceneManager::RegisterScene(static_cast<int>(index), std::string(name),
-                                    [name] { BuildPlaceholder(name); });
+        SceneManager::RegisterScene(
+            static_cast<int>(index), std::string(name), [name] { BuildPlaceholder(name); },
+            PlaceholderRequires());
     }
     auto registerBuilt = [](SceneIndex index, SceneManager::Builder builder) {
         const int buildIndex = static_cast<int>(index);
-        SceneManager::RegisterScene(buildIndex, std::string(kSceneNames[buildIndex]), std::move(builder));
+        SceneManager::RegisterScene(buildIndex, std::string(kSceneNames[buildIndex]), std::move(builder),
+                                    Requirements(index));
     };
     registerBuilt(SceneIndex::GDPRScene, GDPR::BuildScene);
     registerBuilt(SceneIndex::InitScene, InitScene::BuildScene);
+    registerBuilt(SceneIndex::Intro, IntroScene::BuildScene);
+    registerBuilt(SceneIndex::MainMenu, MainMenuScene::BuildScene);
     registerBuilt(SceneIndex::Level, LevelScene::BuildScene);
+    registerBuilt(SceneIndex::LevelMap, LevelMapLayout::BuildScene);
+    registerBuilt(SceneIndex::WorldMap, WorldMapScene::BuildScene);
     registerBuilt(SceneIndex::AdsScene, AdsManager::BuildAdsScene);
     // Remote level lists may name only the levels built into the game.
     GameSession::SetBuiltInLevelCheck(LevelList::IsBuiltInLevel);
     // The boot scene is opened first and is not one of the table's indices.
-    SceneManager::RegisterScene(StartScene::kSceneIndex, StartScene::kSceneName, StartScene::BuildScene);
+    SceneManager::RegisterScene(StartScene::kSceneIndex, StartScene::kSceneName, StartScene::BuildScene,
+                                {RequireInstance<RoutineHost>()});
 }
 
 }  // namespace ff

@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/SceneRequirements.h"
+#include "src/frame/SceneReference.h"
 #include "src/frame/SoundManager.h"
 #include "src/level/LevelEndPanel.h"
 #include "src/level/LevelProgression.h"
@@ -94,6 +96,28 @@ EndGamePanel::Buttons EndGamePanel::buttons() const {
             .rewardIncreasedPopup = o.rewardIncreasedPopup};
 }
 
+std::vector<std::string> EndGamePanel::MissingReferences() const {
+    const Buttons b = buttons();
+    return UnsetReferences("EndGamePanel", {{"panel", panel},
+                                            {"revivePanel", revive.Objects().revivePanel},
+                                            {"reviveBtn", b.reviveBtn},
+                                            {"dontReviveBtn", b.dontReviveBtn},
+                                            {"doubleRewardsBtn", b.doubleRewardsBtn},
+                                            {"rewardDoubledBtn", b.rewardDoubledBtn},
+                                            {"noThanksBtn", b.noThanksBtn},
+                                            {"getRewardBtn", b.getRewardBtn},
+                                            {"increaseCoinBtn", b.increaseCoinBtn},
+                                            {"increaseGemsBtn", b.increaseGemsBtn},
+                                            {"buttonsParent", exits.Objects().buttonsParent},
+                                            {"shopBtn", b.shopBtn},
+                                            {"restartBtn", b.restartBtn},
+                                            {"continueBtn", b.continueBtn},
+                                            {"mapBtn", b.mapBtn},
+                                            {"revivePopup", b.revivePopup},
+                                            {"doublePopup", b.doublePopup},
+                                            {"rewardIncreasedPopup", b.rewardIncreasedPopup}});
+}
+
 namespace {
 // The level flow reaches the panel through the single instance, read afresh at each call.
 class EndPanelLink final : public LevelEndPanel {
@@ -105,13 +129,13 @@ public:
         return EndGamePanel::Instance() && EndGamePanel::Instance()->CallContinueOptions(wantRevive);
     }
     void ShowLevelCompletedPanel(bool win, float rate) override {
-        if (EndGamePanel* panel = EndGamePanel::Instance()) panel->ShowLevelCompletedPanel(win, rate);
+        Required<EndGamePanel>([&](EndGamePanel& panel) { panel.ShowLevelCompletedPanel(win, rate); });
     }
     void HideFigure() override {
-        if (EndGamePanel* panel = EndGamePanel::Instance()) panel->HidePlayer();
+        Required<EndGamePanel>([&](EndGamePanel& panel) { panel.HidePlayer(); });
     }
     void ShowFigure() override {
-        if (EndGamePanel* panel = EndGamePanel::Instance()) panel->ShowPlayer();
+        Required<EndGamePanel>([&](EndGamePanel& panel) { panel.ShowPlayer(); });
     }
 };
 }  // namespace
@@ -207,7 +231,7 @@ void EndGamePanel::AfterRevive() {
 
 void EndGamePanel::ShowLosePanel() {
     if (panel) panel->SetActive(true);
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayLoseSound();
+    Required<SoundManager>([&](SoundManager& sound) { sound.PlayLoseSound(); });
     ShowLevelCompletedPanel(false, 0.0f);
 }
 
@@ -232,7 +256,7 @@ void EndGamePanel::ShowLevelCompletedPanel(bool win, float rate) {
             rect->SetOffsetMin(kWinPanelShift);
             rect->SetOffsetMax(kWinPanelShift);
         }
-        if (SoundManager* sound = SoundManager::Instance()) sound->PlayWinSound();
+        Required<SoundManager>([&](SoundManager& sound) { sound.PlayWinSound(); });
         result.ShowFigure();
         ReportWin();
     }
@@ -261,8 +285,8 @@ void EndGamePanel::ReportWin() const {
 
 void EndGamePanel::OpenResultPanel(bool win) {
     UIEffects::PanelOpenTransition(panel.Get(), 1, 0.0f);
-    if (LevelUI* hud = LevelUI::Instance()) hud->HideLevelUI();
-    if (MoneyUIManager* money = MoneyUIManager::Instance()) money->ActivateButtons(false, true);
+    Required<LevelUI>([&](LevelUI& hud) { hud.HideLevelUI(); });
+    Required<MoneyUIManager>([&](MoneyUIManager& money) { money.ActivateButtons(false, true); });
     result.Open(win);
 }
 

@@ -8,7 +8,7 @@
 //
 // The panel runs the sequence, one phase at a time; its pieces do the showing: the revive offer
 // (EndPanelReviveOffer), the result with its star bar and payout (EndPanelResultView), the offers
-// (EndPanelOffers), the exits (EndPanelExits) and the advertisement buttons' look (EndPanelAdLook).
+// (EndPanelOffers), the exits (EndPanelExits) and the advertisement buttons' look (AdReadyLook).
 // Implemented in EndGamePanel.cpp (death, revive, the win and lose panels) and
 // EndGamePanelOffers.cpp (the offers and the exits); the layout is built by EndPanelLayout.
 #include <vector>
@@ -16,7 +16,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Routine.h"
-#include "src/level/EndPanelAdLook.h"
+#include "src/menus/AdReadyLook.h"
 #include "src/level/EndPanelExits.h"
 #include "src/level/EndPanelOffers.h"
 #include "src/level/EndPanelResultView.h"
@@ -60,9 +60,9 @@ public:
         Ref<Button> restartBtn;
         Ref<Button> continueBtn;
         Ref<Button> mapBtn;
-        Ref<EndPanelPopup> revivePopup;
-        Ref<EndPanelPopup> doublePopup;
-        Ref<EndPanelPopup> rewardIncreasedPopup;
+        Ref<OkPopup> revivePopup;
+        Ref<OkPopup> doublePopup;
+        Ref<RewardIncreasedPopup> rewardIncreasedPopup;
     };
 
     // The scene objects of the panel and its pieces, handed over by the layout builder.
@@ -101,6 +101,8 @@ public:
     // The win or lose panel has opened (it stays open while the scene changes).
     bool ResultShown() const { return currentPhase == Phase::Result || currentPhase == Phase::Leaving; }
     Buttons buttons() const;
+    // The scene references the layout builder must have handed over that are not set.
+    std::vector<std::string> MissingReferences() const;
     // What the result shows and paid (read by tests and the scripted player).
     const EndPanelResultView& ResultView() const { return result; }
     const EndPanelExits& ExitsView() const { return exits; }
@@ -151,7 +153,7 @@ private:
     EndPanelResultView result;
     EndPanelOffers offers;
     EndPanelExits exits;
-    EndPanelAdLook adLook;
+    AdReadyLook adLook;
     ProviderToken levelLink;  // this panel answers the level flow while it lives
     std::vector<Subscription> listeners;
     static inline Ref<EndGamePanel> cached;

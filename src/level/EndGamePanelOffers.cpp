@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/time/Tween.h"
+#include "src/frame/SceneReference.h"
 #include "src/frame/SoundManager.h"
 #include "src/level/EndGamePanel.h"
 #include "src/progress/GameSession.h"
@@ -137,7 +138,7 @@ void EndGamePanel::OnExtraAdWatched(bool gold, bool rewarded) {
         if (!self) return;
         self->offers.ForgetPopupListeners();
         self->AddExtra(gold, amount);
-        if (MoneyUIManager* money = MoneyUIManager::Instance()) money->AnimateCoins(gold, !gold);
+        Required<MoneyUIManager>([&](MoneyUIManager& money) { money.AnimateCoins(gold, !gold); });
     };
     if (!offers.OpenExtraPopup(gold, amount, grant)) AddExtra(gold, amount);
 }

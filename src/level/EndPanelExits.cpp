@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/time/Tween.h"
+#include "src/frame/SceneReference.h"
 #include "src/frame/ScenesLoader.h"
 #include "src/frame/SoundManager.h"
 #include "src/level/EndPanelRects.h"
@@ -38,7 +39,7 @@ void EndPanelExits::Attach(Refs sceneRefs, Ref<Component> owner) {
 }
 
 Routine EndPanelExits::Reveal(bool win) {
-    if (MoneyUIManager* money = MoneyUIManager::Instance()) money->ActivateButtons(true, false);
+    Required<MoneyUIManager>([&](MoneyUIManager& money) { money.ActivateButtons(true, false); });
     const bool newPlayer = NumberPassedLevels() <= kNewPlayerLevels;
     if (newPlayer) {
         for (const Ref<Button>& button : {refs.continueBtn, refs.mapBtn, refs.restartBtn})

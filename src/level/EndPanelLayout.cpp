@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "src/frame/UiBuilder.h"
 #include "src/level/LevelHud.h"
+#include "src/menus/PopupLayout.h"
 #include "src/player/PlayerRig.h"
 
 namespace ff {
@@ -278,46 +279,11 @@ void BuildRevive(EndGamePanel::Scene& scene, Transform* box) {
     Hide(revive);
 }
 
-// A popup over everything: dimming overlay, box, message, OK and (when asked) close.
-EndPanelPopup* BuildPopup(const std::string& name, Transform* canvas, const std::string& message,
-                          bool withClose) {
-    RectTransform* root = UiBuilder::CreateStretched(name, canvas);
-    auto* popup = root->gameObject()->AddComponent<EndPanelPopup>();
-    RectTransform* overlay = UiBuilder::CreateStretched("Overlay", root->transform());
-    UiBuilder::AddImage(overlay, kDim);
-    popup->overlay = Group(overlay);
-    Hide(overlay);
-    RectTransform* box = Anchored("Box", root->transform(), {480, 300});
-    AddArt(box, "popup_box.svg");
-    Group(box);
-    popup->background = box->gameObject();
-    RectTransform* textRect = Anchored("Text", box->transform(), {420, 130}, {0, 50});
-    Text* text = UiBuilder::AddText(textRect, message, 34);
-    text->raycastTarget = false;
-    text->enableAutoSizing = true;
-    text->fontSizeMax = 34;
-    popup->contentText = text;
-    RectTransform* ok = Anchored("OkBtn", box->transform(), {200, 76}, {0, -95});
-    popup->okBtn = CaptionButton(ok, "button_green.svg", "OK", 36);
-    if (withClose) {
-        RectTransform* close = Anchored("CloseBtn", box->transform(), {64, 64}, {222, 132});
-        popup->closeBtn = ArtButton(close, "close_button.svg");
-    }
-    Hide(box);
-    return popup;
-}
-
 void BuildPopups(EndGamePanel::Scene& scene, Transform* canvas) {
     scene.revive.revivePopup =
-        BuildPopup("RevivePopup", canvas, "You are back!\nShow them who is boss.", false);
-    scene.offers.doublePopup = BuildPopup("DoublePopup", canvas, "Your reward\nwas doubled!", true);
-    EndPanelPopup* extra = BuildPopup("RewardIncreasedPopup", canvas, "", true);
-    RectTransform* textRect = extra->contentText->rectTransform();
-    textRect->SetAnchoredPosition({50, 50});
-    textRect->SetSizeDelta({320, 130});
-    extra->itemImage = Decoration("Item", extra->background->transform(), {80, 80}, {-170, 50}, nullptr);
-    extra->itemSprites = {LevelHud::Art("coin.svg"), LevelHud::Art("gem.svg")};
-    scene.offers.rewardIncreasedPopup = extra;
+        PopupLayout::BuildOkPopup("RevivePopup", canvas, "You are back!\nShow them who is boss.", false);
+    scene.offers.doublePopup = PopupLayout::BuildOkPopup("DoublePopup", canvas, "Your reward\nwas doubled!", true);
+    scene.offers.rewardIncreasedPopup = PopupLayout::BuildRewardIncreasedPopup(canvas);
 }
 
 // ---- the figure ----

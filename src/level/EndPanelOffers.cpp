@@ -111,7 +111,7 @@ bool EndPanelOffers::OpenExtraPopup(bool gold, int amount, const Action& grant) 
     return true;
 }
 
-void EndPanelOffers::ListenToPopup(const Ref<EndPanelPopup>& popup, const Action& action) {
+void EndPanelOffers::ListenToPopup(const Ref<OkPopup>& popup, const Action& action) {
     for (const Ref<Button>& button : {popup->okBtn, popup->closeBtn}) {
         if (button) popupListeners.push_back(button->onClick.Subscribe(action));
     }

@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "src/level/EndPanelPopup.h"
+#include "src/menus/RewardIncreasedPopup.h"
 #include "src/progress/RewardRecords.h"
 
 namespace ff {
@@ -30,8 +30,8 @@ public:
         Ref<Text> increaseGemsValue;
         Ref<GameObject> doubleCoinsBtnGroup;
         Ref<GameObject> doubleGemsBtnGroup;
-        Ref<EndPanelPopup> doublePopup;
-        Ref<EndPanelPopup> rewardIncreasedPopup;
+        Ref<OkPopup> doublePopup;
+        Ref<RewardIncreasedPopup> rewardIncreasedPopup;
     };
 
     void Attach(Refs sceneRefs) { refs = std::move(sceneRefs); }
@@ -69,7 +69,7 @@ public:
     void HideChoices();
 
 private:
-    void ListenToPopup(const Ref<EndPanelPopup>& popup, const Action& action);
+    void ListenToPopup(const Ref<OkPopup>& popup, const Action& action);
 
     Refs refs;
     Ref<RectTransform> extraGoldGroup;

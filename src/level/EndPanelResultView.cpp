@@ -2,6 +2,7 @@
 
 #include "engine/time/Tween.h"
 #include "src/frame/MoneyCounter.h"
+#include "src/frame/SceneReference.h"
 #include "src/frame/SoundManager.h"
 #include "src/level/EndPanelPayout.h"
 #include "src/level/EndPanelRects.h"
@@ -53,10 +54,10 @@ void EndPanelResultView::Start() {
 }
 
 void EndPanelResultView::LoadRewardRow() {
-    if (PlayerProgress* progress = PlayerProgress::Instance()) {
-        reward = progress->RewardsManager().LevelRewardFor(GameSession::CurrentLevel);
-        loseRule = progress->RewardsManager().loseLevelReward;
-    }
+    Required<PlayerProgress>([&](PlayerProgress& progress) {
+        reward = progress.RewardsManager().LevelRewardFor(GameSession::CurrentLevel);
+        loseRule = progress.RewardsManager().loseLevelReward;
+    });
     const std::array<int, 3> markers{reward.Star_1_reward, reward.Star_2_reward, reward.Star_3_reward};
     for (size_t i = 0; i < markers.size(); ++i) {
         if (refs.progressRewardAmounts[i])
@@ -128,7 +129,7 @@ void EndPanelResultView::PayWin(float rate) {
     const int winGold = EndPanelPayout::WinGold(reward, rate, unlockedRewards);
     paidGold = winGold;
     CountText(refs.goldRewardAmount, winGold, kWinCountSeconds);
-    if (MoneyUIManager* money = MoneyUIManager::Instance()) money->IncreaseGold(winGold, false, false);
+    Required<MoneyUIManager>([&](MoneyUIManager& money) { money.IncreaseGold(winGold, false, false); });
 }
 
 float EndPanelResultView::BarValue() const {
@@ -154,7 +155,7 @@ void EndPanelResultView::UpdateStarBar(float value) {
         lit = true;
     }
     if (!lit) return;
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEvent(AudioEventType::Level_Stars);
+    Required<SoundManager>([&](SoundManager& sound) { sound.PlayEvent(AudioEventType::Level_Stars); });
 }
 
 void EndPanelResultView::PayThirdStar() {
@@ -163,7 +164,7 @@ void EndPanelResultView::PayThirdStar() {
     paidGems = gems;
     if (refs.gemsRewardAmount) refs.gemsRewardAmount->text = "0";
     SetActive(refs.gemsParent, true);
-    if (MoneyUIManager* money = MoneyUIManager::Instance()) money->IncreaseGems(gems, false, false);
+    Required<MoneyUIManager>([&](MoneyUIManager& money) { money.IncreaseGems(gems, false, false); });
     CountText(refs.gemsRewardAmount, gems, kGemsCountSeconds);
 }
 
@@ -213,7 +214,7 @@ void EndPanelResultView::PayLoss() {
     const int stageCount = progression ? progression->StageCount() : 0;
     loseGold = EndPanelPayout::LoseGold(reward, loseRule, stageIndex, stageCount);
     paidGold = loseGold;
-    if (MoneyUIManager* money = MoneyUIManager::Instance()) money->IncreaseGold(loseGold, false, false);
+    Required<MoneyUIManager>([&](MoneyUIManager& money) { money.IncreaseGold(loseGold, false, false); });
     CountText(refs.goldRewardAmount, loseGold, kLoseCountSeconds);
 }
 
@@ -261,12 +262,12 @@ void EndPanelResultView::PayDoubled(int gold, int gems) {
         text->text = MoneyCounter::FormatAmount(amount);
         host->StartCoroutine(MoneyCounter::CountUp(text, amount, false, false));
     }
-    if (MoneyUIManager* money = MoneyUIManager::Instance()) {
-        money->IncreaseGold(gold, false, false);
-        money->IncreaseGems(gems, false, false);
-        money->AnimateCoins(true,
-                            IsActive(refs.progressRewards[2]) && BarValue() >= EndPanelPayout::kThirdStar);
-    }
+    Required<MoneyUIManager>([&](MoneyUIManager& money) {
+        money.IncreaseGold(gold, false, false);
+        money.IncreaseGems(gems, false, false);
+        money.AnimateCoins(true,
+                           IsActive(refs.progressRewards[2]) && BarValue() >= EndPanelPayout::kThirdStar);
+    });
 }
 
 void EndPanelResultView::AddExtra(bool gold, int amount) {
@@ -275,9 +276,9 @@ void EndPanelResultView::AddExtra(bool gold, int amount) {
     if (text) text->text = MoneyCounter::FormatAmount(paid);
     paid = Mathf::SaturatingToInt(static_cast<double>(paid) + amount);
     if (text) host->StartCoroutine(MoneyCounter::CountUp(text, amount, false, false));
-    if (MoneyUIManager* money = MoneyUIManager::Instance()) {
-        gold ? money->IncreaseGold(amount, false, false) : money->IncreaseGems(amount, false, false);
-    }
+    Required<MoneyUIManager>([&](MoneyUIManager& money) {
+        gold ? money.IncreaseGold(amount, false, false) : money.IncreaseGems(amount, false, false);
+    });
 }
 
 void EndPanelResultView::Collapse() {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/time/Time.h"
+#include "src/frame/SceneReference.h"
 #include "src/frame/SoundManager.h"
 #include "src/level/LevelUI.h"
 #include "src/menus/UIEffects.h"
@@ -17,7 +18,7 @@ void SetActive(const Ref<GameObject>& object, bool active) {
 }  // namespace
 
 void EndPanelReviveOffer::Open(const Ref<GameObject>& panel) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayLoseSound();
+    Required<SoundManager>([&](SoundManager& sound) { sound.PlayLoseSound(); });
     Time::SetTimeScale(0.0f);
     SetActive(refs.revivePanel, true);
     UIEffects::PanelOpenTransition(panel.Get(), 1, 0.0f, nullptr, std::nullopt, true);
@@ -44,7 +45,7 @@ void EndPanelReviveOffer::Grant(const Ref<GameObject>& panel) {
 // never stays paused behind a closed popup.
 void EndPanelReviveOffer::AnswerPopup() {
     if (std::exchange(popupAnswered, true)) return;
-    if (PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance()) holder->RespawnPlayer();
+    Required<PlayerDynamicHolder>([&](PlayerDynamicHolder& holder) { holder.RespawnPlayer(); });
     Time::SetTimeScale(1.0f);
 }
 

@@ -4,7 +4,7 @@
 // and lets time run again; declined, it closes with time running. The panel decides when.
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "src/level/EndPanelPopup.h"
+#include "src/menus/OkPopup.h"
 
 namespace ff {
 
@@ -14,7 +14,7 @@ public:
         Ref<GameObject> revivePanel;
         Ref<Button> reviveBtn;
         Ref<Button> dontReviveBtn;
-        Ref<EndPanelPopup> revivePopup;
+        Ref<OkPopup> revivePopup;
     };
 
     void Attach(Refs sceneRefs) { refs = std::move(sceneRefs); }

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "src/frame/AssetLoader.h"
 #include "src/frame/RoutineHost.h"
+#include "src/frame/SceneReference.h"
 #include "src/frame/SoundManager.h"
 #include "src/level/LevelCamera.h"
 #include "src/level/LevelEndPanel.h"
@@ -132,7 +133,7 @@ void LevelProgression::Start() {
 }
 
 void LevelProgression::TakeButtons() {
-    if (LevelUI* hud = LevelUI::Instance()) {
+    if (LevelUI* hud = IfPresent<LevelUI>()) {
         nextStageBtn = hud->nextStageBtn;
         endLevelBtn = hud->endLevelBtn;
         if (allStarsEarned) hud->UpdateStars(3);
@@ -289,9 +290,9 @@ bool LevelProgression::OfferReviveInstead() const {
 
 // The player jumps on; weapons and the next-stage button wait, the left destroyer follows later.
 void LevelProgression::LeaveStage(int stage) {
-    if (WeaponsUI* weapons = WeaponsUI::Instance()) weapons->DisableWeaponBtns();
+    Required<WeaponsUI>([&](WeaponsUI& weapons) { weapons.DisableWeaponBtns(); });
     if (nextStageBtn) nextStageBtn->gameObject()->SetActive(false);
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEvent(AudioEventType::Stage_Change);
+    Required<SoundManager>([&](SoundManager& sound) { sound.PlayEvent(AudioEventType::Stage_Change); });
     if (LevelPlayer* player = Provider<LevelPlayer>::Current()) player->JumpToNextIsland();
     if (stage < 0 || stage >= StageCount()) return;
     const float x =
@@ -399,7 +400,7 @@ void LevelProgression::TakeStar() {
     for (size_t i = 0; i < starsTaken.size(); ++i) {
         if (starsTaken[i]) continue;
         starsTaken[i] = true;
-        if (LevelUI* hud = LevelUI::Instance()) hud->UpdateStars(static_cast<int>(i) + 1);
+        Required<LevelUI>([&](LevelUI& hud) { hud.UpdateStars(static_cast<int>(i) + 1); });
         return;
     }
 }

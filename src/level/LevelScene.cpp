@@ -10,6 +10,7 @@
 #include "src/level/LevelHud.h"
 #include "src/level/LevelList.h"
 #include "src/level/LevelLoader.h"
+#include "src/level/ObjectsCounter.h"
 #include "src/level/PauseMenuLayout.h"
 #include "src/player/PlayerScene.h"
 #include "src/projectiles/ParticleEmitterSetup.h"
@@ -34,6 +35,7 @@ void LevelScene::BuildScene() {
         loader->defaultLevelData = LevelList::BuiltIn();
     }
     PlayerScene::PlaceForLevel();
+    ObjectsCounter::AddInDebugBuilds();
 }
 
 }  // namespace ff

@@ -10,12 +10,14 @@
 #include "src/frame/FadeManager.h"
 #include "src/frame/LocalizationText.h"
 #include "src/frame/RoutineHost.h"
+#include "src/frame/SceneReference.h"
 #include "src/frame/SoundManager.h"
 #include "src/level/LevelEndPanel.h"
 #include "src/level/LevelPlayer.h"
 #include "src/level/LevelProgression.h"
 #include "src/level/LevelShopOffers.h"
 #include "src/level/TemplatePreload.h"
+#include "src/menus/FreeGoldAdCooldown.h"
 #include "src/menus/UIEffects.h"
 #include "src/progress/GameSession.h"
 #include "src/progress/PlayerProgress.h"
@@ -37,13 +39,6 @@ constexpr Vec2 kOneStageHeaderOffset{0.0f, 40.0f};
 constexpr float kTimerScaleInSeconds = 0.5f;
 constexpr float kFrameSmoothing = 0.1f;
 constexpr float kFrameRateReportDelay = 1.0f;  // s
-
-// Whole seconds from the stored moment to now; a moment that does not parse counts as tick 0 and
-// a negative span (the clock was set back) as 0.
-int64_t SecondsSince(const std::string& storedTicks) {
-    const int64_t since = Clock::ParseTicks(storedTicks).value_or(0);
-    return std::max<int64_t>(0, (Clock::NowTicks() - since) / Clock::kTicksPerSecond);
-}
 
 Task<bool> CloudReady() {
     co_await PreloadTemplate(PooledObjectType::Cloud1);
@@ -75,11 +70,7 @@ StageBarTrack LevelUI::TrackFor(int stageCount) {
 }
 
 std::string LevelUI::TimerText(float secondsLeft) {
-    const bool overMinute = secondsLeft >= 60.0f;
-    const int seconds = std::max(0, Mathf::SaturatingToInt(overMinute ? secondsLeft - 60.0f : secondsLeft));
-    std::string digits = std::to_string(seconds);
-    if (digits.size() < 2) digits.insert(0, "0");
-    return std::string(overMinute ? "01:" : "00:") + digits;
+    return FreeGoldAdCooldown::CountdownText(secondsLeft);
 }
 
 int LevelUI::NumberPassedLevels() {
@@ -118,7 +109,7 @@ void LevelUI::Start() {
 }
 
 void LevelUI::CheckAdTimer() {
-    secondsSinceLastAd = SecondsSince(Storage::GetString(SaveKeys::AdTimer));
+    secondsSinceLastAd = FreeGoldAdCooldown::SecondsSinceLastRewardedAd();
     activateTimer = secondsSinceLastAd < kAdCooldownSeconds;
 }
 
@@ -347,12 +338,12 @@ void LevelUI::OnApplicationPause(bool paused) {
     }
     if (!wasPaused) return;
     wasPaused = false;
-    const int64_t elapsed = SecondsSince(Storage::GetString(SaveKeys::MinimizedTime));
+    const int64_t elapsed = FreeGoldAdCooldown::SecondsAway();
     if (adTimeLeft > static_cast<float>(elapsed)) {
         adTimeLeft -= static_cast<float>(elapsed);
         return;
     }
-    if (RoutineHost* host = RoutineHost::Instance()) host->StopCoroutine(adTimerRoutine);
+    if (RoutineHost* host = IfPresent<RoutineHost>()) host->StopCoroutine(adTimerRoutine);
     EndCooldown();
 }
 
@@ -422,7 +413,7 @@ void LevelUI::OpenCrystalsShop(bool fromButton) {
 }
 
 void LevelUI::OnDestroy() {
-    if (RoutineHost* host = RoutineHost::Instance()) {
+    if (RoutineHost* host = IfPresent<RoutineHost>()) {
         host->StopCoroutine(adTimerRoutine);
         host->StopAllCoroutines();
     }

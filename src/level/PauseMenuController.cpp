@@ -1,8 +1,10 @@
 #include "src/level/PauseMenuController.h"
 
+#include "engine/core/SceneRequirements.h"
 #include "engine/platform/Input.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "src/frame/SceneReference.h"
 #include "src/frame/ScenesLoader.h"
 #include "src/frame/SoundManager.h"
 #include "src/level/LevelLoader.h"
@@ -44,6 +46,20 @@ void Reveal(const Ref<Button>& button) {
 }
 }  // namespace
 
+std::vector<std::string> PauseMenuController::MissingReferences() const {
+    return UnsetReferences("PauseMenuController", {{"pauseMenu", pauseMenu},
+                                                   {"pauseBtn", pauseBtn},
+                                                   {"musicBtn", musicBtn},
+                                                   {"soundBtn", soundBtn},
+                                                   {"musicOnSwitch", musicOnSwitch},
+                                                   {"musicOffSwitch", musicOffSwitch},
+                                                   {"soundOnSwitch", soundOnSwitch},
+                                                   {"soundOffSwitch", soundOffSwitch},
+                                                   {"mapBtn", mapBtn},
+                                                   {"restartBtn", restartBtn},
+                                                   {"resumeBtn", resumeBtn}});
+}
+
 void PauseMenuController::Awake() {
     Singleton<PauseMenuController>::Awake();
 }
@@ -55,9 +71,9 @@ void PauseMenuController::Start() {
     }
     InitSwitches();
     AddListeners();
-    if (PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance()) {
-        noAmmo = holder->noAmmoSpeechOpened.Subscribe([this] { StartCoroutine(OpenAfterNoAmmoBubble()); });
-    }
+    Required<PlayerDynamicHolder>([&](PlayerDynamicHolder& holder) {
+        noAmmo = holder.noAmmoSpeechOpened.Subscribe([this] { StartCoroutine(OpenAfterNoAmmoBubble()); });
+    });
 }
 
 void PauseMenuController::InitSwitches() {
@@ -112,7 +128,7 @@ Routine PauseMenuController::PauseRoutine() {
     SetActive(pauseMenu, true);
     AnalyticsManager::PausePressed();
     SetParticlesStartByThemselves(false);
-    if (LevelUI* hud = LevelUI::Instance()) hud->HideLevelUI();
+    Required<LevelUI>([&](LevelUI& hud) { hud.HideLevelUI(); });
     if (PlayerController* player = PlayerDynamicHolder::Gunner()) {
         player->Aiming().ResetShooting();
         AudioSource* running = player->RunningAudio();
@@ -140,7 +156,7 @@ void PauseMenuController::Resume() {
     SetActive(pauseMenu, false);
     Time::SetTimeScale(1.0f);
     unpause.Raise();
-    if (LevelUI* hud = LevelUI::Instance()) hud->ShowLevelUI();
+    Required<LevelUI>([&](LevelUI& hud) { hud.ShowLevelUI(); });
     if (runningAudioPaused) {
         PlayerController* player = PlayerDynamicHolder::Gunner();
         if (AudioSource* running = player ? player->RunningAudio() : nullptr) running->UnPause();
@@ -171,19 +187,19 @@ void PauseMenuController::ToggleSound() {
 
 void PauseMenuController::BackToMap() {
     SoundManager::PlayButtonClick();
-    if (LevelUI* hud = LevelUI::Instance()) hud->DeactivateButtons();
+    Required<LevelUI>([&](LevelUI& hud) { hud.DeactivateButtons(); });
     DisableButtons();
     Time::SetTimeScale(1.0f);
-    if (LevelLoader* loader = LevelLoader::Instance()) loader->BackToLevelMap();
+    Required<LevelLoader>([&](LevelLoader& loader) { loader.BackToLevelMap(); });
 }
 
 void PauseMenuController::Restart() {
     SoundManager::PlayButtonClick();
-    if (LevelUI* hud = LevelUI::Instance()) hud->DeactivateButtons();
+    Required<LevelUI>([&](LevelUI& hud) { hud.DeactivateButtons(); });
     DisableButtons();
     Time::SetTimeScale(1.0f);
     ScenesLoader::SetCurrentScene(ScenesLoader::Level_Scene_Index);
-    if (LevelLoader* loader = LevelLoader::Instance()) loader->RestartLevel();
+    Required<LevelLoader>([&](LevelLoader& loader) { loader.RestartLevel(); });
 }
 
 void PauseMenuController::DisableButtons() {

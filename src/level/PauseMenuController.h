@@ -4,6 +4,7 @@
 // leaves for the level map, restarts the level or resumes. Closed -> opening -> open -> closed by
 // Resume, or left for good by BackToMap or Restart (every button then stays not interactable while
 // the scene change runs). A first level (no level passed yet) never shows the map button.
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -41,6 +42,9 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+
+    // The references the layout builder must set that are not set.
+    std::vector<std::string> MissingReferences() const;
 
     void Pause();
     void Resume();

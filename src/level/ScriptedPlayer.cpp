@@ -9,14 +9,18 @@
 #include "src/frame/GDPR.h"
 #include "src/frame/ScenesLoader.h"
 #include "src/level/EndGamePanel.h"
+#include "src/level/IntroScene.h"
+#include "src/menus/LevelMapManager.h"
 #include "src/player/PlayerDynamicHolder.h"
 #include "src/progress/PlayerProgress.h"
 
 namespace ff {
 
 namespace {
-// The play buttons of the intro and the menus lead on from the screens before a battle.
+// The placeholders' play buttons, the intro's skip and the main menu's battle button lead on from
+// the screens before a battle.
 constexpr const char* kPlay = "PlayBtn";
+constexpr const char* kBattle = "BattleBtn";
 
 bool GunnerReady() {
     PlayerController* player = PlayerDynamicHolder::Gunner();
@@ -70,11 +74,17 @@ Button* ScriptedPlayer::UsableButton(const std::string& name) {
 
 bool ScriptedPlayer::PassScreen(bool play) {
     const char* answer = def.acceptConsent ? GDPR::kYesButtonName : GDPR::kNoButtonName;
-    for (const char* name : {answer, play ? kPlay : answer}) {
+    for (const char* name : {answer, play ? kPlay : answer, play ? IntroScene::kSkipButtonName : answer,
+                             play ? kBattle : answer}) {
         if (Button* button = UsableButton(name)) {
             ScriptedAimer::Tap(*button);
             return true;
         }
+    }
+    // On the level map the next level is chosen by its button; the panel's play button then leads on.
+    if (Button* nextLevel = play ? UsableButton(LevelMapManager::NextLevelButtonName()) : nullptr) {
+        ScriptedAimer::Tap(*nextLevel);
+        return true;
     }
     return false;
 }

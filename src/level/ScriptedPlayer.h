@@ -1,8 +1,9 @@
 #pragma once
 // A scripted player for the whole game as it ships. Started on a save through GameBoot, it goes
-// where a player goes, with real taps on the real buttons: it answers the consent question, passes
-// the intro and the menus by their play buttons, plays each level with the scripted aimer and
-// leaves the end panel by its exit buttons. It drives the frames itself.
+// where a player goes, with real taps on the real buttons: it answers the consent question, skips
+// the intro, passes the menus by their play buttons (the level map by the next level's button and
+// its panel's play button), plays each level with the scripted aimer and leaves the end panel by
+// its exit buttons. It drives the frames itself.
 #include <functional>
 #include <string>
 
@@ -45,8 +46,8 @@ public:
     static Button* UsableButton(const std::string& name);
 
 private:
-    // Taps what leads on from the screen that is up (the consent answer, and the play button when
-    // allowed); false when nothing can be tapped yet.
+    // Taps what leads on from the screen that is up (the consent answer, and when allowed the play
+    // button or the level map's next level); false when nothing can be tapped yet.
     bool PassScreen(bool play);
     bool PassScreensUntil(const std::function<bool()>& arrived, bool play);
 

@@ -8,6 +8,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "src/frame/SceneReference.h"
 #include "src/frame/SoundManager.h"
 #include "src/level/LevelImpacts.h"
 #include "src/level/LevelProgression.h"
@@ -77,14 +78,14 @@ void StarCollectible::OnParticleCollision(GameObject*) {
 
 void StarCollectible::PickUp() {
     if (taken) return;
-    if (SoundManager* sound = SoundManager::Instance()) {
-        sound->PlayDistantAudio(transform()->position(), AudioEventType::Level_Stars);
-    }
+    Required<SoundManager>([&](SoundManager& sound) {
+        sound.PlayDistantAudio(transform()->position(), AudioEventType::Level_Stars);
+    });
     for (const Ref<Collider2D>& collider : colliders) {
         if (collider) collider->SetEnabled(false);
     }
     taken = true;
-    if (LevelProgression* progression = LevelProgression::Instance()) progression->TakeStar();
+    if (LevelProgression* progression = IfPresent<LevelProgression>()) progression->TakeStar();
     if (animator) animator->SetInteger("state", kTakenState);
     Invoke("Deactivate", kDeactivateDelay);
 }

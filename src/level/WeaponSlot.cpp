@@ -7,6 +7,7 @@
 #include "engine/platform/AssetPaths.h"
 #include "engine/time/Tween.h"
 #include "src/frame/RoutineHost.h"
+#include "src/frame/SceneReference.h"
 #include "src/frame/SoundManager.h"
 #include "src/level/LevelPlayer.h"
 #include "src/level/LevelShopOffers.h"
@@ -53,8 +54,8 @@ Routine UnlockAfterSwitch(Ref<WeaponSlot> slot) {
     if (!slot || !bar) co_return;
     if (bar->CanEnableWeapon()) {
         slot->EnableBtn();
-    } else if (RoutineHost* host = RoutineHost::Instance()) {
-        host->StartCoroutine(WeaponsUI::EnableWeapon(slot));
+    } else {
+        Required<RoutineHost>([&](RoutineHost& host) { host.StartCoroutine(WeaponsUI::EnableWeapon(slot)); });
     }
 }
 
@@ -198,12 +199,12 @@ void WeaponSlot::OnAmmoBought(int count, const WeaponRef& boughtWeapon) {
     if (!weapon || boughtWeapon != weapon) return;
     ShowEmptyMark(false);
     loadedAmmo = count;
-    if (PlayerProgress* progress = PlayerProgress::Instance()) progress->AddWeaponAmmo(weapon, count);
+    Required<PlayerProgress>([&](PlayerProgress& progress) { progress.AddWeaponAmmo(weapon, count); });
     UpdateAmmoFill();
     if (selectedOverlay) selectedOverlay->SetActive(true);
     SetBackground(selectedSprite);
     if (!isSelected && PlayerReady()) {
-        if (WeaponsUI* bar = WeaponsUI::Instance()) bar->SetSwitchWeapons(true);
+        Required<WeaponsUI>([&](WeaponsUI& bar) { bar.SetSwitchWeapons(true); });
         Invoke("EndWeaponSwitch", kSwitchLockSeconds);
         ChangePlayerWeapon(weapon);
     }
@@ -212,12 +213,12 @@ void WeaponSlot::OnAmmoBought(int count, const WeaponRef& boughtWeapon) {
 }
 
 void WeaponSlot::EndWeaponSwitch() {
-    if (WeaponsUI* bar = WeaponsUI::Instance()) bar->SetSwitchWeapons(false);
+    Required<WeaponsUI>([&](WeaponsUI& bar) { bar.SetSwitchWeapons(false); });
 }
 
 void WeaponSlot::ShakeWeapon(const WeaponRef& emptyWeapon) {
     if (!weapon || emptyWeapon != weapon || isShaking) return;
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEvent(AudioEventType::Out_Of_Ammo);
+    Required<SoundManager>([&](SoundManager& sound) { sound.PlayEvent(AudioEventType::Out_Of_Ammo); });
     isShaking = true;
     Transform* slot = transform();
     Sequence::Create(gameObject())

@@ -4,6 +4,7 @@
 
 #include "src/frame/DebugManager.h"
 #include "src/frame/RoutineHost.h"
+#include "src/frame/SceneReference.h"
 #include "src/level/LevelPlayer.h"
 #include "src/level/TemplatePreload.h"
 #include "src/progress/GameSession.h"
@@ -70,12 +71,12 @@ void WeaponsUI::Start() {
 
 void WeaponsUI::SetupWeapons() {
     std::vector<WeaponRef> equipped;
-    if (PlayerProgress* progress = PlayerProgress::Instance()) {
+    Required<PlayerProgress>([&](PlayerProgress& progress) {
         for (EquipmentSlot key :
              {EquipmentSlot::EqWeapon1, EquipmentSlot::EqWeapon2, EquipmentSlot::EqWeapon3}) {
-            equipped.push_back(std::dynamic_pointer_cast<const Weapon>(progress->Equipment(key)));
+            equipped.push_back(std::dynamic_pointer_cast<const Weapon>(progress.Equipment(key)));
         }
-    }
+    });
     PreloadWeapons(equipped);
     weapons.clear();
     std::vector<Ref<WeaponSlot>> slots = {weapon_1, weapon_2, weapon_3};
@@ -127,7 +128,7 @@ void WeaponsUI::OnShotFired(const WeaponRef& weapon) {
         slot->ReduceAmmo(weapon);
         // One shot takes one round, however many slots hold the weapon.
         if (!counted && !slot->freeAmmo) {
-            if (PlayerProgress* progress = PlayerProgress::Instance()) progress->AddWeaponAmmo(weapon, -1);
+            Required<PlayerProgress>([&](PlayerProgress& progress) { progress.AddWeaponAmmo(weapon, -1); });
         }
         counted = true;
     }

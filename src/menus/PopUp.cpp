@@ -1,5 +1,6 @@
 #include "src/menus/PopUp.h"
 
+#include "src/frame/SceneReference.h"
 #include "src/frame/SoundManager.h"
 #include "src/menus/UIEffects.h"
 
@@ -36,7 +37,7 @@ void PopUp::OpenPopup(bool independentUpdate, Action onComplete) {
     // Replaces a close's overlay fade, which would otherwise hide the overlay of an open popup.
     isClosing = false;
     FadeOverlay(0.0f, 1.0f, independentUpdate, nullptr);
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEvent(AudioEventType::Pop_up);
+    Required<SoundManager>([&](SoundManager& sound) { sound.PlayEvent(AudioEventType::Pop_up); });
     isOpen = true;
 }
 

@@ -6,11 +6,12 @@
 
 namespace ff {
 
-std::shared_ptr<Sprite> ItemSprites::Load(const std::string& key) {
+std::shared_ptr<Sprite> ItemSprites::Load(const std::string& key, Vec2 pivot) {
     if (key.empty()) return nullptr;
     std::string path = "assets/art/" + key + ".svg";
     std::error_code error;
-    return std::filesystem::exists(AssetPaths::Resolve(path), error) ? Sprite::Load(path) : nullptr;
+    return std::filesystem::exists(AssetPaths::Resolve(path), error) ? Sprite::Load(path, Sprite::kAuthoredPixelsPerUnit, pivot)
+                                                                    : nullptr;
 }
 
 std::shared_ptr<Sprite> ItemSprites::LoadProjectile(const std::string& key) {

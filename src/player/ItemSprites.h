@@ -12,7 +12,7 @@ class ItemSprites {
 public:
     static constexpr const char* kDefaultProjectile = "hud/projectile_default";
 
-    static std::shared_ptr<Sprite> Load(const std::string& key);
+    static std::shared_ptr<Sprite> Load(const std::string& key, Vec2 pivot = {0.5f, 0.5f});
     // A projectile's picture, or the plain rocket while its own is not drawn yet.
     static std::shared_ptr<Sprite> LoadProjectile(const std::string& key);
 };

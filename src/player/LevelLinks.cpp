@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "src/frame/AssetLoader.h"
+#include "src/frame/SceneReference.h"
 #include "src/level/LevelCamera.h"
 #include "src/level/LevelEndPanel.h"
 #include "src/level/LevelLoader.h"
@@ -67,43 +68,43 @@ bool LevelLinks::SecondStageActive() {
 // ---- level interface ----
 
 void LevelLinks::ShowHand() {
-    if (LevelUI* hud = LevelUI::Instance()) hud->ShowHand();
+    Required<LevelUI>([&](LevelUI& hud) { hud.ShowHand(); });
 }
 void LevelLinks::HideHand() {
-    if (LevelUI* hud = LevelUI::Instance()) hud->HideHand();
+    Required<LevelUI>([&](LevelUI& hud) { hud.HideHand(); });
 }
 void LevelLinks::ShowTrajectory() {
-    if (LevelUI* hud = LevelUI::Instance()) hud->ShowTrajectory();
+    Required<LevelUI>([&](LevelUI& hud) { hud.ShowTrajectory(); });
 }
 void LevelLinks::HideTrajectory() {
-    if (LevelUI* hud = LevelUI::Instance()) hud->HideTrajectory();
+    Required<LevelUI>([&](LevelUI& hud) { hud.HideTrajectory(); });
 }
 void LevelLinks::HasShot() {
-    if (LevelUI* hud = LevelUI::Instance()) hud->HasShot();
+    Required<LevelUI>([&](LevelUI& hud) { hud.HasShot(); });
 }
 
 // ---- weapon bar ----
 
 void LevelLinks::ShakeWeapon(const WeaponRef& weapon) {
-    if (WeaponsUI* bar = WeaponsUI::Instance()) bar->ShakeWeapon(weapon);
+    Required<WeaponsUI>([&](WeaponsUI& bar) { bar.ShakeWeapon(weapon); });
 }
 void LevelLinks::DisableWeaponButtons() {
-    if (WeaponsUI* bar = WeaponsUI::Instance()) bar->DisableWeaponBtns();
+    Required<WeaponsUI>([&](WeaponsUI& bar) { bar.DisableWeaponBtns(); });
 }
 void LevelLinks::EnableWeaponButtons() {
-    if (WeaponsUI* bar = WeaponsUI::Instance()) bar->EnableWeaponBtns();
+    Required<WeaponsUI>([&](WeaponsUI& bar) { bar.EnableWeaponBtns(); });
 }
 void LevelLinks::SetMinigunShooting(bool value) {
-    if (WeaponsUI* bar = WeaponsUI::Instance()) bar->SetMinigunShooting(value);
+    Required<WeaponsUI>([&](WeaponsUI& bar) { bar.SetMinigunShooting(value); });
 }
 void LevelLinks::SetPlayerMoving(bool value) {
-    if (WeaponsUI* bar = WeaponsUI::Instance()) bar->SetPlayerMoving(value);
+    Required<WeaponsUI>([&](WeaponsUI& bar) { bar.SetPlayerMoving(value); });
 }
 void LevelLinks::SetPlayerVictory(bool value) {
-    if (WeaponsUI* bar = WeaponsUI::Instance()) bar->SetPlayerVictory(value);
+    Required<WeaponsUI>([&](WeaponsUI& bar) { bar.SetPlayerVictory(value); });
 }
 void LevelLinks::ResetWeapons() {
-    if (WeaponsUI* bar = WeaponsUI::Instance()) bar->ResetWeapons();
+    Required<WeaponsUI>([&](WeaponsUI& bar) { bar.ResetWeapons(); });
 }
 
 // ---- end panel, skills, loader, damage kit ----
@@ -119,7 +120,7 @@ bool LevelLinks::IsAimAssistOn() {
 void LevelLinks::SwitchOffAimAssist() {}
 
 void LevelLinks::LoadAimData() {
-    if (LevelLoader* loader = LevelLoader::Instance()) loader->LoadAimData();
+    Required<LevelLoader>([&](LevelLoader& loader) { loader.LoadAimData(); });
 }
 
 void LevelLinks::SpawnReviveBlast(Vec2 position) {
@@ -177,7 +178,7 @@ public:
         return holder ? holder->respawnPlayer.Subscribe(std::move(listener)) : Subscription{};
     }
     void JumpToNextIsland() override {
-        if (PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance()) holder->JumpToNextIsland();
+        Required<PlayerDynamicHolder>([&](PlayerDynamicHolder& holder) { holder.JumpToNextIsland(); });
     }
     bool RespawnInitiated() const override {
         PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance();
@@ -188,7 +189,7 @@ public:
         return holder && holder->hasRespawned;
     }
     void HideSpeechInstantly() override {
-        if (PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance()) holder->HideSpeechInstantly();
+        Required<PlayerDynamicHolder>([&](PlayerDynamicHolder& holder) { holder.HideSpeechInstantly(); });
     }
 };
 
@@ -196,7 +197,7 @@ public:
 class CameraLink final : public LevelCamera {
 public:
     void MoveCamera(float x, float size, int stage, std::function<void()> onComplete) override {
-        if (CameraController* camera = CameraController::Instance()) {
+        if (CameraController* camera = IfPresent<CameraController>()) {
             camera->MoveCamera(x, size, stage, std::move(onComplete));
         } else if (onComplete) {
             onComplete();

@@ -1,6 +1,7 @@
 #include "src/player/PlayerController.h"
 
 #include "engine/core/Random.h"
+#include "src/frame/SceneReference.h"
 #include "src/frame/SoundManager.h"
 #include "src/player/LevelLinks.h"
 #include "src/player/PlayerDynamicHolder.h"
@@ -9,10 +10,10 @@ namespace ff {
 
 namespace {
 void PlayEvent(AudioEventType type) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEvent(type);
+    Required<SoundManager>([&](SoundManager& sound) { sound.PlayEvent(type); });
 }
 void PlayEventDelayed(AudioEventType type, float delay) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEventDelayed(type, false, delay);
+    Required<SoundManager>([&](SoundManager& sound) { sound.PlayEventDelayed(type, false, delay); });
 }
 }  // namespace
 
@@ -114,7 +115,7 @@ void PlayerController::OnDestroy() {
 
 void PlayerController::ActivateVictoryAnim(bool restoreShooting) {
     health.SetGodMode(true);
-    if (PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance()) holder->FreezeRotation();
+    Required<PlayerDynamicHolder>([&](PlayerDynamicHolder& holder) { holder.FreezeRotation(); });
     PlayEventDelayed(AudioEventType::Player_Victory, 0.4f);
 
     restoreShootingAfterVictory = restoreShooting;
@@ -207,8 +208,9 @@ void PlayerController::SpawnBlast() {
 }
 
 void PlayerController::StartRunningSound() {
-    if (SoundManager* sound = SoundManager::Instance())
-        runningAudio = sound->PlayEventRepeatable(AudioEventType::Player_Running, 0.0f);
+    Required<SoundManager>([&](SoundManager& sound) {
+        runningAudio = sound.PlayEventRepeatable(AudioEventType::Player_Running, 0.0f);
+    });
 }
 
 void PlayerController::StopRunning() {

@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "src/frame/AssetLoader.h"
 #include "src/frame/DebugManager.h"
+#include "src/frame/SceneReference.h"
 #include "src/frame/ScenesLoader.h"
 #include "src/frame/SoundManager.h"
 #include "src/player/LevelLinks.h"
@@ -53,7 +54,7 @@ void PlayerHealth::EndProtectionIfStageRuns() {
         return;
     if (!LevelLinks::HasProgression() || LevelLinks::StageEnded()) return;
     godMode = false;
-    if (PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance()) holder->ResetDeath();
+    Required<PlayerDynamicHolder>([&](PlayerDynamicHolder& holder) { holder.ResetDeath(); });
 }
 
 // ---- damage ----
@@ -61,7 +62,7 @@ void PlayerHealth::EndProtectionIfStageRuns() {
 void PlayerHealth::ReceiveDamage(int damage, Vec2 hitPosition, bool /*flag*/) {
     if (godMode || isDead) return;
     healthPoints = Mathf::SaturatingToInt(static_cast<double>(healthPoints) - damage);
-    if (PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance()) holder->AnimateHpLost(damage);
+    Required<PlayerDynamicHolder>([&](PlayerDynamicHolder& holder) { holder.AnimateHpLost(damage); });
     owner->Animation().Trigger("Hurt");
     hpChanged.Raise();
     if (healthPoints <= 0) {
@@ -108,14 +109,14 @@ void PlayerHealth::Die(bool /*flag*/, Vec2 hitPosition) {
     }
     owner->Preview().DestroyCrosshair();
 
-    if (PlayerDynamicHolder* holder = PlayerDynamicHolder::Instance()) {
-        holder->SaveLastWeaponUsed(owner->Rack().ActiveSlot() + 1);
-        holder->HideSpeechInstantly();
-        holder->DisableCollider();
-    }
+    Required<PlayerDynamicHolder>([&](PlayerDynamicHolder& holder) {
+        holder.SaveLastWeaponUsed(owner->Rack().ActiveSlot() + 1);
+        holder.HideSpeechInstantly();
+        holder.DisableCollider();
+    });
     RagDoll(hitPosition);
     owner->Preview().SetContainersShown(false);
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEvent(AudioEventType::Enemy_Death);
+    Required<SoundManager>([&](SoundManager& sound) { sound.PlayEvent(AudioEventType::Enemy_Death); });
     owner->Invoke("SpawnSoul", 1.2f);
     owner->Invoke("DropLauncher", Random::Range(0.1f, 0.3f));
 

@@ -1,5 +1,7 @@
 #include "src/player/PlayerRig.h"
 
+#include <array>
+
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -9,7 +11,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "src/frame/UiBuilder.h"
+#include "src/player/ItemSprites.h"
 #include "src/player/PlayerBodyPart.h"
+#include "src/player/PlayerClothing.h"
 #include "src/player/PlayerController.h"
 #include "src/player/ShootingManager.h"
 
@@ -98,6 +102,36 @@ void BuildLauncher(int slot, Transform* gun, PlayerController* player,
     player->Rack().SetLauncher(slot, parts);
 }
 
+// The body parts that wear armour pictures.
+struct DressedParts {
+    GameObject *head, *torso, *armBack, *armFront, *legBack, *legFront;
+};
+
+// One empty picture per armour piece on the body part it covers (in ArmorType::Clothing order:
+// head; body, torso, waist; back arm x3; front arm x3; back leg x5; front leg x5) and the
+// undershirt at the neck.
+void AddClothing(GameObject& root, const DressedParts& parts) {
+    auto* clothing = root.AddComponent<PlayerClothing>();
+    std::array<GameObject*, ArmorType::kPieceCount> wearers{};
+    wearers[0] = parts.head;
+    for (int i = 1; i <= 3; ++i) wearers[static_cast<size_t>(i)] = parts.torso;
+    for (int i = 4; i <= 6; ++i) wearers[static_cast<size_t>(i)] = parts.armBack;
+    for (int i = 7; i <= 9; ++i) wearers[static_cast<size_t>(i)] = parts.armFront;
+    for (int i = 10; i <= 14; ++i) wearers[static_cast<size_t>(i)] = parts.legBack;
+    for (int i = 15; i <= 19; ++i) wearers[static_cast<size_t>(i)] = parts.legFront;
+    for (size_t i = 0; i < wearers.size(); ++i) {
+        GameObject* piece = GameObject::Create("Clothing" + std::to_string(i), wearers[i]->transform());
+        piece->layer = wearers[i]->layer;
+        clothing->clothing[i] = piece->AddComponent<SpriteRenderer>();
+    }
+    GameObject* underbody = Part("Underbody", parts.torso->transform(), {0.0f, 0.93f}, "", {}, 0);
+    auto* shirt = underbody->AddComponent<SpriteRenderer>();
+    shirt->sprite = ItemSprites::Load("items/armor_looks/underbody");
+    shirt->sortingOrder = -41;
+    shirt->color = Color::Black();
+    clothing->underbody = shirt;
+}
+
 void BuildPlayer(GameObject& root) {
     static const std::shared_ptr<const AnimatorController> playerController =
         AnimatorController::LoadFile(kPlayerController);
@@ -118,7 +152,7 @@ void BuildPlayer(GameObject& root) {
     GameObject* torso = Part("Torso", body, {0.0f, -0.05f}, "torso", {0.5f, 0.057f}, -50);
     GameObject* head = Part("Head", torso->transform(), {0.04f, 0.93f}, "head", {0.46f, 0.033f}, -40);
     Transform* shoulder = Part("Shoulder", torso->transform(), {0.02f, 0.78f}, "", {}, 0)->transform();
-    Part("ArmBack", shoulder, {-0.05f, -0.04f}, "arm_back", {0.16f, 0.5f}, -120);
+    GameObject* armBack = Part("ArmBack", shoulder, {-0.05f, -0.04f}, "arm_back", {0.16f, 0.5f}, -120);
     Transform* gun = Part("Gun", shoulder, {}, "", {}, 0)->transform();
     GameObject* armFront = Part("ArmFront", shoulder, {0.06f, -0.08f}, "arm", {0.16f, 0.5f}, -30);
     armFront->transform()->SetLocalRotation(-12.0f);
@@ -140,6 +174,7 @@ void BuildPlayer(GameObject& root) {
         legArea->SetOffset({0.0f, -0.45f});
     }
     player->Health().SetBody(std::move(hitAreas));
+    AddClothing(root, {head, torso, armBack, armFront, legBack, legFront});
     for (int slot = 0; slot < WeaponRack::kSlotCount; ++slot)
         BuildLauncher(slot, gun, player, launcherController);
 }
@@ -177,14 +212,20 @@ std::shared_ptr<Sprite> PlayerRig::Art(const std::string& name, Vec2 pivot) {
     return Sprite::Load(kArtFolder + name + ".svg", Sprite::kAuthoredPixelsPerUnit, pivot);
 }
 
+Vec2 PlayerRig::LauncherPivot(const Weapon& weapon) {
+    return ShootingManager::IsMinigun(weapon) ? Vec2{0.294f, 0.305f} : Vec2{0.4f, 0.231f};
+}
+
+Vec2 PlayerRig::SecondaryPivot(const Weapon& weapon) {
+    return ShootingManager::IsMinigun(weapon) ? Vec2{0.03f, 1.017f} : Vec2{0.5f, 0.1f};
+}
+
 std::shared_ptr<Sprite> PlayerRig::LauncherSprite(const Weapon& weapon) {
-    if (ShootingManager::IsMinigun(weapon)) return Art("launcher_minigun", {0.294f, 0.305f});
-    return Art("launcher_bazooka", {0.4f, 0.231f});
+    return Art(ShootingManager::IsMinigun(weapon) ? "launcher_minigun" : "launcher_bazooka", LauncherPivot(weapon));
 }
 
 std::shared_ptr<Sprite> PlayerRig::SecondarySprite(const Weapon& weapon) {
-    if (ShootingManager::IsMinigun(weapon)) return Art("minigun_barrels", {0.03f, 1.017f});
-    return Art("launcher_sight", {0.5f, 0.1f});
+    return Art(ShootingManager::IsMinigun(weapon) ? "minigun_barrels" : "launcher_sight", SecondaryPivot(weapon));
 }
 
 void PlayerRig::RegisterTemplates() {

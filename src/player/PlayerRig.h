@@ -27,6 +27,9 @@ public:
     static std::shared_ptr<Sprite> Art(const std::string& name, Vec2 pivot = {0.5f, 0.5f});
     // The launcher the figure holds for a weapon whose item picture is not drawn.
     static std::shared_ptr<Sprite> LauncherSprite(const Weapon& weapon);
+    // Where the gunner holds a launcher picture and where its held part sits on it.
+    static Vec2 LauncherPivot(const Weapon& weapon);
+    static Vec2 SecondaryPivot(const Weapon& weapon);
     // The launcher's second part for the kinds that show one.
     static std::shared_ptr<Sprite> SecondarySprite(const Weapon& weapon);
 };

@@ -4,10 +4,11 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "src/frame/SceneReference.h"
 #include "src/frame/UiBuilder.h"
 #include "src/level/LevelProgression.h"
 #include "src/player/PlayerRig.h"
-#include "src/player/ProjectileTemplates.h"
+#include "src/player/PlayerEffectTemplates.h"
 #include "src/projectiles/ProjectileTemplates.h"
 
 namespace ff {
@@ -93,9 +94,8 @@ PlayerDynamicHolder* BuildPlatform() {
 
 PlayerSceneObjects PlayerScene::Build() {
     PlayerRig::RegisterTemplates();
-    // The projectile subsystem's own templates first; the stand-ins only fill what it lacks.
     ProjectileTemplates::RegisterAll();
-    RegisterProjectileTemplates();
+    RegisterPlayerEffectTemplates();
     PlayerSceneObjects objects;
     objects.camera = BuildCamera();
     objects.holder = BuildPlatform();
@@ -125,9 +125,9 @@ void PlayerScene::PlaceForLevel() {
         holder->positions.push_back(progression->StageAt(i).standPosition);
     }
     holder->SetStandPosition(0);
-    if (CameraController* camera = CameraController::Instance()) {
-        camera->transform()->SetPosition({progression->StageAt(0).cameraXPosition, 0.0f});
-    }
+    Required<CameraController>([&](CameraController& camera) {
+        camera.transform()->SetPosition({progression->StageAt(0).cameraXPosition, 0.0f});
+    });
 }
 
 }  // namespace ff

@@ -1,6 +1,7 @@
 #include "src/player/PlayerShooter.h"
 
 #include "engine/time/Time.h"
+#include "src/frame/SceneReference.h"
 #include "src/frame/SoundManager.h"
 #include "src/player/LevelLinks.h"
 #include "src/player/PlayerController.h"
@@ -55,10 +56,10 @@ void PlayerShooter::PlayShotLook(int slot, PooledObjectType kind) {
                 launcher->SetBool("minigunShot", true);
                 launcher->SetTrigger("redColor");
             }
-            if (SoundManager* sound = SoundManager::Instance()) {
-                sound->PlayEvent(AudioEventType::Minigun_Start);
-                sound->PlayEventDelayed(AudioEventType::Minigun_End, false, 2.0f);
-            }
+            Required<SoundManager>([&](SoundManager& sound) {
+                sound.PlayEvent(AudioEventType::Minigun_Start);
+                sound.PlayEventDelayed(AudioEventType::Minigun_End, false, 2.0f);
+            });
             LevelLinks::SetMinigunShooting(true);
             owner->Invoke("EndMinigunBurst", 3.35f);
             break;

@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "src/frame/AssetLoader.h"
 #include "src/frame/DebugManager.h"
+#include "src/frame/SceneReference.h"
 #include "src/frame/ScenesLoader.h"
 #include "src/frame/SoundManager.h"
 #include "src/player/CameraController.h"
@@ -234,10 +235,12 @@ Task<GameObject*> Launch(ShotPlan plan, ShotOrder order) {
         co_return nullptr;
     }
     if (order.isMain) LogWhereShotEnds(projectile);
-    projectile->Shoot(order.direction.Normalized(), plan.speed);
+    const Vec2 direction = order.direction.Normalized();
+    projectile->Shoot(direction, plan.speed);
     Ref<GameObject> shot = copy;
+    ShootingManager::shotLaunched.Raise({projectile, position, direction, plan.speed, order.isMain});
     PlaceSpark(co_await AssetLoader::GetPooledObject(weapon.shotSparkInPool), plan, position, atWeapon);
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEvent(weapon.shootSound);
+    Required<SoundManager>([&](SoundManager& sound) { sound.PlayEvent(weapon.shootSound); });
     if (!shot) co_return nullptr;
 
     if (!order.isMain) {

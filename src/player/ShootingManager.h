@@ -12,6 +12,7 @@
 #include <functional>
 #include <span>
 
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Task.h"
@@ -26,8 +27,21 @@ class Projectile;
 // Told once per trigger pull, for its main projectile, after the launch, spark and sound.
 using ShotCallback = std::function<void(const WeaponRef&, Projectile*)>;
 
+// One shot leaving the spawner: the projectile, where it starts, the normalised direction and the
+// speed (units/s) it was shot with, and whether it is the pull's main shot.
+struct ShotLaunch {
+    Projectile* projectile = nullptr;
+    Vec2 position;
+    Vec2 direction;
+    float speed = 0.0f;
+    bool isMain = false;
+};
+
 class ShootingManager {
 public:
+    // Raised as each shot of a pull leaves, right after its projectile was shot.
+    static inline Event<const ShotLaunch&> shotLaunched;
+
     // Cleared while a steered rocket flies; the gunner's ShotGate then holds its shots (SceneBusy).
     static inline bool CanShoot = true;
     // A copy of the player's maximum drag force (units/s); the aim settings overwrite it.

@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "src/frame/AssetLoader.h"
 #include "src/frame/DebugManager.h"
+#include "src/frame/SceneReference.h"
 #include "src/frame/ScenesLoader.h"
 #include "src/frame/SoundManager.h"
 #include "src/player/ItemSprites.h"
@@ -65,8 +66,8 @@ void WeaponRack::SetWeapons(const std::vector<WeaponRef>& list) {
 void WeaponRack::SetWeapon(int slot, WeaponRef weapon, int weaponId) {
     if (!ValidSlot(slot)) return;
     if (!weapon && weaponId != -1) {
-        if (PlayerProgress* progress = PlayerProgress::Instance())
-            weapon = progress->WeaponsManager().GetById(weaponId);
+        Required<PlayerProgress>(
+            [&](PlayerProgress& progress) { weapon = progress.WeaponsManager().GetById(weaponId); });
     }
     if (!weapon) return;
     if (slot == 0) {
@@ -165,7 +166,7 @@ void WeaponRack::ApplyWeaponLook(int slot, const Weapon& weapon) {
         spawnPoint->SetLocalPosition(weapon.projectileSpawnPosition);
     SpriteRenderer* launcher = parts.mainSprite.Get();
     if (launcher) {
-        std::shared_ptr<Sprite> image = ItemSprites::Load(weapon.imageRef);
+        std::shared_ptr<Sprite> image = ItemSprites::Load(weapon.imageRef, PlayerRig::LauncherPivot(weapon));
         launcher->sprite = image ? image : PlayerRig::LauncherSprite(weapon);
     }
     SpriteRenderer* secondary = parts.secondary.Get();
@@ -175,7 +176,8 @@ void WeaponRack::ApplyWeaponLook(int slot, const Weapon& weapon) {
     if (launcher) launcher->sortingOrder = minigun ? 650 : -100;
     if (secondary) {
         if (ownLook) {
-            std::shared_ptr<Sprite> image = ItemSprites::Load(weapon.secondaryImageRef);
+            std::shared_ptr<Sprite> image =
+                ItemSprites::Load(weapon.secondaryImageRef, PlayerRig::SecondaryPivot(weapon));
             secondary->sprite = image ? image : PlayerRig::SecondarySprite(weapon);
         }
         secondary->gameObject()->SetActive(ownLook);
@@ -289,7 +291,7 @@ void WeaponRack::ChangeWeapon(const WeaponRef& weapon, bool preview) {
     animation.Bool("canShoot", false);
     animation.Int("swapState", static_cast<int>(swapState));
     activeWeapon = weapon;
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEvent(AudioEventType::Switch_Weapon);
+    Required<SoundManager>([&](SoundManager& sound) { sound.PlayEvent(AudioEventType::Switch_Weapon); });
 }
 
 void WeaponRack::SetWeaponForPreview(const WeaponRef& weapon) {

@@ -116,6 +116,8 @@ public:
     const std::vector<SkillRef>& UnlockedSkills() const { return unlockedSkills; }
     // Level chest of the reward tables by its unlockAfterLevel -> opened.
     const std::map<int, bool>& LevelChests() const { return levelChests; }
+    // Marks the level chest after that level opened and stores "IsLevel{n}ChestOpened".
+    void SetLevelChestOpened(int levelNumber);
     // Items the shop marks as new; the shop removes those it has shown.
     std::vector<GameItemRef>& NewShopItems() { return newShopItems; }
 

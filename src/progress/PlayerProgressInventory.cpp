@@ -37,6 +37,11 @@ void PlayerProgress::AddNewShopItem(const GameItemRef& item) {
     }
 }
 
+void PlayerProgress::SetLevelChestOpened(int levelNumber) {
+    levelChests[levelNumber] = true;
+    Storage::SetBool(SaveKeys::IsLevelChestOpened(levelNumber), true);
+}
+
 void PlayerProgress::LoadInventory() {
     levelChests.clear();
     for (const LevelChest& chest : rewardsTables.levelChests) {

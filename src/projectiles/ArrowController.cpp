@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/physics/LayerMask.h"
+#include "src/frame/SceneReference.h"
 #include "src/player/PlayerDynamicHolder.h"
 #include "src/projectiles/EnemyCannonBallController.h"
 #include "src/projectiles/ImpactLinks.h"
@@ -64,7 +65,7 @@ void ArrowController::StickInBarrel(Collider2D* barrel) {
     isForceApplied = false;
     if (body) body->SetBodyType(RigidbodyType2D::Kinematic);
     Stick(barrel);
-    if (ParticleEmitter* effects = ParticleEmitter::Instance()) effects->GetMetalSparks(TipPosition());
+    Required<ParticleEmitter>([&](ParticleEmitter& effects) { effects.GetMetalSparks(TipPosition()); });
 }
 
 void ArrowController::StickInPlayer(Collider2D* hit) {

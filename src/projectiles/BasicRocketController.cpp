@@ -1,44 +1,9 @@
 #include "src/projectiles/BasicRocketController.h"
 
-#include "engine/core/Random.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/terrain/DestructibleTerrain.h"
-#include "src/frame/AssetLoader.h"
-#include "src/projectiles/BlastController.h"
-#include "src/projectiles/DestructionRadius.h"
 #include "src/projectiles/ImpactLinks.h"
-#include "src/projectiles/KillerRadius.h"
-#include "src/world/StructureFactory.h"
 
 namespace ff {
-
-namespace {
-
-PooledObjectType DestructionRadiusKey(DestructionType type) {
-    switch (type) {
-        case DestructionType::Damage_100_Percent:
-            return PooledObjectType::CompleteDestructionRadius;
-        case DestructionType::ConeShaped:
-            return PooledObjectType::ConeDestructionRadius;
-        case DestructionType::Regular:
-            break;
-    }
-    return PooledObjectType::DestructionRadius;
-}
-
-// Makes the instance of a damage-kit or effect template: created (its creation and enable steps
-// run), set up by the caller, then placed and activated.
-template <class Setup>
-void Spawn(GameObject* partTemplate, Vec2 position, float rotation, Setup&& setup) {
-    if (!partTemplate) return;
-    GameObject* part = Instantiate(partTemplate);
-    setup(*part);
-    part->transform()->SetPosition(position);
-    part->transform()->SetRotation(rotation);
-    part->SetActive(true);
-}
-
-}  // namespace
 
 bool BasicRocketController::IsValidImpact(const Collider2D* other) {
     // Trigger volumes are areas, not surfaces; an enemy's body stays a target while its parts are
@@ -136,71 +101,55 @@ void BasicRocketController::ExplodeOnHit(Collider2D* other) {
     ImpactSequence(this, other, impactPosition);
 }
 
+PooledObjectType BasicRocketController::DestructionRadiusTemplate() const {
+    return ExplosionKit::DestructionRadiusKey(destructionType);
+}
+
+ExplosionStrength BasicRocketController::Strength() const {
+    return {playerDamage, destructionType, destructionRadius, scorchType, killerRadius,
+            blastRadius,  blastForce,      blastLifetime,     animationSize};
+}
+
 Task<> BasicRocketController::ImpactSequence(Ref<BasicRocketController> rocket, Ref<Collider2D> other,
                                              Vec2 impactPosition) {
-    GameObject* radiusTemplate = co_await AssetLoader::GetPooledObject(DestructionRadiusKey(destructionType));
-    if (!rocket) co_return;
-    const Vec2 nearHit = other ? other->ClosestPoint(transform()->position()) : transform()->position();
-    Spawn(radiusTemplate, nearHit, transform()->rotation(), [&](GameObject& part) {
-        if (auto* radius = part.GetComponent<DestructionRadius>()) {
-            radius->Setup(destructionRadius, scorchType, destructionType, kMetalDamage);
-        }
-    });
-
-    GameObject* killerTemplate = co_await AssetLoader::GetPooledObject(PooledObjectType::KillerRadius);
-    if (!rocket) co_return;
-    Spawn(killerTemplate, impactPosition, 0.0f, [&](GameObject& part) {
-        if (auto* killer = part.GetComponent<KillerRadius>())
-            killer->Setup(killerRadius, DamageKind::Regular, playerDamage);
-    });
-
-    GameObject* blastTemplate = co_await AssetLoader::GetPooledObject(PooledObjectType::BlastForce);
-    if (!rocket) co_return;
-    Spawn(blastTemplate, impactPosition, 0.0f, [&](GameObject& part) {
-        if (auto* blast = part.GetComponent<BlastController>())
-            blast->Setup(blastRadius, blastForce, blastLifetime, 0.0f);
-    });
-
-    GameObject* effectTemplate = co_await AssetLoader::GetPooledObject(ExplosionEffect());
-    if (!rocket) co_return;
-    Spawn(effectTemplate, impactPosition, 0.0f, [&](GameObject& part) {
-        part.transform()->SetLocalScale({animationSize, animationSize});
-    });
-
+    const bool atImpact = PlacesRadiusAtImpact();
+    ExplosionKit::Request request{
+        .strength = Strength(),
+        .places = {.destructionAt =
+                       [rocket, other, atImpact] {
+                           if (atImpact && rocket->impactSpawnPosition)
+                               return rocket->impactSpawnPosition->position();
+                           const Vec2 at = rocket->transform()->position();
+                           return other && !atImpact ? other->ClosestPoint(at) : at;
+                       },
+                   .destructionRotation = atImpact ? 0.0f : transform()->rotation(),
+                   .impactAt = impactPosition,
+                   .effectAt = impactPosition},
+        .radiusKey = DestructionRadiusTemplate(),
+        .radiusType = destructionType,
+        .effect = ExplosionEffect()};
+    // Named, not temporaries: nothing with a destructor may straddle a suspension in one expression.
+    std::function<bool()> alive = [rocket] { return bool(rocket); };
+    Task<bool> parts = ExplosionKit::SpawnParts(std::move(request), std::move(alive));
+    if (!co_await parts) co_return;
     CutCraters();
     if (CutsMetalHole()) CutMetalHole(other.Get());
-    ImpactLinks::PlayDistantSound(transform()->position(), AudioEventType::Rocket_Explosion);
+    if (PlaysImpactSound())
+        ImpactLinks::PlayDistantSound(transform()->position(), AudioEventType::Rocket_Explosion);
     ImpactLinks::RaiseAttackedCastle();
     NotifyEnded();
     FinishImpact();
 }
 
 void BasicRocketController::CutCraters() {
-    const Vec2 centre = transform()->position();
-    const float size = static_cast<float>(groundHoleSize);
-    const float concreteSize = penetrateConcrete ? size : size * kConcreteShare;
-    DestructibleTerrain::Stamp({.shape = groundStamp,
-                                .centre = centre,
-                                .width = concreteSize,
-                                .height = concreteSize,
-                                .angle = Random::Range(0.0f, kMaxCraterTurn),
-                                .layerMask = kConcreteMask});
-    DestructibleTerrain::Stamp({.shape = groundStamp,
-                                .centre = centre,
-                                .width = size,
-                                .height = size,
-                                .angle = Random::Range(0.0f, kMaxCraterTurn),
-                                .layerMask = kGroundMask});
+    ExplosionKit::CutCraters(groundStamp, transform()->position(), static_cast<float>(groundHoleSize),
+                             penetrateConcrete, kConcreteShare);
 }
 
 void BasicRocketController::CutMetalHole(const Collider2D* other) {
     const Vec2 rocketPosition = transform()->position();
-    DestructibleTerrain::Stamp({.shape = metalStamp,
-                                .centre = other ? other->ClosestPoint(rocketPosition) : rocketPosition,
-                                .width = metalHoleSize,
-                                .height = metalHoleSize,
-                                .angle = transform()->rotation(),
-                                .layerMask = LayerMask::GetMask({kStructureLayer})});
+    ExplosionKit::CutMetalHole(metalStamp, other ? other->ClosestPoint(rocketPosition) : rocketPosition,
+                               metalHoleSize, transform()->rotation());
 }
 
 void BasicRocketController::FinishImpact() {

@@ -14,6 +14,7 @@
 #include "engine/time/Task.h"
 #include "src/frame/PooledObjectType.h"
 #include "src/projectiles/DestructionType.h"
+#include "src/projectiles/ExplosionKit.h"
 #include "src/projectiles/Projectile.h"
 #include "src/projectiles/ScorchType.h"
 
@@ -22,11 +23,7 @@ namespace ff {
 class BasicRocketController : public Projectile {
 public:
     static constexpr int kPlayerProjectileLayer = 10;
-    static constexpr int kConcreteMask = 8;
-    static constexpr int kGroundMask = 4096;
     static constexpr float kConcreteShare = 0.55f;  // of groundHoleSize without penetrateConcrete
-    static constexpr float kMaxCraterTurn = 90.0f;  // degrees
-    static constexpr int kMetalDamage = 300;
 
     int playerDamage = 60;
     DestructionType destructionType = DestructionType::Regular;
@@ -65,6 +62,13 @@ protected:
     virtual void OnValidImpact(Collider2D* other);
     virtual PooledObjectType ExplosionEffect() const { return PooledObjectType::RegularExplosion; }
     virtual bool CutsMetalHole() const { return true; }
+    // The destruction radius template (by destructionType) and whether it goes at the impact
+    // position unturned instead of at the struck collider's point nearest the rocket.
+    virtual PooledObjectType DestructionRadiusTemplate() const;
+    virtual bool PlacesRadiusAtImpact() const { return false; }
+    virtual bool PlaysImpactSound() const { return true; }
+    // The path check starts afresh at the next physics step (a shot that moved without flying).
+    void ForgetPath() { hasLastStep = false; }
     // The end of the impact: the rocket's object is destroyed.
     virtual void FinishImpact();
     // Reset and hole of every rocket kind.
@@ -72,10 +76,11 @@ protected:
     void CutMetalHole(const Collider2D* other);
     // The first valid surface on the path travelled since the last physics step, if any.
     Collider2D* FirstSurfaceOnPath();
+    ExplosionStrength Strength() const;
+    void CutCraters();
 
 private:
     Task<> ImpactSequence(Ref<BasicRocketController> rocket, Ref<Collider2D> other, Vec2 impactPosition);
-    void CutCraters();
     int OwnCollisionMask() const;
 
     bool hasExploded = false;

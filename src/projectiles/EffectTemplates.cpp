@@ -170,6 +170,10 @@ void ProjectileTemplates::RegisterEffects() {
                  [](GameObject& root) { BuildExplosion(root, 1.0f); });
     RegisterOnce(ToString(PooledObjectType::ClusterFragmetExplosion),
                  [](GameObject& root) { BuildExplosion(root, 0.55f); });
+    RegisterOnce(ToString(PooledObjectType::MinigunBulletExplosion),
+                 [](GameObject& root) { BuildExplosion(root, 0.3f); });
+    RegisterOnce(ToString(PooledObjectType::NukeWeaponExplosion),
+                 [](GameObject& root) { BuildExplosion(root, 2.2f); });
     RegisterOnce(ToString(PooledObjectType::PiercingContactExplosion), [](GameObject& root) {
         BuildExplosion(root, 0.8f);
         // Loose metal fragments at the contact go with the blast.

@@ -1,5 +1,6 @@
 #include "src/projectiles/ImpactLinks.h"
 
+#include "src/frame/SceneReference.h"
 #include "src/frame/SoundManager.h"
 #include "src/player/CameraController.h"
 #include "src/player/PlayerDynamicHolder.h"
@@ -31,11 +32,11 @@ void ImpactLinks::RaiseAttackedCastle() {
 }
 
 void ImpactLinks::PlaySound(AudioEventType type) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEvent(type);
+    Required<SoundManager>([&](SoundManager& sound) { sound.PlayEvent(type); });
 }
 
 void ImpactLinks::PlayDistantSound(Vec2 position, AudioEventType type) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayDistantAudio(position, type);
+    Required<SoundManager>([&](SoundManager& sound) { sound.PlayDistantAudio(position, type); });
 }
 
 }  // namespace ff

@@ -6,6 +6,7 @@ void ProjectileTemplates::RegisterAll() {
     RegisterDamageKit();
     RegisterEffects();
     RegisterShots();
+    RegisterWeaponShots();
 }
 
 void ProjectileTemplates::RegisterOnce(const std::string& key, Templates::Builder builder) {

@@ -10,16 +10,20 @@
 #include "src/frame/PooledObjectType.h"
 #include "src/projectiles/ArrowController.h"
 #include "src/projectiles/BomberBombController.h"
+#include "src/projectiles/BunkerBomb.h"
 #include "src/projectiles/BulletController.h"
 #include "src/projectiles/ClusterFragmentController.h"
 #include "src/projectiles/ControllableRocketController.h"
+#include "src/projectiles/DiggingRocketController.h"
 #include "src/projectiles/EnemyCannonBallController.h"
 #include "src/projectiles/EnemyRocket.h"
+#include "src/projectiles/MinigunBullet.h"
 #include "src/projectiles/PiercingRocket.h"
 #include "src/projectiles/ProjectileArt.h"
 #include "src/projectiles/ProjectileTemplates.h"
 #include "src/projectiles/QuadroRocketController.h"
 #include "src/projectiles/RapidRocketController.h"
+#include "src/projectiles/ShotParts.h"
 #include "src/projectiles/SmartRocketController.h"
 #include "src/projectiles/TrailEffect.h"
 
@@ -27,43 +31,13 @@ namespace ff {
 
 namespace {
 
+using namespace shot_parts;
+
 constexpr int kEnemyProjectileLayer = 7;
 constexpr int kEnemyHandLayer = 11;
 const Color kSmokeLight = Color::FromHex("#a9a39c");
 const Color kFireMid = Color::FromHex("#ffb23f");
 const Color kFireOuter = Color::FromHex("#ff6a1f");
-
-GameObject* Child(GameObject& root, const char* name, Vec2 localPosition = {}) {
-    GameObject* child = GameObject::Create(name, root.transform());
-    child->transform()->SetLocalPosition(localPosition);
-    return child;
-}
-
-SpriteRenderer* AddPicture(GameObject& root, const char* picture, int order = 5) {
-    auto* renderer = Child(root, "Sprite")->AddComponent<SpriteRenderer>();
-    renderer->sprite = ProjectileArt::Load(picture);
-    renderer->sortingOrder = order;
-    return renderer;
-}
-
-GameObject* AddTrail(GameObject& root, const char* name, Vec2 at, Color head, Color tail, float width) {
-    GameObject* holder = Child(root, name, at);
-    auto* trail = holder->AddComponent<TrailEffect>();
-    trail->startWidth = width;
-    trail->endWidth = width * 0.15f;
-    trail->startColor = head;
-    trail->endColor = {tail.r, tail.g, tail.b, 0.0f};
-    trail->sortingOrder = 4;
-    return holder;
-}
-
-Rigidbody2D* AddBody(GameObject& root, float gravityScale, float mass) {
-    auto* body = root.AddComponent<Rigidbody2D>();
-    body->SetGravityScale(gravityScale);
-    body->SetMass(mass);
-    body->SetFreezeRotation(true);
-    return body;
-}
 
 // The picture, trigger and points every rocket has.
 struct RocketLook {
@@ -132,6 +106,43 @@ Templates::Builder SteerableRocketBuilder(RocketLook look) {
     };
 }
 
+// The digging rocket: it slows to a tenth of these speeds underground and digs for 4 s at most.
+void BuildDiggingRocket(GameObject& root) {
+    auto* rocket = BuildRocket<DiggingRocketController>(root, {"rocket_digging", 1.25f, 0.25f});
+    rocket->diggingDurability = 4.0f;
+    rocket->groundDiggingSpeed = 30.0f;
+    rocket->concreteDiggingSpeed = 18.0f;
+    rocket->explodeTimerOnExit = 0.3f;
+    rocket->diggingShape = &ProjectileArt::Crater();
+    AddTrail(root, "Trail", {-0.6f, 0.0f}, Color::FromHex("#8b5a2b"), kSmokeLight, 0.3f);
+}
+
+// The bunker-busting skill's bomb: it drills on through structures and digs twice as often.
+void BuildBunkerBomb(GameObject& root) {
+    auto* bomb = BuildRocket<BunkerBomb>(root, {"bomb", 1.2f, 0.35f});
+    bomb->diggingDurability = 1000.0f;
+    bomb->groundDiggingSpeed = 40.0f;
+    bomb->concreteDiggingSpeed = 25.0f;
+    bomb->diggingShape = &ProjectileArt::Crater();
+    bomb->destructionType = DestructionType::Damage_100_Percent;
+    AddTrail(root, "Trail", {-0.6f, 0.0f}, kSmokeLight, kSmokeLight, 0.4f);
+}
+
+// Minigun bullets make small explosions of their own.
+void BuildMinigunBullet(GameObject& root) {
+    BuildRocket<MinigunBullet>(root, {"minigun_bullet", 0.5f, 0.12f, 0.6f},
+                               {12, 0.9f, 1.4f, 2.5f, 150, 0.35f, 3, 0.6f});
+    AddTrail(root, "Trail", {-0.25f, 0.0f}, Color::FromHex("#fff3b0"), kFireMid, 0.08f);
+}
+
+// The mini nuke, until its own detonation exists: one heavy warhead with a wide blast.
+void BuildMiniNuke(GameObject& root) {
+    auto* nuke = BuildRocket<BasicRocketController>(root, {"mini_nuke", 1.4f, 0.45f, 1.4f},
+                                                    {120, 5.0f, 7.5f, 14.0f, 1400, 2.2f, 26, 2.6f});
+    nuke->destructionType = DestructionType::Damage_100_Percent;
+    AddTrail(root, "Trail", {-0.7f, 0.0f}, kFireMid, kSmokeLight, 0.55f);
+}
+
 Templates::Builder CannonBall(float radius, float mass) {
     return [radius, mass](GameObject& root) {
         root.layer = kEnemyProjectileLayer;
@@ -185,6 +196,10 @@ void ProjectileTemplates::RegisterShots() {
                  SteerableRocketBuilder<ControllableRocketController>(rocket));
     RegisterOnce(ToString(PooledObjectType::SmartRocket),
                  SteerableRocketBuilder<SmartRocketController>({"rocket_smart", 1.3f, 0.25f}));
+    RegisterOnce(ToString(PooledObjectType::DiggingRocket), BuildDiggingRocket);
+    RegisterOnce(ToString(PooledObjectType::BunkerBomb), BuildBunkerBomb);
+    RegisterOnce(ToString(PooledObjectType::MiniGun_Bullet), BuildMinigunBullet);
+    RegisterOnce(ToString(PooledObjectType::Mini_Nuke), BuildMiniNuke);
     RegisterOnce(ToString(PooledObjectType::BombarderBomb),
                  RocketBuilder<BomberBombController>({"bomb", 1.2f, 0.35f}));
     RegisterOnce(ToString(PooledObjectType::Cluster_Fragment),

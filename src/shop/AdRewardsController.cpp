@@ -12,6 +12,7 @@
 #include "src/frame/LocalizationText.h"
 #include "src/frame/Localizations.h"
 #include "src/frame/RoutineHost.h"
+#include "src/frame/SceneReference.h"
 #include "src/frame/ScenesLoader.h"
 #include "src/frame/SoundManager.h"
 #include "src/menus/GreyLook.h"
@@ -101,7 +102,7 @@ void AdRewardsController::Setup(RewardType type, int amount, int weaponIndex, bo
         chestCanvas->gameObject()->SetActive(true);
         if (sceneIndex == ScenesLoader::Level_Scene_Index) chestCanvas->alpha = 1.0f;
     }
-    if (MoneyUIManager* money = MoneyUIManager::Instance()) money->ShowButtons(false, false);
+    if (MoneyUIManager* money = IfPresent<MoneyUIManager>()) money->ShowButtons(false, false);
     Call(links.hideMenu);
     Reveal(allowDouble, independentUpdate);
 }
@@ -120,7 +121,7 @@ int AdRewardsController::DrawWeapon() const {
 }
 
 void AdRewardsController::AddItemsToInventory(const Grant& amounts) const {
-    if (MoneyUIManager* money = MoneyUIManager::Instance()) {
+    if (MoneyUIManager* money = IfPresent<MoneyUIManager>()) {
         money->IncreaseGold(amounts.gold, true, true);
         money->IncreaseGems(amounts.gems, true, true);
     }
@@ -245,7 +246,7 @@ void AdRewardsController::CloseMenu() {
             self->ResetPopup();
             Call(self->links.resetTile);
             Call(next);
-            if (MoneyUIManager* money = MoneyUIManager::Instance()) money->ShowButtons(true, false);
+            if (MoneyUIManager* money = IfPresent<MoneyUIManager>()) money->ShowButtons(true, false);
         };
     };
     switch (backTo) {

@@ -6,6 +6,7 @@
 #include "engine/time/Tween.h"
 #include "src/frame/MoneyCounter.h"
 #include "src/frame/RoutineHost.h"
+#include "src/frame/SceneReference.h"
 #include "src/frame/SoundManager.h"
 #include "src/menus/UIEffects.h"
 
@@ -70,7 +71,7 @@ void MoneyUIManager::Increase(Currency currency, int64_t amount, bool independen
     count.host = this;
     count.routine =
         StartCoroutine(MoneyCounter::CountUp(TextOf(currency), amount, independentUpdate, disableSound));
-    if (PlayerProgress* progress = PlayerProgress::Instance()) progress->AddMoney(currency, amount);
+    Required<PlayerProgress>([&](PlayerProgress& progress) { progress.AddMoney(currency, amount); });
 }
 
 void MoneyUIManager::Reduce(Currency currency, int64_t amount, bool independentUpdate) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "src/frame/RoutineHost.h"
+#include "src/frame/SceneReference.h"
 #include "src/world/Explodable.h"
 #include "src/world/IslandGroups.h"
 
@@ -39,8 +40,8 @@ bool Barricade::ApplyContactRule(const Collision2D& contact, const ContactLook& 
             (effects->*look.hitEffect)(contact.contacts[0].point, look.count, look.speed);
     }
     if (!collisionSoundLock) {
-        if (SoundManager* sound = SoundManager::Instance())
-            sound->PlayCollisionSound(look.sound, transform()->position());
+        Required<SoundManager>(
+            [&](SoundManager& sound) { sound.PlayCollisionSound(look.sound, transform()->position()); });
         collisionSoundLock = true;
         Invoke("ResetCollisionSound", Random::Range(kSoundLockMin, kSoundLockMax));
     }

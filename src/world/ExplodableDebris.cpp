@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer2D.h"
 #include "engine/time/Tween.h"
+#include "src/frame/SceneReference.h"
 #include "src/projectiles/ParticleEmitter.h"
 #include "src/world/Explodable.h"
 #include "src/world/MaterialDef.h"
@@ -51,7 +52,7 @@ Routine Explodable::DissolveParticle(Ref<GameObject> piece, float minTime, float
     for (int tick = 0; tick < kDustTicks; ++tick) {
         if (!piece) co_return;
         if (tick < kParkTick) last = piece->transform()->position();
-        if (ParticleEmitter* effects = ParticleEmitter::Instance()) (effects->*dust)(last);
+        Required<ParticleEmitter>([&](ParticleEmitter& effects) { (effects.*dust)(last); });
         if (tick == kParkTick) {
             piece->transform()->SetPosition(kParking);
             piece->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "engine/render/MeshRenderer2D.h"
 #include "engine/terrain/DestructibleSprite.h"
+#include "src/frame/SceneReference.h"
 #include "src/world/Explodable.h"
 #include "src/world/WorldLinks.h"
 
@@ -72,8 +73,8 @@ void MetalBarricade::CheckDamage(Vec2 point, float size) {
     if (!(damageReceived > lifePoints)) return;
     if (explodable) {
         if (subShattered) return;
-        if (ParticleEmitter* effects = ParticleEmitter::Instance())
-            effects->SmokeCluster(transform()->position());
+        Required<ParticleEmitter>(
+            [&](ParticleEmitter& effects) { effects.SmokeCluster(transform()->position()); });
         if (hasSubshatterStep) {
             SplitIntoHalves();
             return;

@@ -1,6 +1,7 @@
 #include "src/world/MetalDestructible.h"
 
 #include "engine/core/Random.h"
+#include "src/frame/SceneReference.h"
 #include "src/frame/SoundManager.h"
 #include "src/projectiles/ParticleEmitter.h"
 #include "src/world/WorldLinks.h"
@@ -29,8 +30,9 @@ void MetalDestructible::OnCollisionEnter2D(const Collision2D& collision) {
         if (effects && !collision.contacts.empty()) effects->GetMetalSparks(collision.contacts[0].point);
     }
     if (!collisionSoundLock) {
-        if (SoundManager* sound = SoundManager::Instance())
-            sound->PlayCollisionSound(CollisionSoundMaterial::Metal, transform()->position());
+        Required<SoundManager>([&](SoundManager& sound) {
+            sound.PlayCollisionSound(CollisionSoundMaterial::Metal, transform()->position());
+        });
         collisionSoundLock = true;
         Invoke("ResetCollisionSound", Random::Range(kLockMin, kLockMax));
     }

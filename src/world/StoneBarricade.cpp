@@ -1,5 +1,6 @@
 #include "src/world/StoneBarricade.h"
 
+#include "src/frame/SceneReference.h"
 #include "src/world/Explodable.h"
 #include "src/world/WorldLinks.h"
 
@@ -50,8 +51,8 @@ void StoneBarricade::CheckDamage(Vec2 point, float size) {
             ReleaseChildren(kLooseMass, kLooseGravity);
             return;
         }
-        if (ParticleEmitter* effects = ParticleEmitter::Instance())
-            effects->SmokeCluster(transform()->position());
+        Required<ParticleEmitter>(
+            [&](ParticleEmitter& effects) { effects.SmokeCluster(transform()->position()); });
         bool scorch = size >= kSmokeScorchSize;
         explodable->ExplodeAtPosition(point, size, scorch,
                                       size >= kFireScorchSize ? ScorchType::Fire : ScorchType::Smoke);

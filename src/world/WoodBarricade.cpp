@@ -4,6 +4,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/time/Tween.h"
+#include "src/frame/SceneReference.h"
 #include "src/world/Explodable.h"
 #include "src/world/WorldLinks.h"
 
@@ -50,7 +51,7 @@ void WoodBarricade::CheckBreak() {
     if (brokenUp) return;
     brokenUp = true;
     Vec2 centre = transform()->position();
-    if (ParticleEmitter* effects = ParticleEmitter::Instance()) effects->SmokeCluster(centre);
+    Required<ParticleEmitter>([&](ParticleEmitter& effects) { effects.SmokeCluster(centre); });
     explodable->ExplodeAtPosition(centre, kBreakSize, false, ScorchType::Fire);
 }
 
@@ -106,7 +107,7 @@ Routine WoodBarricade::BurnRoutine() {
     for (int i = 0; i < kBurnPuffs; ++i) {
         co_await WaitForSeconds{kBurnPuffInterval};
         if (!renderer) co_return;
-        if (ParticleEmitter* effects = ParticleEmitter::Instance()) effects->BurnWood(renderer.Get());
+        Required<ParticleEmitter>([&](ParticleEmitter& effects) { effects.BurnWood(renderer.Get()); });
     }
 }
 

@@ -306,7 +306,7 @@ TEST_F(BootTest, TheSaveIsWrittenAfterSceneLoadsOnFocusLossAndOnQuit) {
     EXPECT_FALSE(Application::keepScreenAwake);
 }
 
-// Until the intro is built, its scene must still lead a new player into the first level.
+// The intro leads a new player into the first level.
 TEST_F(BootTest, TheFirstStartLeadsFromTheIntroIntoLevelOne) {
     UiSystem::Install();
     PreferenceStore::SetInt(PreferenceKeys::gdpr, 1);

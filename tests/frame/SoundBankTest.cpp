@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "src/frame/SoundBank.h"
 #include "src/frame/SoundManager.h"
+#include "src/level/IntroManager.h"
 #include "tests/engine/platform/TempDirectory.h"
 
 namespace ff {
@@ -97,6 +98,8 @@ TEST_F(SoundBankTest, TheNamedSoundsExistAndTheMusicOutlastsItsStartTimes) {
         {"Lose", false, 1.0f, 4.0f},
         {"MenuMusic", true, std::max(60.0f, lastMenuStart + 10.0f), 200.0f},
         {"LevelMusic", true, std::max(60.0f, lastLevelStart + 10.0f), 200.0f},
+        // Over the intro's pages, ending before the story hands over to the first level.
+        {"IntroStory", false, 16.0f, IntroManager::kFirstLevelAt - IntroManager::kSoundAt},
     };
     for (const auto& row : table) {
         SCOPED_TRACE(row.name);

@@ -54,7 +54,7 @@ TEST(LevelHudTablesTest, WeaponGaugeByLoadedShotsAndMaximum) {
 }
 
 TEST(LevelHudTablesTest, CooldownTextBySecondsLeft) {
-    const std::pair<float, const char*> cases[] = {{119.0f, "01:59"}, {109.0f, "01:49"}, {60.0f, "01:00"},
+    const std::pair<float, const char*> cases[] = {{120.0f, "01:59"}, {119.0f, "01:59"}, {109.0f, "01:49"}, {60.0f, "01:00"},
                                                    {59.9f, "00:59"},  {7.0f, "00:07"},   {0.0f, "00:00"},
                                                    {-1.0f, "00:00"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(LevelUI::TimerText(seconds), text) << seconds;

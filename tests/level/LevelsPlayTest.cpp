@@ -27,7 +27,8 @@ constexpr int kIslandLevels = 10;
 class IslandLevels : public GameRunFixture {
 protected:
     void ReachLevel(int level) {
-        ASSERT_TRUE(player.ReachMenu());
+        ReachMenuPastIntro();
+        ASSERT_FALSE(HasFatalFailure());
         PlayerProgress::Instance()->SetNumberPassedLevels(level - 1);
         ASSERT_TRUE(player.ReachLevel());
         ASSERT_EQ(GameSession::CurrentLevel, level);
@@ -120,6 +121,8 @@ TEST_F(LevelsScreenshotTest, EveryLevelAtItsStartAndTheEndPanelAfterAWin) {
             Within(1.5, [] { return false; });
             EXPECT_TRUE(Shot("end_panel_buttons.png"));
         }
+        // The map shows this level won, so the next level's button leads on.
+        PlayerProgress::Instance()->SetNumberPassedLevels(level);
         ScenesLoader::LoadScene(ScenesLoader::Level_Map_Index, false);
         ASSERT_TRUE(
             Within(10.0, [] { return ScriptedPlayer::SettledScene() == ScenesLoader::Level_Map_Index; }));

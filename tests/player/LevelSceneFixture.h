@@ -12,7 +12,7 @@
 #include "src/player/CameraController.h"
 #include "src/player/PlayerDynamicHolder.h"
 #include "src/player/PlayerRig.h"
-#include "src/player/ProjectileTemplates.h"
+#include "src/player/PlayerEffectTemplates.h"
 #include "src/player/ShootingManager.h"
 #include "tests/level/TestLevels.h"
 #include "tests/progress/ProgressFixture.h"

@@ -1,102 +1,70 @@
 #pragma once
-// A headless Level scene with the player's part of it: the level camera over a stage of flat
-// ground (a static box on the Ground layer, its top at y = -10), the platform standing at
-// (-28, -9) with the gunner on it, the stand-in projectile templates, and helpers that drag the
-// pointer in world coordinates and wait for the gunner to be ready to shoot.
+// The game's Level scene for the tests' one-stage level (Test1): the level camera over flat ground
+// whose top is at y = -10, the platform standing at (-28, -9) with the gunner on it and the level's
+// own shot templates, with helpers that drag the pointer in world coordinates and wait for the
+// gunner to be ready to shoot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Templates.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/platform/Input.h"
-#include "engine/platform/PreferenceStore.h"
 #include "engine/time/Time.h"
-#include "engine/ui/UiSystem.h"
-#include "src/frame/RoutineHost.h"
-#include "src/frame/ScenesLoader.h"
-#include "src/player/PlayerRig.h"
 #include "src/player/PlayerScene.h"
-#include "src/player/ProjectileTemplates.h"
 #include "src/player/ShootingManager.h"
 #include "src/progress/CatalogueLoader.h"
-#include "src/progress/Storage.h"
-#include "tests/engine/platform/TempDirectory.h"
-#include "tests/support/LevelProviders.h"
+#include "tests/player/LevelSceneFixture.h"
 
 namespace ff::test {
 
-class PlayerFixture : public ::testing::Test {
+class PlayerFixture : public LevelSceneFixture {
 protected:
     static constexpr Vec2 kStand{-28.0f, -9.0f};
     static constexpr float kGroundTop = -10.0f;
+    static constexpr int kOneStageLevel = 1;
 
-    void SetUp() override {
-        PreferenceStore::SetDataDirectory(folder.Path());
-        Storage::Reset();
-        Templates::Clear();
-        Engine::Init({.seed = 11});
-        SceneManager::ClearScenes();
-        ResetLevelProviders();
-        ShootingManager::Reset();
-        ScenesLoader::Reset();
-        ScenesLoader::SetCurrentScene(ScenesLoader::Level_Scene_Index);
-        Input::Reset();
-        UiSystem::Install();
-        RoutineHost::CreateIfMissing();
-    }
     void TearDown() override {
-        Engine::Shutdown();
-        Templates::Clear();
-        SceneManager::ClearScenes();
-        ResetLevelProviders();
-        ShootingManager::Reset();
-        ScenesLoader::Reset();
+        LevelSceneFixture::TearDown();
         Time::SetTimeScale(1.0f);
-        Input::Reset();
-        Storage::Reset();
-        PreferenceStore::SetDataDirectory(folder.Path() / "closed");
     }
 
-    static GameObject* Ground(Rect area) {
-        GameObject* ground = GameObject::Create("Ground");
-        ground->layer = LayerMask::NameToLayer("Ground");
-        ground->transform()->SetPosition(area.Center());
-        ground->AddComponent<BoxCollider2D>()->SetSize({area.width, area.height});
-        return ground;
-    }
-
-    // The stage, the player's objects on it, and the first frame run.
+    // The scene, the gunner's aim settings as the tests expect them, and a first frame run.
     PlayerSceneObjects BuildStage() {
-        Ground({-60.0f, -24.0f, 160.0f, 14.0f});
-        PlayerSceneObjects objects = PlayerScene::Build();
-        objects.holder->positions = {kStand};
-        objects.holder->SetStandPosition(0);
+        LoadLevel(kOneStageLevel);
+        PlayerSceneObjects objects{CameraController::Instance(), PlayerDynamicHolder::Instance(), Player()};
         objects.player->SetAimData(20.0f, 39.9f, 3.3f, 12, true);
         scene = objects;
         Engine::RunFrame();
         return objects;
     }
 
-    // Builds the stage, arms the gunner with the weapons and waits until it can shoot.
+    // Equips the weapons in the save, slot by slot, each with its full stock of rounds, as the shop
+    // leaves them; the level's weapon bar then hands them to the gunner.
+    void Equip(const std::vector<WeaponRef>& weapons) {
+        for (EquipmentSlot slot :
+             {EquipmentSlot::EqWeapon1, EquipmentSlot::EqWeapon2, EquipmentSlot::EqWeapon3}) {
+            progress->UnequipWeapon(std::dynamic_pointer_cast<const Weapon>(progress->Equipment(slot)));
+        }
+        std::vector<std::pair<WeaponRef, int>> owned = progress->Weapons();
+        for (const WeaponRef& weapon : weapons) {
+            progress->EquipWeapon(weapon);
+            if (std::none_of(owned.begin(), owned.end(),
+                             [&](const auto& entry) { return entry.first == weapon; }))
+                owned.emplace_back(weapon, weapon->maxAmmo);
+        }
+        progress->SetWeapons(std::move(owned));
+    }
+
+    // Equips the weapons, builds the stage and waits until the gunner can shoot.
     PlayerController* ReadyPlayer(const std::vector<WeaponRef>& weapons) {
+        Equip(weapons);
         PlayerSceneObjects objects = BuildStage();
-        objects.player->Rack().SetWeapons(weapons);
         WaitUntilReady();
         return objects.player;
-    }
-    void WaitUntilReady() {
-        for (int frame = 0; frame < 600 && !Player()->Gate().IsReady(); ++frame) Engine::RunFrame();
-        ASSERT_TRUE(Player()->Gate().IsReady()) << "the entry animation never landed";
-        Engine::RunForSeconds(0.3);  // the rig settles out of its landing
-    }
-    PlayerController* Player() const {
-        return PlayerDynamicHolder::Gunner();
     }
 
 public:
@@ -142,7 +110,6 @@ public:
     }
 
 protected:
-    TempDirectory folder;
     PlayerSceneObjects scene;
 };
 

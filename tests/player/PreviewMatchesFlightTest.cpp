@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "engine/physics/Physics2D.h"
 #include "engine/platform/Input.h"
 #include "src/progress/CatalogueAssets.h"
 #include "src/progress/CatalogueLoader.h"
@@ -61,6 +63,43 @@ std::vector<FlightRow> CatalogueRows() {
 
 constexpr float kTolerance = 0.15f;  // units between the predicted and the real landing point
 
+// Notes where a shot's free flight ended: the first physics step whose velocity is not the one
+// gravity and drag alone would give (a grenade or ball bounces, a digging rocket slows into the
+// ground). Shots that bounce on or dig in do not end their shot there, and the physics lets a
+// body that touched a surface during a step finish that step's move along it: such a landing is
+// known to within one step's travel.
+class FlightEndWatch : public Component {
+public:
+    std::optional<Vec2> landing;
+    float stepTravel = 0.0f;  // units, of the step in which the flight ended
+
+    // How far the shot moves in a step now; 0 once it is held where it hit (a rocket is exact).
+    float StepTravel() {
+        auto* body = GetComponent<Rigidbody2D>();
+        return body && body->simulated() && last ? last->Length() * Time::kFixedDeltaTime : 0.0f;
+    }
+
+    void FixedUpdate() override {
+        auto* body = GetComponent<Rigidbody2D>();
+        if (!body || landing) return;
+        const Vec2 velocity = body->velocity();
+        if (last) {
+            const float dt = Time::kFixedDeltaTime;
+            Vec2 expected = *last + Physics2D::settings().gravity * (std::max(body->gravityScale(), 0.0f) * dt);
+            expected = expected * (1.0f / (1.0f + dt * body->drag()));
+            if (!body->simulated() || Vec2::Distance(velocity, expected) > kDeviation) {
+                landing = transform()->position();
+                stepTravel = StepTravel();
+            }
+        }
+        last = velocity;
+    }
+
+private:
+    static constexpr float kDeviation = 0.05f;  // units/s
+    std::optional<Vec2> last;
+};
+
 class PreviewMatchesFlight : public test::LevelSceneFixture, public ::testing::WithParamInterface<FlightRow> {
 protected:
     static Vec2 Screen(Vec2 world) { return Camera::main()->WorldToScreenPoint(world); }
@@ -97,6 +136,8 @@ TEST_P(PreviewMatchesFlight, ThePredictedLandingPointIsWhereTheShotComesDown) {
     const Vec2 previewStart = ShootingManager::ShotStart(weapon, *player->Rack().LauncherOf(0).spawnPoint);
 
     std::vector<Vec2> landings;
+    Ref<FlightEndWatch> flightWatch;
+    float endTravel = 0.0f;  // units: a shot that ends while it still moves is seen after its step
     Vec2 leftFrom;
     Subscription watch;
     Subscription fired = player->shotFired.Subscribe([&](const WeaponRef&, Projectile* shot) {
@@ -106,12 +147,21 @@ TEST_P(PreviewMatchesFlight, ThePredictedLandingPointIsWhereTheShotComesDown) {
         // as drawn from there, as the last shot's markers are.
         if (minigun) predicted = PredictedLanding(*player);
         Ref<Projectile> projectile = shot;
-        watch = shot->projectileDisabled.Subscribe([&landings, projectile] {
+        Ref<FlightEndWatch> flightEnd = shot->gameObject()->AddComponent<FlightEndWatch>();
+        watch = shot->projectileDisabled.Subscribe([&landings, &endTravel, projectile, flightEnd] {
             if (projectile) landings.push_back(projectile->transform()->position());
+            if (flightEnd) endTravel = flightEnd->StepTravel();
         });
+        flightWatch = flightEnd;
     });
     Input::SimulateTouch(0, TouchPhase::Ended, Screen(end));
-    for (int frame = 0; frame < 300 && landings.empty(); ++frame) Engine::RunFrame();
+    for (int frame = 0; frame < 300 && landings.empty() && !(flightWatch && flightWatch->landing); ++frame)
+        Engine::RunFrame();
+    float tolerance = kTolerance + endTravel;
+    if (flightWatch && flightWatch->landing && landings.empty()) {
+        landings.push_back(*flightWatch->landing);
+        tolerance += flightWatch->stepTravel;
+    }
 
     ASSERT_EQ(landings.size(), 1u) << "the shot came down";
     if (!minigun) {
@@ -119,7 +169,7 @@ TEST_P(PreviewMatchesFlight, ThePredictedLandingPointIsWhereTheShotComesDown) {
     }
     const float miss = Vec2::Distance(predicted, landings[0]);
     RecordProperty("miss", std::to_string(miss));
-    EXPECT_LT(miss, kTolerance) << "predicted (" << predicted.x << ", " << predicted.y << "), landed ("
+    EXPECT_LT(miss, tolerance) << "predicted (" << predicted.x << ", " << predicted.y << "), landed ("
                                 << landings[0].x << ", " << landings[0].y << ")";
     EXPECT_EQ(player->Rack().AmmoIn(0), 1);
 }

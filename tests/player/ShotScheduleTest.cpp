@@ -1,20 +1,15 @@
-// The shots one trigger pull spawns, by weapon kind, on the virtual clock: which shots, when, from
-// where and how fast; minigun spread; pending shots held through a pause and dropped at a scene
-// change.
+// The shots one trigger pull spawns in the game's Level scene, by weapon kind, with the real shot
+// templates and on the virtual clock: which shots, when, from where and how fast; minigun spread;
+// pending shots held through a pause and dropped at a scene change.
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Templates.h"
-#include "engine/physics/Rigidbody2D.h"
-#include "engine/time/Time.h"
-#include "src/frame/ScenesLoader.h"
 #include "src/player/ShootingManager.h"
 #include "src/progress/CatalogueLoader.h"
 #include "src/projectiles/Projectile.h"
+#include "tests/support/GameRunFixture.h"
 
 namespace ff {
 namespace {
@@ -24,49 +19,26 @@ struct Launch {
     Vec2 position;
     Vec2 direction;
     float speed;
-    Projectile* projectile;
+    Ref<Projectile> projectile;
 };
 
-std::vector<Launch> launches;
-double pullTime = 0.0;
-
-// Records every launch instead of flying.
-class RecordingProjectile : public Projectile {
-public:
-    void Shoot(Vec2 direction, float speed) override {
-        launches.push_back(
-            {(DelayNow() - pullTime) * 1000.0, transform()->position(), direction, speed, this});
-    }
-};
-
-class ShotScheduleTest : public ::testing::Test {
+// The game's Level scene with the level's own shot templates; the pulls start from a spawn point of
+// the test's own, high over the battlefield so that nothing stops the shots while they are timed.
+class ShotScheduleTest : public test::GameRunFixture {
 protected:
-    static constexpr double kFrameMs = 1000.0 / 60.0;
+    static constexpr double kFrameMs = 1000.0 / 60.0;  // the longest frame the game runs
+    static constexpr Vec2 kSpawn{5, 40};
 
     void SetUp() override {
-        Templates::Clear();
-        Engine::Init({.seed = 5});
-        SceneManager::ClearScenes();
-        SceneManager::RegisterScene(3, "Elsewhere", {});
-        ShootingManager::Reset();
-        ScenesLoader::Reset();
-        launches.clear();
-        for (int type = 0; type < kPooledObjectTypeCount; ++type) {
-            Templates::Register(ToString(static_cast<PooledObjectType>(type)), [](GameObject& root) {
-                root.AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
-                root.AddComponent<RecordingProjectile>();
-            });
-        }
+        GameRunFixture::SetUp();
+        ASSERT_TRUE(player.ReachLevel());
+        launched = ShootingManager::shotLaunched.Subscribe([this](const ShotLaunch& shot) {
+            launches.push_back({(DelayNow() - pullTime) * 1000.0, shot.position, shot.direction, shot.speed,
+                                shot.projectile});
+        });
         spawnPoint = GameObject::Create("SpawnPoint")->transform();
-        spawnPoint->SetPosition({5, 2});
+        spawnPoint->SetPosition(kSpawn);
         spawnPoint->SetRotation(30.0f);
-    }
-    void TearDown() override {
-        Engine::Shutdown();
-        Templates::Clear();
-        SceneManager::ClearScenes();
-        ShootingManager::Reset();
-        Time::SetTimeScale(1.0f);
     }
 
     static WeaponRef WeaponOf(PooledObjectType kind) {
@@ -88,12 +60,18 @@ protected:
             weapon, spawnPoint, {1, 1}, force, 10.0f,
             [this](const WeaponRef&, Projectile* p) { announced.push_back(p); });
     }
+    // Runs frames until the delay clock has moved on by ms, and one frame more.
     static void RunMs(double ms) {
-        for (int i = 0; i < static_cast<int>(ms / kFrameMs) + 1; ++i) Engine::RunFrame();
+        const double end = DelayNow() + ms / 1000.0;
+        while (DelayNow() < end) Engine::RunFrame();
+        Engine::RunFrame();
     }
 
     Transform* spawnPoint = nullptr;
+    std::vector<Launch> launches;
     std::vector<Projectile*> announced;
+    double pullTime = 0.0;
+    Subscription launched;
 };
 
 struct Expected {
@@ -144,17 +122,20 @@ TEST_F(ShotScheduleTest, EachKindSpawnsItsShotsOnTime) {
             EXPECT_FLOAT_EQ(launches[i].speed, speed);
         }
         ASSERT_EQ(announced.size(), 1u) << "the callback names the main shot once";
-        EXPECT_EQ(announced[0], launches[0].projectile);
+        EXPECT_EQ(announced[0], launches[0].projectile.Get());
         ASSERT_TRUE(pull.IsDone());
+        ASSERT_TRUE(launches[0].projectile) << "nothing stopped the shot";
         EXPECT_EQ(pull.Result(), launches[0].projectile->gameObject());
     }
 }
 
 TEST_F(ShotScheduleTest, AShotWhoseTemplatesStillLoadLeavesFromWhereTheSpawnPointWasAtThePull) {
     const Vec2 p = spawnPoint->position();
+    // A weapon the level has not equipped, so its templates are not loaded yet.
+    const WeaponRef digging = WeaponOf(PooledObjectType::DiggingRocket);
+    ASSERT_FALSE(Templates::IsLoaded(ToString(digging->projectileInPool)));
     pullTime = DelayNow();
-    ShootingManager::ShootProjectile(WeaponOf(PooledObjectType::RegularRocket), spawnPoint, {1, 1}, 30.0f,
-                                     0.0f, nullptr);
+    ShootingManager::ShootProjectile(digging, spawnPoint, {1, 1}, 30.0f, 0.0f, nullptr);
     spawnPoint->SetPosition(p + Vec2{3, 3});  // the launcher recoils while the templates load
     RunMs(100);
     ASSERT_EQ(launches.size(), 1u);
@@ -170,7 +151,7 @@ TEST_F(ShotScheduleTest, AMinigunVolleyFollowsItsMainBulletFiftyMillisecondsApar
     Pull(minigun, 3.0f);
     RunMs(400);
     // Read at launch: the bullets start 2 units behind the spawn point as it stands then.
-    spawnPoint->SetPosition({-4, 1});
+    spawnPoint->SetPosition(kSpawn + Vec2{-9, -1});
     spawnPoint->SetRotation(0.0f);
     RunMs(900);
 
@@ -179,7 +160,7 @@ TEST_F(ShotScheduleTest, AMinigunVolleyFollowsItsMainBulletFiftyMillisecondsApar
     for (size_t i = 0; i < launches.size(); ++i) {
         EXPECT_GE(launches[i].ms, times[i] - 0.01) << i;
         EXPECT_LT(launches[i].ms, times[i] + kFrameMs + 0.01) << i;
-        EXPECT_NEAR(Vec2::Distance(launches[i].position, {-6, 1}), 0.0f, 1e-4f) << i;
+        EXPECT_NEAR(Vec2::Distance(launches[i].position, kSpawn + Vec2{-11, -1}), 0.0f, 1e-4f) << i;
         EXPECT_FLOAT_EQ(launches[i].speed, 1.5f * ShootingManager::maxForce + five.force)
             << "the drag force is ignored";
     }
@@ -234,7 +215,7 @@ TEST_F(ShotScheduleTest, EachShotShowsItsMuzzleSparkForOneSecond) {
     const std::string spark = ToString(rocket->shotSparkInPool) + "(Clone)";
     auto sparks = [&] {
         int count = 0;
-        for (Projectile* object : GameObject::FindObjectsOfType<Projectile>())
+        for (Transform* object : GameObject::FindObjectsOfType<Transform>())
             count += object->gameObject()->name == spark;
         return count;
     };
@@ -273,7 +254,7 @@ TEST_F(ShotScheduleTest, ASceneChangeDropsEveryPendingShot) {
     Task<GameObject*> nuke = Pull(WeaponOf(PooledObjectType::Mini_Nuke));
     Pull(WeaponOf(PooledObjectType::RapidRocket));
     ASSERT_EQ(launches.size(), 1u) << "the rapid rocket's first shot leaves at once";
-    SceneManager::LoadScene(3);
+    SceneManager::LoadScene(ScenesLoader::Main_Menu_Index);
     RunMs(1000);
     EXPECT_EQ(launches.size(), 1u);
     ASSERT_TRUE(nuke.IsDone());

@@ -2,7 +2,7 @@
 """Smoke test of the real game in a real window.
 
 Starts the game on a fresh save under Xvfb, the way a new player starts it (no --scene), accepts
-the consent question and clicks through the screens that offer Play into level 1, then drags and releases on the battlefield with
+the consent question and skips the intro into level 1, then drags and releases on the battlefield with
 synthetic mouse input, aiming low so the rocket comes down on the ground in front of the gunner.
 The game logs where the released shot's preview ended and where the shot ended; the test passes
 when the two lie within the tolerance. Screenshots of every step go to the screenshot folder.
@@ -23,9 +23,9 @@ import time
 
 SKIP = 77
 REFERENCE = (1280, 720)  # the interface's design canvas, pixels, origin top-left here
-PLAY_BUTTON = (640, 485)  # centre of the placeholder scenes' Play button (anchor 0.5, 0.3; 320 x 96)
-PLAY_PROBES = [(500, 450), (780, 450), (500, 525)]  # inside the button, clear of its label
-PLAY_COLOURS = [(0xF0, 0xA8, 0x30), (0xC9, 0x7F, 0x12)]  # normal and pressed
+SKIP_BUTTON = (1134, 648)  # centre of the intro's Skip button (bottom right, 220 x 84)
+SKIP_PROBES = [(1050, 628), (1218, 628), (1050, 672)]  # inside the button, clear of its label
+BUTTON_COLOURS = [(0xF0, 0xA8, 0x30), (0xC9, 0x7F, 0x12)]  # the orange buttons' two tones
 ACCEPT_BUTTON = (490, 488)  # the consent question's Accept button (260 x 84)
 ACCEPT_PROBES = [(372, 455), (608, 455), (372, 522)]
 # A new player on an English device in a region that asks for consent, whatever this machine's locale.
@@ -178,11 +178,11 @@ class Session:
 
     def orange_at(self, probes):
         def orange(pixel):
-            return pixel and any(all(abs(a - b) <= 24 for a, b in zip(pixel, c)) for c in PLAY_COLOURS)
+            return pixel and any(all(abs(a - b) <= 24 for a, b in zip(pixel, c)) for c in BUTTON_COLOURS)
         return all(orange(pixel) for pixel in self.pixels(probes))
 
-    def play_button_shown(self):
-        return self.orange_at(PLAY_PROBES)
+    def skip_button_shown(self):
+        return self.orange_at(SKIP_PROBES)
 
     def accept_button_shown(self):
         return self.orange_at(ACCEPT_PROBES)
@@ -218,17 +218,13 @@ def pass_the_start_screens(session):
         raise Failure("no consent question appeared within 20 s of the window (see smoke_failure.png)")
     session.screenshot("0_consent")
     session.click(ACCEPT_BUTTON)
-    if not session.wait_for("starting up", 20, session.play_button_shown, poll=0.5):
+    # A first start plays the intro, whose skip control shows after about 6 s and leads to level 1.
+    if not session.wait_for("the intro", 20, session.skip_button_shown, poll=0.5):
         session.screenshot("failure")
-        raise Failure("no Play button appeared within 20 s of the answer (see smoke_failure.png)")
-    session.screenshot("1_play")
-    deadline = time.monotonic() + 20
-    while session.play_button_shown():
-        if time.monotonic() > deadline:
-            session.screenshot("failure")
-            raise Failure("Play stayed on screen for 20 s of clicks (see smoke_failure.png)")
-        session.click(PLAY_BUTTON)
-        session.wait_for("leaving the Play screen", 2, lambda: not session.play_button_shown(), poll=0.5)
+        raise Failure("no intro skip control appeared within 20 s of the answer (see smoke_failure.png)")
+    session.screenshot("1_intro")
+    session.click(SKIP_BUTTON)
+    session.wait_for("leaving the intro", 5, lambda: not session.skip_button_shown(), poll=0.5)
 
 
 def fire_low_shot(session):

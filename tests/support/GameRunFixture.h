@@ -57,6 +57,16 @@ protected:
         StartGame();
     }
 
+    // A player who has passed levels is past the intro, which always opens level 1: on a fresh
+    // save, where the game starts with the intro, it plays into level 1 and leaves for the map.
+    void ReachMenuPastIntro() {
+        ASSERT_TRUE(player.ReachMenu());
+        if (ScriptedPlayer::SettledScene() != ScenesLoader::Intro_Scene_Index) return;
+        ASSERT_TRUE(player.ReachLevel());
+        ScenesLoader::LoadScene(ScenesLoader::Level_Map_Index, false);
+        ASSERT_TRUE(player.ReachMenu());
+    }
+
     static PlayerController* Gunner() {
         return PlayerDynamicHolder::Gunner();
     }

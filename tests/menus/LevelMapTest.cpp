@@ -1,0 +1,151 @@
+// The level map as it ships, headless, from the game's own boot: a new player's first win leads
+// to the map, where the figure walks on to level 2 and the player goes on by that level's button,
+// its panel and Play; a level button reacts once however fast it is tapped; stored values that
+// do not fit the map fall back; and screenshots of both islands (the fresh first one with a chest's
+// bubble up) and of the level panel
+// (screenshots/ beside the test executable).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TextureCache.h"
+#include "src/level/LevelLoader.h"
+#include "src/menus/Level.h"
+#include "tests/menus/LevelMapFixture.h"
+#include "tests/world/StructureTestScene.h"
+
+namespace ff::test {
+namespace {
+
+class LevelMapTest : public LevelMapFixture {};
+
+TEST_F(LevelMapTest, AFirstWinLeadsToTheMapWhereTheFigureWalksToLevelTwoAndPlayLoadsIt) {
+    ASSERT_TRUE(player.ReachLevel());
+    ASSERT_TRUE(player.PlayLevel(2, 600.0).won);
+    ASSERT_TRUE(player.LeaveEndPanel(EndPanelExit::NextLevel));
+    ASSERT_TRUE(Within(20.0, MapPlaced));
+    EXPECT_TRUE(StandsOn(1)) << "placed on the level just won";
+    ASSERT_TRUE(Within(10.0, [] { return StandsOn(2); })) << "it walks on by itself";
+    EXPECT_EQ(GameSession::CurrentLevel, 2);
+    EXPECT_FALSE(PanelOpen()) << "walking on opens no panel";
+    EXPECT_EQ(Storage::GetInt(SaveKeys::LastLevel), 2);
+    EXPECT_FALSE(Storage::GetBool(SaveKeys::ContinueAfterLevel));
+
+    ASSERT_TRUE(player.ReachLevel()) << "level 2's button, its panel and Play";
+    EXPECT_EQ(GameSession::CurrentLevel, 2);
+    EXPECT_EQ(LevelLoader::Instance()->currentLevelName, "2");
+    EXPECT_NEAR(Storage::GetFloat(SaveKeys::MapProgress), -PathOfIsland(0).LevelPosition(2).x, 0.01f)
+        << "the next level's place is kept for the return";
+    EXPECT_NEAR(Storage::GetFloat(SaveKeys::MapProgressNext), -PathOfIsland(0).LevelPosition(3).x, 0.01f);
+    ASSERT_GE(scenes.size(), 3u);
+    EXPECT_EQ((std::vector<std::string>(scenes.end() - 3, scenes.end())),
+              (std::vector<std::string>{"Level", "LevelMap", "Level"}));
+}
+
+TEST_F(LevelMapTest, ALevelButtonReactsOnceASecondAndNotWhileThePanelIsOpen) {
+    OpenMap(12);
+    ASSERT_FALSE(HasFatalFailure());
+    LevelMapManager* map = LevelMapManager::Instance();
+    ASSERT_TRUE(Within(5.0, [] { return ScriptedAimer::IsUsable(LevelButton(1)); }));
+    map->SetContentX(-PathOfIsland(0).LevelPosition(1).x);  // level 1 on the screen, the figure far away
+    Engine::RunFrame();
+
+    ScriptedAimer::Tap(*LevelButton(1));
+    EXPECT_EQ(GameSession::CurrentLevel, 1);
+    EXPECT_TRUE(FollowPath::Instance()->isWalking());
+    GameSession::CurrentLevel = 0;
+    ScriptedAimer::Tap(*LevelButton(1));
+    EXPECT_EQ(GameSession::CurrentLevel, 0) << "the second tap of a double tap is not taken";
+
+    Engine::RunForSeconds(LevelMapManager::kRetapSeconds);
+    ASSERT_FALSE(PanelOpen()) << "still on the way";
+    ScriptedAimer::Tap(*LevelButton(1));
+    EXPECT_EQ(GameSession::CurrentLevel, 1) << "a second later the button reacts again";
+
+    ASSERT_TRUE(Within(10.0, PanelOpen));
+    EXPECT_TRUE(StandsOn(1));
+    GameSession::CurrentLevel = 0;
+    ScriptedAimer::Tap(*LevelButton(2));
+    EXPECT_EQ(GameSession::CurrentLevel, 0) << "no level is chosen while the panel is open";
+}
+
+TEST_F(LevelMapTest, StoredValuesOffTheMapFallBackToTheFirstIslandAndTheNextLevel) {
+    Storage::SetFloat(SaveKeys::MapProgress, 1.0e7f);
+    Log::Capture log;
+    OpenMap(12, 7);
+    ASSERT_FALSE(HasFatalFailure());
+    LevelMapManager* map = LevelMapManager::Instance();
+    EXPECT_EQ(map->islandIndex, 0);
+    EXPECT_TRUE(log.Contains("CurrentIsland: island 7 is not one of 0 to 1; showing island 0"));
+    EXPECT_NE(LevelButton(1), nullptr);
+    EXPECT_TRUE(log.Contains("stored map offset MapProgress"));
+    EXPECT_NEAR(map->ContentX(), -PathOfIsland(0).LevelPosition(13).x, 0.01f) << "centred on the next level";
+    EXPECT_TRUE(StandsOn(13));
+}
+
+TEST_F(LevelMapTest, AWaitingChestsBubbleTellsWhichLevelOpensItAndIgnoresTapsWhileUp) {
+    OpenMap(3);
+    ASSERT_FALSE(HasFatalFailure());
+    Level* node = GameObject::Find("Level5")->GetComponent<Level>();
+    ASSERT_TRUE(node->hasChest());
+    ScriptedAimer::Tap(*node->chestInfoBtn);
+    EXPECT_TRUE(node->chestBubble->activeSelf());
+    EXPECT_NE(node->bubbleText->text.find('5'), std::string::npos) << node->bubbleText->text;
+    Engine::RunForSeconds(1.0);
+    ScriptedAimer::Tap(*node->chestInfoBtn);
+    EXPECT_TRUE(node->isBubbleBusy());
+    Engine::RunForSeconds(Level::kBubbleSeconds);  // closes 2 s after the first tap, not the second
+    EXPECT_TRUE(Within(1.0, [node] { return !node->chestBubble->activeSelf(); }));
+    EXPECT_FALSE(node->isBubbleBusy());
+}
+
+class LevelMapScreenshotTest : public LevelMapTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(RenderSystem::Install());
+        LevelMapTest::SetUp();
+    }
+    void TearDown() override {
+        LevelMapTest::TearDown();
+        Graphics::Shutdown();
+        TextureCache::Clear();
+    }
+    static bool Shot(const std::string& name) {
+        RenderSystem::RequestScreenshot(BuildOutputPath(name));
+        Engine::RunFrame();
+        return RenderSystem::LastScreenshotSaved();
+    }
+};
+
+struct MapShot {
+    int passed;
+    int island;
+    const char* file;
+};
+
+TEST_F(LevelMapScreenshotTest, BothIslandsFreshAndAfterTwelveLevelsAndTheLevelPanel) {
+    for (const MapShot& shot :
+         {MapShot{0, 0, "level_map_island1_fresh.png"}, MapShot{12, 0, "level_map_island1_12.png"},
+          MapShot{50, 1, "level_map_island2_fresh.png"}, MapShot{62, 1, "level_map_island2_12.png"}}) {
+        SCOPED_TRACE(shot.file);
+        OpenMap(shot.passed, shot.island);
+        ASSERT_FALSE(HasFatalFailure());
+        Engine::RunForSeconds(1.2);
+        if (shot.passed == 0)
+            ScriptedAimer::Tap(*GameObject::Find("Level5")->GetComponent<Level>()->chestInfoBtn);
+        Engine::RunForSeconds(0.8);
+        EXPECT_TRUE(Shot(shot.file));
+    }
+    const int next = 62 + 1;
+    ScriptedAimer::Tap(*LevelButton(next));
+    ASSERT_TRUE(Within(5.0, PanelOpen));
+    Engine::RunForSeconds(2.0);  // the stars have popped and the close button is in
+    EXPECT_TRUE(Shot("level_panel.png"));
+}
+
+}  // namespace
+}  // namespace ff::test
