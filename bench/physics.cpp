@@ -1,14 +1,17 @@
-// The 820-box pyramid (40 rows of boxes of half-size 0.5, 3 velocity and 3 position iterations,
-// sleeping off) stepped through the engine's physics system and, in the same run, as the same
-// scene in raw Box2D. Prints the per-step time ratio engine / raw; the goal is at most 1.10.
+// Box pyramids of 820 and 1,596 boxes (40 and 56 rows of boxes of half-size 0.5, 3 velocity and 3
+// position iterations, sleeping off) stepped through the engine's physics system and, in the same
+// run, as the same scene in raw Box2D. Prints the per-step CPU time ratio engine / raw; the goal is
+// at most 1.05.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 #include <time.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -20,8 +23,8 @@
 
 namespace {
 
-constexpr int kRows = 40;
-constexpr int kSteps = 500;
+constexpr int kSteps = 600;
+constexpr int kBlockSteps = 50;
 constexpr int kIterations = 3;
 constexpr float kStep = 0.02f;
 constexpr float kHalfSize = 0.5f;
@@ -32,11 +35,11 @@ constexpr float kGravity = -9.81f;
 
 // Box positions row by row, bottom row first, as both halves build them.
 template <class Place>
-void ForEachBox(Place&& place) {
-    float x = -7.0f, y = 0.75f;
-    for (int row = 0; row < kRows; ++row) {
+void ForEachBox(int rows, Place&& place) {
+    float x = -0.5625f * static_cast<float>(rows - 1), y = 0.75f;  // centred on the ground
+    for (int row = 0; row < rows; ++row) {
         float px = x;
-        for (int column = row; column < kRows; ++column) {
+        for (int column = row; column < rows; ++column) {
             place(px, y);
             px += 1.125f;
         }
@@ -47,7 +50,7 @@ void ForEachBox(Place&& place) {
 
 class RawPyramid {
 public:
-    RawPyramid() : world(b2Vec2(0.0f, kGravity)) {
+    explicit RawPyramid(int rows) : world(b2Vec2(0.0f, kGravity)) {
         world.SetAllowSleeping(false);
         b2BodyDef groundDef;
         b2Body* ground = world.CreateBody(&groundDef);
@@ -59,7 +62,7 @@ public:
         ground->CreateFixture(&groundFixture);
         b2PolygonShape box;
         box.SetAsBox(kHalfSize, kHalfSize);
-        ForEachBox([&](float x, float y) {
+        ForEachBox(rows, [&](float x, float y) {
             b2BodyDef def;
             def.type = b2_dynamicBody;
             def.position.Set(x, y);
@@ -73,6 +76,7 @@ public:
         });
     }
     void Step() { world.Step(kStep, kIterations, kIterations); }
+    int BoxCount() const { return world.GetBodyCount() - 1; }
     float TopY() { return world.GetBodyList()->GetPosition().y; }  // the last box created
 
 private:
@@ -81,7 +85,7 @@ private:
 
 class EnginePyramid {
 public:
-    EnginePyramid() {
+    explicit EnginePyramid(int rows) {
         ff::Engine::Init({});
         ff::Physics2DSettings& settings = ff::Physics2D::settings();
         saved = settings;
@@ -91,7 +95,7 @@ public:
         settings.allowSleeping = false;
         ff::GameObject* ground = ff::GameObject::Create("ground");
         ground->AddComponent<ff::EdgeCollider2D>()->SetPoints({{-40.0f, 0.0f}, {40.0f, 0.0f}});
-        ForEachBox([&](float x, float y) {
+        ForEachBox(rows, [&](float x, float y) {
             ff::GameObject* object = ff::GameObject::Create("box");
             object->transform()->SetPosition({x, y});
             top = object->AddComponent<ff::Rigidbody2D>();
@@ -120,47 +124,64 @@ std::chrono::nanoseconds ThreadCpuTime() {
     return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
-// Both scenes advance one step per iteration, timed separately, so that both see the same
-// machine load; the counters give the time per step of each (wall and CPU) and their ratios.
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// Both scenes advance one step per iteration, each timed in CPU time, so that both see the same
+// machine load; which goes first alternates. The steps are summed in blocks, and the ratio is
+// the median of the blocks' engine / raw ratios, which a burst of load on one block cannot move.
 void PyramidEngineVersusRaw(benchmark::State& state) {
-    RawPyramid raw;
-    EnginePyramid engine;
-    using Clock = std::chrono::steady_clock;
-    Clock::duration rawTime{}, engineTime{};
-    std::chrono::nanoseconds rawCpu{}, engineCpu{};
-    for (auto _ : state) {
-        auto start = Clock::now();
-        auto startCpu = ThreadCpuTime();
-        raw.Step();
-        auto middle = Clock::now();
-        auto middleCpu = ThreadCpuTime();
-        engine.Step();
-        auto end = Clock::now();
-        auto endCpu = ThreadCpuTime();
-        rawTime += middle - start;
-        engineTime += end - middle;
-        rawCpu += middleCpu - startCpu;
-        engineCpu += endCpu - middleCpu;
-    }
-    auto perStep = [&](auto total) {
-        return std::chrono::duration<double, std::micro>(total).count() /
-               static_cast<double>(state.iterations());
+    const int rows = static_cast<int>(state.range(0));
+    RawPyramid raw(rows);
+    EnginePyramid engine(rows);
+    std::chrono::nanoseconds rawBlock{}, engineBlock{}, rawTotal{}, engineTotal{};
+    std::vector<double> blockRatios;
+    int64_t step = 0;
+    auto timed = [](auto&& run) {
+        auto start = ThreadCpuTime();
+        run();
+        return ThreadCpuTime() - start;
     };
-    double ratio = perStep(engineTime) / perStep(rawTime);
-    state.counters["raw_us"] = perStep(rawTime);
-    state.counters["engine_us"] = perStep(engineTime);
-    state.counters["ratio"] = ratio;
-    state.counters["raw_cpu_us"] = perStep(rawCpu);
-    state.counters["engine_cpu_us"] = perStep(engineCpu);
-    state.counters["cpu_ratio"] = perStep(engineCpu) / perStep(rawCpu);
+    for (auto _ : state) {
+        if (step % 2 == 0) {
+            rawBlock += timed([&] { raw.Step(); });
+            engineBlock += timed([&] { engine.Step(); });
+        } else {
+            engineBlock += timed([&] { engine.Step(); });
+            rawBlock += timed([&] { raw.Step(); });
+        }
+        if (++step % kBlockSteps == 0) {
+            blockRatios.push_back(static_cast<double>(engineBlock.count()) /
+                                  static_cast<double>(rawBlock.count()));
+            rawTotal += rawBlock;
+            engineTotal += engineBlock;
+            rawBlock = engineBlock = {};
+        }
+    }
+    const double perBlockSteps = static_cast<double>(std::max<size_t>(blockRatios.size(), 1) * kBlockSteps);
+    const double ratio = Median(blockRatios);
+    state.counters["boxes"] = static_cast<double>(raw.BoxCount());
+    state.counters["raw_cpu_us"] =
+        std::chrono::duration<double, std::micro>(rawTotal).count() / perBlockSteps;
+    state.counters["engine_cpu_us"] =
+        std::chrono::duration<double, std::micro>(engineTotal).count() / perBlockSteps;
+    state.counters["cpu_ratio"] = ratio;
     // Same scene, same settings: the two simulations must not drift apart.
     state.counters["top_y_gap"] = std::fabs(raw.TopY() - engine.TopY());
     char text[16];
     auto written = std::to_chars(text, text + sizeof text, ratio, std::chars_format::fixed, 3);
-    state.SetLabel("per-step time engine / raw Box2D: " + std::string(text, written.ptr) + " (goal <= 1.10)");
+    state.SetLabel(std::to_string(raw.BoxCount()) + " boxes, per-step CPU time engine / raw Box2D: " +
+                   std::string(text, written.ptr) + " (goal <= 1.05)");
 }
 
-BENCHMARK(PyramidEngineVersusRaw)->Iterations(kSteps)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PyramidEngineVersusRaw)
+    ->Arg(40)
+    ->Arg(56)
+    ->Iterations(kSteps)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClipWorker.h"
 #include "engine/audio/OpenAlOutput.h"
 #include "engine/audio/Voice.h"
 #include "engine/core/Log.h"
@@ -46,7 +48,12 @@ bool AudioDevice::HasOutput() {
 }
 
 void AudioDevice::Advance(float seconds) {
-    for (Voice* voice : Voices()) voice->Advance(seconds);
+    AudioClipWorker::CollectFinished();
+    for (Voice* voice : Voices()) {
+        voice->Advance(seconds);
+        // A clip the worker has finished joins in where its voice has got to by now.
+        if (voice->awaitingClip && !voice->clip()->AwaitsWorker()) SyncTransport(*voice);
+    }
 }
 
 int AudioDevice::VoiceCount() {
@@ -74,10 +81,12 @@ void AudioDevice::SyncSettings(Voice& voice) {
 
 void AudioDevice::SyncTransport(Voice& voice) {
     if (!output) return;
+    // Rendering a clip the worker is on would stall the frame: the voice stays silent meanwhile.
+    voice.awaitingClip = voice.state() != VoiceState::Stopped && voice.clip() && voice.clip()->AwaitsWorker();
     // A voice takes an output source the first time it sounds and keeps it while it lives.
     if (voice.outputSource == 0 && voice.state() != VoiceState::Stopped)
         voice.outputSource = output->CreateSource();
-    if (voice.outputSource != 0) output->ApplyTransport(voice.outputSource, voice);
+    if (voice.outputSource != 0) output->ApplyTransport(voice.outputSource, voice, voice.awaitingClip);
 }
 
 void AudioDevice::ForgetClip(const AudioClip* clip) {

@@ -61,9 +61,9 @@ void OpenAlOutput::ApplySettings(uint32_t source, const Voice& voice) {
     alSourcei(source, AL_LOOPING, voice.loop() ? AL_TRUE : AL_FALSE);
 }
 
-void OpenAlOutput::ApplyTransport(uint32_t source, const Voice& voice) {
+void OpenAlOutput::ApplyTransport(uint32_t source, const Voice& voice, bool silent) {
     alSourceStop(source);
-    if (voice.state() == VoiceState::Stopped || !voice.clip()) {
+    if (silent || voice.state() == VoiceState::Stopped || !voice.clip()) {
         alSourcei(source, AL_BUFFER, 0);
         return;
     }

@@ -22,7 +22,8 @@ public:
     uint32_t CreateSource();
     void DeleteSource(uint32_t source);
     void ApplySettings(uint32_t source, const Voice& voice);
-    void ApplyTransport(uint32_t source, const Voice& voice);
+    // Silent: the voice keeps its source but plays nothing for now.
+    void ApplyTransport(uint32_t source, const Voice& voice, bool silent);
     void ForgetClip(const AudioClip* clip);
     void SetListenerPosition(Vec2 position);
 

@@ -217,28 +217,55 @@ void Synth::RenderLayer(const SynthLayerDef& layer, const SynthNote& note, int s
     }
 }
 
+namespace {
+
+size_t PatchSampleCount(const SynthPatchDef& patch) {
+    return static_cast<size_t>(std::max(Mathf::CeilToInt(patch.Length() * patch.sampleRate), 1));
+}
+
+std::vector<int16_t> RenderVariant(const SynthPatchDef& patch, const std::string& clipName, int variant) {
+    const int variants = std::max(patch.variants, 1);
+    const size_t count = PatchSampleCount(patch);
+    const float fade = kEndFade * static_cast<float>(patch.sampleRate);
+    const float centre = (variants - 1) * 0.5f;
+    SynthNote note;
+    note.freqRatio = variants > 1 ? 1.0f + patch.spread * (variant - centre) / centre : 1.0f;
+    std::vector<float> samples(count, 0.0f);
+    for (size_t l = 0; l < patch.layers.size(); ++l) {
+        note.seed = Synth::Seed(clipName) + static_cast<uint32_t>(l) * 40503u;
+        Synth::RenderLayer(patch.layers[l], note, patch.sampleRate, 0, samples);
+    }
+    samples.resize(count);
+    for (size_t i = 0; i < count && static_cast<float>(i) < fade; ++i) {
+        samples[count - 1 - i] *= static_cast<float>(i) / fade;
+    }
+    if (patch.peak > 0.0f) Synth::Normalize(samples, patch.peak);
+    return AudioClip::ToPcm(samples);
+}
+
+}  // namespace
+
 std::vector<AudioClipPtr> Synth::RenderPatch(const SynthPatchDef& patch, const std::string& name) {
     const int variants = std::max(patch.variants, 1);
-    const size_t count =
-        static_cast<size_t>(std::max(Mathf::CeilToInt(patch.Length() * patch.sampleRate), 1));
-    const float fade = kEndFade * static_cast<float>(patch.sampleRate);
     std::vector<AudioClipPtr> clips;
     for (int v = 0; v < variants; ++v) {
         const std::string clipName = VariantName(name, v, variants);
-        const float centre = (variants - 1) * 0.5f;
-        SynthNote note;
-        note.freqRatio = variants > 1 ? 1.0f + patch.spread * (v - centre) / centre : 1.0f;
-        std::vector<float> samples(count, 0.0f);
-        for (size_t l = 0; l < patch.layers.size(); ++l) {
-            note.seed = Seed(clipName) + static_cast<uint32_t>(l) * 40503u;
-            Synth::RenderLayer(patch.layers[l], note, patch.sampleRate, 0, samples);
-        }
-        samples.resize(count);
-        for (size_t i = 0; i < count && static_cast<float>(i) < fade; ++i) {
-            samples[count - 1 - i] *= static_cast<float>(i) / fade;
-        }
-        if (patch.peak > 0.0f) Normalize(samples, patch.peak);
-        clips.push_back(AudioClip::FromFloat(clipName, patch.sampleRate, samples));
+        clips.push_back(
+            std::make_shared<AudioClip>(clipName, patch.sampleRate, RenderVariant(patch, clipName, v)));
+    }
+    return clips;
+}
+
+std::vector<AudioClipPtr> Synth::LazyPatch(const SynthPatchDef& patch, const std::string& name) {
+    const int variants = std::max(patch.variants, 1);
+    auto shared = std::make_shared<const SynthPatchDef>(patch);
+    const int count = static_cast<int>(PatchSampleCount(patch));
+    std::vector<AudioClipPtr> clips;
+    for (int v = 0; v < variants; ++v) {
+        const std::string clipName = VariantName(name, v, variants);
+        clips.push_back(std::make_shared<AudioClip>(clipName, patch.sampleRate, count, [shared, clipName, v] {
+            return RenderVariant(*shared, clipName, v);
+        }));
     }
     return clips;
 }

@@ -25,6 +25,8 @@ public:
                             std::vector<float>& out);
     // Every variant of a patch: one clip named `name`, or name_1 .. name_N for N variants.
     static std::vector<AudioClipPtr> RenderPatch(const SynthPatchDef& patch, const std::string& name);
+    // The same clips, rendered only when their samples are first asked for.
+    static std::vector<AudioClipPtr> LazyPatch(const SynthPatchDef& patch, const std::string& name);
     // Scales samples so their largest magnitude is `peak`; silence stays silence.
     static void Normalize(std::vector<float>& samples, float peak);
     // A short square blip, the stand-in for a recipe that could not be read.

@@ -62,9 +62,9 @@ void SynthBank::Add(const std::string& name, const nlohmann::json& recipe, const
     try {
         if (recipe.is_object() && recipe.contains("song")) {
             if (recipe.size() != 1) throw SynthPresetError("a song preset holds only \"song\"");
-            presets[name] = {SynthSequencer::Render(SynthPresetReader::ReadSong(recipe.at("song")), name)};
+            presets[name] = {SynthSequencer::Lazy(SynthPresetReader::ReadSong(recipe.at("song")), name)};
         } else {
-            presets[name] = Synth::RenderPatch(SynthPresetReader::ReadPatch(recipe), name);
+            presets[name] = Synth::LazyPatch(SynthPresetReader::ReadPatch(recipe), name);
         }
     } catch (const std::exception& e) {
         Log::Error("Sound preset ", name, " in ", source, ": ", e.what(), "; using a default blip");

@@ -1,8 +1,8 @@
 #pragma once
-// Sounds generated at load time from preset files: every "*.json" in a folder holds
-// {"presets": {name: recipe}}, a recipe being a patch (layers) or {"song": ...} for music.
-// Nothing is cached on disk. A preset that cannot be read is logged and replaced by a short
-// blip; a file that does not parse is logged and skipped.
+// Sounds from preset files: every "*.json" in a folder holds {"presets": {name: recipe}}, a recipe
+// being a patch (layers) or {"song": ...} for music. Recipes are read at load time; each clip is
+// rendered when its samples are first needed, then kept. Nothing is cached on disk. A preset that cannot be
+// read is logged and replaced by a short blip; a file that does not parse is logged and skipped.
 #include <map>
 #include <string>
 #include <vector>

@@ -41,9 +41,14 @@ const std::vector<float>& RenderNote(const SynthSongDef& song, const SynthInstru
 
 }  // namespace
 
-AudioClipPtr SynthSequencer::Render(const SynthSongDef& song, const std::string& name) {
+size_t SynthSequencer::SampleCount(const SynthSongDef& song) {
     const double stepSamples = static_cast<double>(song.StepSeconds()) * song.sampleRate;
-    const size_t total = static_cast<size_t>(std::max(std::llround(song.TotalSteps() * stepSamples), 1LL));
+    return static_cast<size_t>(std::max(std::llround(song.TotalSteps() * stepSamples), 1LL));
+}
+
+std::vector<int16_t> SynthSequencer::Mix(const SynthSongDef& song) {
+    const double stepSamples = static_cast<double>(song.StepSeconds()) * song.sampleRate;
+    const size_t total = SampleCount(song);
     std::vector<float> mix(total, 0.0f);
     std::map<NoteKey, std::vector<float>> cache;
 
@@ -67,7 +72,17 @@ AudioClipPtr SynthSequencer::Render(const SynthSongDef& song, const std::string&
         patternStart += pattern->second.length;
     }
     if (song.peak > 0.0f) Synth::Normalize(mix, song.peak);
-    return AudioClip::FromFloat(name, song.sampleRate, mix);
+    return AudioClip::ToPcm(mix);
+}
+
+AudioClipPtr SynthSequencer::Render(const SynthSongDef& song, const std::string& name) {
+    return std::make_shared<AudioClip>(name, song.sampleRate, Mix(song));
+}
+
+AudioClipPtr SynthSequencer::Lazy(const SynthSongDef& song, const std::string& name) {
+    auto shared = std::make_shared<const SynthSongDef>(song);
+    return std::make_shared<AudioClip>(name, song.sampleRate, static_cast<int>(SampleCount(song)),
+                                       [shared] { return Mix(*shared); });
 }
 
 }  // namespace ff

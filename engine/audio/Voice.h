@@ -59,6 +59,7 @@ private:
     float position = 0.0f;
     VoiceState playState = VoiceState::Stopped;
     uint32_t outputSource = 0;  // the output's source name, 0 while none is bound
+    bool awaitingClip = false;  // sounding, but its clip is still being rendered by the worker
 };
 
 }  // namespace ff

@@ -106,6 +106,9 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& AllComponents() const { return components; }
+    // Changes whenever a component is added or removed, and is never the same for two such
+    // changes: a cheap check of whether what was learned about the components still holds.
+    uint64_t componentsVersion() const { return componentStamp; }
 
 private:
     friend class ObjectRegistry;
@@ -120,6 +123,7 @@ private:
     static std::vector<GameObject*> AllObjects(bool includeInactive);
 
     std::vector<std::unique_ptr<Component>> components;
+    uint64_t componentStamp = 0;
     Transform* transformComponent = nullptr;
     bool isActiveSelf = true;
     bool persistent = false;

@@ -22,6 +22,11 @@ struct TimedDestroy {
 };
 std::vector<TimedDestroy> timedDestroys;
 ObjectRegistry::BuildScope* currentScope = nullptr;
+uint64_t componentStamps = 0;
+
+uint64_t NextComponentStamp() {
+    return ++componentStamps;
+}
 
 template <class Callback>
 void ForEachLive(Callback&& callback) {
@@ -69,6 +74,7 @@ void ObjectRegistry::NoteStructureChange() {
 void ObjectRegistry::Attach(GameObject* object, Component* component) {
     component->owner = object;
     object->components.emplace_back(component);
+    object->componentStamp = NextComponentStamp();
     NoteStructureChange();
     // Transforms have no callbacks; keeping them out halves the update loops.
     if (component != object->transformComponent) behaviours.push_back(component);
@@ -281,6 +287,7 @@ void ObjectRegistry::FinishDestroy(Component* component) {
     std::replace(behaviours.begin(), behaviours.end(), component, static_cast<Component*>(nullptr));
     behavioursHaveHoles = true;
     list.erase(found);
+    object->componentStamp = NextComponentStamp();
     NoteStructureChange();
 }
 

@@ -42,11 +42,9 @@ bool IsEngineComponent(const Component* component) {
 }
 
 bool Listens(const GameObject* object, ListenerCache& cache) {
+    if (object->componentsVersion() == cache.componentsVersion) return cache.listens;
+    cache.componentsVersion = object->componentsVersion();
     const auto& components = object->AllComponents();
-    uint64_t lastId = components.empty() ? 0 : components.back()->InstanceId();
-    if (components.size() == cache.componentCount && lastId == cache.lastComponentId) return cache.listens;
-    cache.componentCount = components.size();
-    cache.lastComponentId = lastId;
     cache.listens = std::any_of(components.begin(), components.end(),
                                 [](const auto& component) { return !IsEngineComponent(component.get()); });
     return cache.listens;
@@ -255,12 +253,11 @@ void WorldState::RunTriggerPass() {
 }
 
 bool WorldState::Interested(ColliderProxy* proxy) {
-    const GameObject* object = proxy->owner->gameObject();
-    if (Listens(object, proxy->objectListeners)) return true;
+    if (Listens(proxy->object, proxy->objectListeners)) return true;
     const BodyProxy* body = BodyOf(proxy);
-    if (!body) return false;
-    const GameObject* bodyObject = body->owner->gameObject();
-    return bodyObject != object && Listens(bodyObject, proxy->bodyListeners);
+    // One transform per object: a body on the collider's own object was just asked.
+    if (!body || body->transform == proxy->transform) return false;
+    return Listens(body->owner->gameObject(), proxy->bodyListeners);
 }
 
 void WorldState::RecordEvent(PairRecord* pair, ContactPhase phase, b2Contact* only) {

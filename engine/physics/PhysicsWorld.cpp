@@ -222,6 +222,7 @@ void WorldState::ApplyBodyType(BodyProxy* proxy) {
 void WorldState::ApplyMass(BodyProxy* proxy) {
     b2Body* body = proxy->body;
     if (body->GetType() != b2_dynamicBody) return;
+    if (proxy->massPending) return;  // worked out once the rebuilds are done
     body->ResetMassData();
     const Rigidbody2D::Settings& s = proxy->owner->settings;
     if (s.useAutoMass) return;
@@ -374,6 +375,9 @@ void WorldState::BuildCollider(ColliderProxy* proxy) {
     proxy->needsBuild = false;
     Collider2D* collider = proxy->owner;
     BodyProxy* body = FindOwnerBody(collider);
+    if (body && deferringMass) HoldMass(body);
+    if (BodyProxy* previous = BodyOf(proxy); previous && previous != body && deferringMass)
+        HoldMass(previous);
     DestroyFixtures(proxy, true);
     BodyId bodyId = body ? body->self : BodyId{};
     if (proxy->body != bodyId) {
@@ -422,11 +426,14 @@ void WorldState::CreateFixtures(ColliderProxy* proxy, b2Body* host) {
     }
 
     b2FixtureDef def;
-    def.density = collider->material.density;
     def.friction = collider->material.friction;
     def.restitution = collider->material.bounciness;
     def.isSensor = collider->material.isTrigger;
     def.userData.pointer = proxy->self.Packed();
+    // On a body whose mass waits, without density, which would have Box2D work the mass out again
+    // after every fixture; the density comes back when the mass is worked out.
+    const BodyProxy* body = BodyOf(proxy);
+    def.density = body && body->massPending ? 0.0f : collider->material.density;
     auto add = [&](const b2Shape& shape) {
         def.shape = &shape;
         proxy->fixtures.push_back(host->CreateFixture(&def));
@@ -552,6 +559,8 @@ void WorldState::WakeOverlapping(ColliderProxy* proxy) {
 // ---- stepping ----
 
 void WorldState::SyncDirty() {
+    if (toBuild.empty()) return;
+    deferringMass = true;
     while (!toBuild.empty()) {
         std::vector<ColliderId> batch;
         batch.swap(toBuild);
@@ -560,6 +569,36 @@ void WorldState::SyncDirty() {
             if (proxy && proxy->needsBuild) BuildCollider(proxy);
         }
     }
+    deferringMass = false;
+    std::vector<BodyId> pending;
+    pending.swap(massPending);
+    for (BodyId id : pending) {
+        if (BodyProxy* body = bodies.Get(id)) ReleaseMass(body);
+    }
+}
+
+// Box2D works a body's mass out again after every fixture made or destroyed, which makes a
+// rebuild of k colliders cost O(k^2). While they are rebuilt, the body's fixtures carry no density,
+// so those passes are cheap, and its mass is worked out once after the last one. Only for a body
+// that does not spin: every pass moves a spinning body's velocity by its turn about the shifted
+// centre of mass, so skipping passes would round its motion differently.
+void WorldState::HoldMass(BodyProxy* proxy) {
+    b2Body* body = proxy->body;
+    if (proxy->massPending || body->GetType() != b2_dynamicBody || body->GetAngularVelocity() != 0.0f) return;
+    proxy->massPending = true;
+    massPending.push_back(proxy->self);
+    for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        if (ColliderOf(fixture)) fixture->SetDensity(0.0f);
+    }
+}
+
+void WorldState::ReleaseMass(BodyProxy* proxy) {
+    proxy->massPending = false;
+    for (b2Fixture* fixture = proxy->body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        if (ColliderProxy* collider = ColliderOf(fixture))
+            fixture->SetDensity(collider->owner->material.density);
+    }
+    ApplyMass(proxy);
 }
 
 void WorldState::SyncTransforms() {
@@ -627,25 +666,28 @@ void WorldState::ApplyEffectors() {
 void WorldState::WriteTransforms() {
     // Bodies under other bodies go last, so that their own pose wins over the one their
     // parent's move gave them.
-    for (bool nestedPass : {false, true}) {
-        bodies.ForEach([&](BodyProxy& proxy) {
-            b2Body* body = proxy.body;
-            if (proxy.nested != nestedPass || !body->IsAwake() || !body->IsEnabled() ||
-                body->GetType() == b2_staticBody) {
-                return;
-            }
-            Transform* transform = proxy.transform;
-            transform->SetPosition(FromLibrary(body->GetPosition()));
-            transform->SetRotation(WrapDegrees(body->GetAngle() * kRad2Deg));
-            proxy.syncedVersion = transform->changeVersion();
-            for (ColliderId id : proxy.colliders) {
-                ColliderProxy* collider = colliders.Get(id);
-                collider->syncedVersion = collider->transform == transform
-                                              ? proxy.syncedVersion
-                                              : collider->transform->changeVersion();
-            }
-        });
-    }
+    std::vector<BodyProxy*> nestedBodies;
+    auto write = [&](BodyProxy& proxy) {
+        b2Body* body = proxy.body;
+        if (!body->IsAwake() || !body->IsEnabled() || body->GetType() == b2_staticBody) return;
+        Transform* transform = proxy.transform;
+        transform->SetPosition(FromLibrary(body->GetPosition()));
+        transform->SetRotation(WrapDegrees(body->GetAngle() * kRad2Deg));
+        proxy.syncedVersion = transform->changeVersion();
+        for (ColliderId id : proxy.colliders) {
+            ColliderProxy* collider = colliders.Get(id);
+            collider->syncedVersion =
+                collider->transform == transform ? proxy.syncedVersion : collider->transform->changeVersion();
+        }
+    };
+    bodies.ForEach([&](BodyProxy& proxy) {
+        if (proxy.nested) {
+            nestedBodies.push_back(&proxy);
+        } else {
+            write(proxy);
+        }
+    });
+    for (BodyProxy* proxy : nestedBodies) write(*proxy);
 }
 
 void WorldState::Step(float deltaSeconds) {

@@ -48,8 +48,7 @@ inline Vec2 FromLibrary(const auto& v) {
 // Whether an object carries components that may want contact callbacks (anything besides the
 // transform and physics components), refreshed when its component list changes.
 struct ListenerCache {
-    size_t componentCount = std::numeric_limits<size_t>::max();
-    uint64_t lastComponentId = 0;
+    uint64_t componentsVersion = std::numeric_limits<uint64_t>::max();  // of the object, when learned
     bool listens = false;
 };
 
@@ -64,6 +63,7 @@ struct BodyProxy {
     std::vector<ColliderId> colliders;
     uint64_t syncedVersion = 0;  // transform version that matches the body's pose
     bool nested = false;         // an ancestor object carries a body too: written after the others
+    bool massPending = false;    // its fixtures' densities are held at 0 until ReleaseMass
 };
 
 struct ColliderProxy {
@@ -163,6 +163,8 @@ struct WorldState {
     void RemoveBody(Rigidbody2D* rigidbody);
     void ApplyBodyType(BodyProxy* proxy);
     void ApplyMass(BodyProxy* proxy);
+    void HoldMass(BodyProxy* proxy);
+    void ReleaseMass(BodyProxy* proxy);
     void ApplyConstraints(BodyProxy* proxy);
     void SetSimulated(BodyProxy* proxy, bool value);
     void TeleportBody(BodyProxy* proxy);
@@ -251,6 +253,9 @@ struct WorldState {
     ProxyPool<ColliderProxy> colliders;
     ProxyPool<JointProxy> joints;
     std::vector<ColliderId> toBuild;  // ids of colliders gone since are skipped
+    // While colliders are rebuilt, a body's mass may wait to be worked out once after the last.
+    bool deferringMass = false;
+    std::vector<BodyId> massPending;
     std::vector<ColliderId> triggerPass;
     std::vector<PointEffector2D*> effectors;
     std::vector<Ref<Joint2D>> brokenJoints;

@@ -64,6 +64,7 @@ void DestructibleSprite::SetPicture(Bitmap picture) {
     original = mask;
     solidTexels = mask.CountSolid();
     massPerTexel = -1.0f;
+    islandMap.reset();
     pictureChanges = mask.Bounds();
     ReleaseColliders();
     outlinesBuilt = false;
@@ -122,6 +123,7 @@ bool DestructibleSprite::Stamp(const StampDef& stamp) {
     int64_t solidBefore = mask.CountSolid(area);
     TexelRect changed = ApplyStamp(mask, original, *stamp.shape, placement, stamp.mode);
     if (changed.IsEmpty()) return false;
+    FollowIslands(stamp.mode, changed);
     solidTexels += mask.CountSolid(area) - solidBefore;
     ApplyChanges(changed);
     Vec2 low = TexelToLocal({static_cast<float>(changed.xMin), static_cast<float>(changed.yMin)});
@@ -232,8 +234,18 @@ void DestructibleSprite::RefreshTile(int index) {
     }
 }
 
+void DestructibleSprite::FollowIslands(StampMode mode, const TexelRect& changed) {
+    if (mode == StampMode::Cut && islandMap && splits()) {
+        RelabelAfterCut(*islandMap, mask, changed);
+    } else {
+        islandMap.reset();
+    }
+}
+
 void DestructibleSprite::SplitIntoChunks() {
-    IslandMap islands = LabelIslands(mask);
+    // Taken out while the mask is split up: the chunks copied from this object start without one.
+    IslandMap islands = islandMap ? std::move(*islandMap) : LabelIslands(mask);
+    islandMap.reset();
     int kept = 0;
     while (kept < static_cast<int>(islands.islands.size()) &&
            islands.islands[kept].texelCount >= def.minChunkTexels)
@@ -244,7 +256,10 @@ void DestructibleSprite::SplitIntoChunks() {
         Destroy(gameObject());
         return;
     }
-    if (islands.islands.size() == 1) return;
+    if (islands.islands.size() == 1) {
+        islandMap = std::move(islands);
+        return;
+    }
     if (kept == 1) {
         // Only crumbs came off: they go, the sprite stays whole.
         KeepIsland(islands, 0);
@@ -298,6 +313,7 @@ void DestructibleSprite::KeepIsland(const IslandMap& islands, int index) {
     // A chunk heals back to what it had when it split off, never into its siblings' pixels.
     original = mask;
     solidTexels = mask.CountSolid();
+    if (index >= 0 && splits()) islandMap = KeepOnlyIsland(islands, index);
     ApplyChanges(cleared);
 }
 

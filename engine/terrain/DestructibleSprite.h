@@ -11,6 +11,7 @@
 //   pixels.
 // Add the Rigidbody2D before the sprite is enabled with its picture; draw it with
 // DestructibleSpriteRenderer.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,8 @@ private:
     void RefreshTile(int index);
     EdgeCollider2D* TakeChainCollider();
     PolygonCollider2D* MakePolygonCollider();
+    // Keeps the island map in step with a stamp that changed `changed`, or lets it go.
+    void FollowIslands(StampMode mode, const TexelRect& changed);
     void SplitIntoChunks();
     void KeepIsland(const IslandMap& islands, int index);
     Vec2 OutlineToLocal(OutlinePoint p) const;
@@ -111,6 +114,9 @@ private:
     bool outlinesBuilt = false;
     Ref<Rigidbody2D> body;  // on the object or above it: polygon colliders instead of chains
     std::vector<TileColliders> tileColliders;
+    // The islands of the mask as it is, kept between cuts of a sprite that splits: a cut then
+    // labels only the texels around it.
+    std::optional<IslandMap> islandMap;
     std::vector<Ref<EdgeCollider2D>> spareChains;
     TexelRect pictureChanges;
     int64_t solidTexels = 0;

@@ -11,37 +11,12 @@
 #include "src/enemies/GretchinSwordsman.h"
 #include "src/enemies/HoleCheckerTrigger.h"
 #include "src/level/LevelObjectKinds.h"
+#include "src/level/PlacementTuning.h"
 
 namespace ff {
 
 namespace {
-// Reads a placement's tuning values into fields; a key the placement leaves out keeps the field.
-class Tuning {
-public:
-    explicit Tuning(const PlacedObjectDef& placement_) : placement(placement_) {}
-
-    void Read(const char* key, float& field) const {
-        if (const float* value = Find(key)) field = *value;
-    }
-    void Read(const char* key, int& field) const {
-        if (const float* value = Find(key)) field = Mathf::RoundToInt(*value);
-    }
-    void Read(const char* key, bool& field) const {
-        if (const float* value = Find(key)) field = *value != 0.0f;
-    }
-    template <class Enum>
-    void ReadEnum(const char* key, Enum& field, int last) const {
-        if (const float* value = Find(key))
-            field = static_cast<Enum>(std::clamp(Mathf::RoundToInt(*value), 0, last));
-    }
-
-private:
-    const float* Find(const char* key) const {
-        auto found = placement.tuning.find(key);
-        return found == placement.tuning.end() ? nullptr : &found->second;
-    }
-    const PlacedObjectDef& placement;
-};
+using Tuning = PlacementTuning;
 
 constexpr ValueRange kFlag{0.0f, 1.0f};
 constexpr ValueRange kDamage{0.0f, 100.0f};

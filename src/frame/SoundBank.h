@@ -1,7 +1,7 @@
 #pragma once
-// Every sound of the game, generated at load time: the clips from the synthesiser presets in
-// assets/sounds/presets/, the event table (assets/sounds/events.json: clips, volume and pitch
-// range of each AudioEventType) and the named sounds (assets/sounds/named.json). Bad data is
+// Every sound of the game: the clips from the synthesiser presets in assets/sounds/presets/
+// (read at load time, each rendered when first played), the event table (assets/sounds/events.json: clips,
+// volume and pitch range of each AudioEventType) and the named sounds (assets/sounds/named.json). Bad data is
 // logged and replaced by something safe: a missing clip by a short blip, a bad range by the default.
 #include <array>
 #include <memory>
@@ -27,7 +27,7 @@ class SoundBank {
 public:
     static constexpr const char* kFolder = "assets/sounds";
 
-    // Generated on first use and kept for the whole run.
+    // Loaded on first use and kept for the whole run.
     static const SoundBank& Shared();
 
     // Loads presets, events and named sounds from a folder laid out like kFolder.

@@ -1,5 +1,7 @@
 #include "src/frame/SoundManager.h"
 
+#include "engine/audio/AudioClipWorker.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -51,6 +53,7 @@ void SoundManager::Initialize() {
     woodCollisionsLimit = stoneCollisionsLimit = metalCollisionsLimit = 0;
     ReadSettings();
     MakeNamedSources();
+    RenderMusicAhead();
     const SoundBank& bank = SoundBank::Shared();
     audioEvents.clear();
     for (int i = 0; i < kAudioEventTypeCount; ++i)
@@ -83,6 +86,20 @@ void SoundManager::MakeNamedSources() {
         source->SetPitch(sound.pitch);
         source->SetLoop(sound.loop);
     }
+}
+
+void SoundManager::RenderMusicAhead() {
+    // The songs take long to render, so a worker does it while the first screens run, and the music
+    // joins in when ready; effects are short and rendered when first played. With no output nothing
+    // ever needs the samples.
+    if (!AudioDevice::HasOutput()) return;
+    std::vector<AudioClipPtr> songs;
+    for (const char* name : {kMenuMusic, kLevelMusic}) {
+        const Sound* song = FindSound(name);
+        AudioSource* source = song ? song->source.Get() : nullptr;
+        if (source && source->clip()) songs.push_back(source->clip());
+    }
+    AudioClipWorker::Render(songs);
 }
 
 void SoundManager::MakeEventSourceTemplate() {

@@ -109,6 +109,7 @@ public:
 private:
     void ReadSettings();
     void MakeNamedSources();
+    void RenderMusicAhead();
     void MakeEventSourceTemplate();
     Routine StartMusic();
     void OnSceneLoaded();

@@ -30,7 +30,7 @@ void BuildStructures(const LevelDef& level, size_t stageIndex, Transform* parent
     }
     std::vector<StructureJointDef> joints;
     for (const JointDef& joint : stage.joints)
-        joints.push_back({byId[joint.a], byId[joint.b], joint.hinge, joint.anchor, 0.0f});
+        joints.push_back({byId[joint.a], byId[joint.b], joint.hinge, joint.anchor, 0.0f, joint.welded});
     ConnectStructures(built, joints);
 }
 

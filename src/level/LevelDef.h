@@ -29,8 +29,9 @@ struct StructurePlacement {
 };
 
 struct JointDef {
-    bool hinge = false;  // "hinge" turns about the anchor, "fixed" holds rigidly
-    std::string a;       // structure ids; the joint is carried by a
+    bool hinge = false;   // "hinge" turns about the anchor, "fixed" holds rigidly
+    bool welded = false;  // "welded" holds rigidly and moves to what a holds on to when b goes
+    std::string a;        // structure ids; the joint is carried by a
     std::string b;
     Vec2 anchor;  // world position of the joint
 };
@@ -42,6 +43,7 @@ struct PlacedObjectDef {
     float rotation = 0.0f;
     bool facingLeft = true;  // the player stands on the left, so objects face left unless told
     std::map<std::string, float> tuning;
+    std::vector<Vec2> path;  // offsets from position, for kinds laid along a line (fuses)
 };
 
 struct StageDef {

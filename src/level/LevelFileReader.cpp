@@ -318,6 +318,7 @@ void ReadJoints(ObjectReader& stage, StageDef& def, const std::set<std::string>&
             continue;
         }
         joint.hinge = kind == "hinge";
+        joint.welded = kind == "welded";
         def.joints.push_back(joint);
     }
 }
@@ -350,6 +351,30 @@ void ReadTuning(ObjectReader& piece, const LevelObjectKind& kind, PlacedObjectDe
     }
 }
 
+// The path of a kind laid along a line: offsets from the position, the count within the kind's
+// bounds. False when the object must be left out.
+bool ReadPath(ObjectReader& piece, const LevelObjectKind& kind, PlacedObjectDef& placed) {
+    const std::string field = Member(piece.Path(), "path");
+    const Json* path = piece.Find("path", kind.maxPathPoints > 0);
+    if (!path) return kind.maxPathPoints == 0;
+    if (kind.maxPathPoints == 0) {
+        piece.Problem(field, "\"" + kind.name + "\" is not laid along a path");
+        return false;
+    }
+    if (!path->is_array() || path->size() < LevelObjectKind::kMinPathPoints ||
+        path->size() > kind.maxPathPoints) {
+        piece.Problem(field, "expected a list of " + std::to_string(LevelObjectKind::kMinPathPoints) +
+                                 " to " + std::to_string(kind.maxPathPoints) + " points [x, y]");
+        return false;
+    }
+    for (size_t i = 0; i < path->size(); ++i) {
+        Vec2 point;
+        if (!piece.ToPoint((*path)[i], Indexed(piece.Path(), "path", i), point)) return false;
+        placed.path.push_back(point);
+    }
+    return true;
+}
+
 void ReadPlaced(ObjectReader& stage, const char* listName, LevelObjectCategory category,
                 std::vector<PlacedObjectDef>& out) {
     const Json* list = stage.List(listName, false);
@@ -358,7 +383,7 @@ void ReadPlaced(ObjectReader& stage, const char* listName, LevelObjectCategory c
         ObjectReader piece((*list)[i], Indexed(stage.Path(), listName, i), stage.Issues(), stage.Stage(),
                            stage.StageName());
         if (!piece.IsObject()) continue;
-        piece.OnlyMembers({"kind", "position", "rotation", "facing", "tuning"});
+        piece.OnlyMembers({"kind", "position", "rotation", "facing", "tuning", "path"});
         PlacedObjectDef placed;
         bool ok =
             piece.String("kind", placed.kind, true) & piece.Point("position", placed.position, true);  // both
@@ -381,6 +406,7 @@ void ReadPlaced(ObjectReader& stage, const char* listName, LevelObjectCategory c
             continue;
         }
         ReadTuning(piece, *kind, placed);
+        if (!ReadPath(piece, *kind, placed)) continue;
         out.push_back(std::move(placed));
     }
 }

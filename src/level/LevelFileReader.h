@@ -9,10 +9,12 @@
 //                                 "rect": [left, bottom, width, height] } ],
 //                   "structures": [ { "id": "roof", "material": "Wood", "shape": "Beam", "size": [w, h],
 //                                     "position": [x, y], "rotation": 0, "static": false } ],
-//                   "joints": [ { "kind": "fixed" | "hinge", "a": "roof", "b": "post", "anchor": [x, y] } ],
+//                   "joints": [ { "kind": "fixed" | "hinge" | "welded", "a": "roof", "b": "post",
+//                                 "anchor": [x, y] } ],
 //                   "enemies": [ { "kind": "Dummy", "position": [x, y], "facing": "left",
 //                                  "tuning": { "height": 2.4 } } ],
-//                   "barrels": [...], "shields": [...], "props": [...]  (placed like enemies) } ] }
+//                   "barrels": [...], "shields": [...], "props": [...]  (placed like enemies; a kind laid
+//                   along a line, the fuse, adds "path": [[dx, dy], ...], offsets from its position) } ] }
 //
 // "rescue" names the caged actor the level's first win frees; "completeEvent" (1 to 12) the
 // once-per-install "stage_<N>_complete" event the stage's clear reports.
@@ -34,7 +36,7 @@ namespace ff {
 class LevelFileReader {
 public:
     static constexpr const char* kGroundKinds[] = {"destructible", "concrete", "indestructible"};
-    static constexpr const char* kJointKinds[] = {"fixed", "hinge"};
+    static constexpr const char* kJointKinds[] = {"fixed", "hinge", "welded"};
     static constexpr const char* kRescueActors[] = {"ShopKeeper", "Mage"};  // in RescueActor order
 
     // The level, or nothing when a Schema issue was found.

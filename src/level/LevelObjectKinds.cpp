@@ -5,6 +5,7 @@
 
 #include "src/enemies/EnemyTemplates.h"
 #include "src/level/TrainingDummy.h"
+#include "src/world/MechanismKinds.h"
 
 namespace ff {
 
@@ -27,6 +28,7 @@ void RegisterGameKinds() {
                                 {{"width", TrainingDummy::kSizeRange}, {"height", TrainingDummy::kSizeRange}},
                                 TrainingDummy::Build});
     EnemyTemplates::RegisterLevelKinds();
+    MechanismKinds::RegisterLevelKinds();
 }
 }  // namespace
 

@@ -25,10 +25,15 @@ struct TuningKey {
 };
 
 struct LevelObjectKind {
+    static constexpr size_t kMinPathPoints = 2;
+
     std::string name;
     std::vector<TuningKey> tuningKeys;  // the tuning values the builder reads; others are errors
     // Builds the object under parent at the placement's position, rotation and facing.
     std::function<GameObject*(const PlacedObjectDef& placement, Transform* parent)> build;
+    // The most points of the "path" it is laid along; 0: it takes no path. A kind with one needs
+    // at least kMinPathPoints.
+    size_t maxPathPoints = 0;
 };
 
 class LevelObjectKinds {

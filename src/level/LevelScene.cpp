@@ -14,6 +14,8 @@
 #include "src/level/PauseMenuLayout.h"
 #include "src/player/PlayerScene.h"
 #include "src/projectiles/ParticleEmitterSetup.h"
+#include "src/world/Backdrop.h"
+#include "src/world/MechanismKinds.h"
 
 namespace ff {
 
@@ -23,6 +25,8 @@ void LevelScene::BuildScene() {
     GameObject::Create("Sky")->AddComponent<SkyGradient>();
     BuildParticleEmitter();         // chips, dust, sparks, fire and smoke of the battle
     EnemyTemplates::RegisterAll();  // the enemies' own shots, such as the thrown sword
+    MechanismKinds::RegisterTemplates();
+    Backdrop::RegisterTemplates();
     {
         ObjectRegistry::BuildScope scope;  // every reference is set before anything wakes
         // The level camera and the player first: the loader hands its aim values to the player.
@@ -33,6 +37,7 @@ void LevelScene::BuildScene() {
         EndPanelLayout::Build();
         auto* loader = GameObject::Create("LevelLoader")->AddComponent<LevelLoader>();
         loader->defaultLevelData = LevelList::BuiltIn();
+        Backdrop::Build();  // after the loader: the clouds spread over the level's stages
     }
     PlayerScene::PlaceForLevel();
     ObjectsCounter::AddInDebugBuilds();

@@ -12,6 +12,8 @@
 #include "src/level/LevelFileReader.h"
 #include "src/level/LevelList.h"
 #include "src/level/LevelStructures.h"
+#include "src/world/Fuse.h"
+#include "src/world/MechanismKinds.h"
 
 namespace ff {
 
@@ -154,6 +156,30 @@ void CheckStars(const LevelDef& level, LevelIssues& issues) {
         }
     }
 }
+
+// A fuse a level lays burns toward its last point, and only a barrel there makes that matter.
+void CheckFuses(const LevelDef& level, LevelIssues& issues) {
+    for (size_t s = 0; s < level.stages.size(); ++s) {
+        const StageDef& stage = level.stages[s];
+        for (size_t i = 0; i < stage.props.size(); ++i) {
+            const PlacedObjectDef& fuse = stage.props[i];
+            if (fuse.kind != MechanismKinds::kFuse || fuse.path.empty()) continue;
+            const Vec2 end = fuse.position + Vec2::Rotate(fuse.path.back(), fuse.rotation);
+            const bool charged =
+                std::any_of(stage.barrels.begin(), stage.barrels.end(), [&](const PlacedObjectDef& b) {
+                    const Vec2 size = b.kind == MechanismKinds::kBarrel ? MechanismKinds::kBarrelSize
+                                                                        : MechanismKinds::kBoxSize;
+                    return Vec2::Distance(b.position, end) <=
+                           Fuse::kChargeSearchRadius + 0.5f * size.Length();
+                });
+            if (!charged) {
+                issues.Add(LevelIssueKind::Layout, static_cast<int>(s), stage.name, StageField(s, "props", i),
+                           "the fuse ends at (" + Units(end.x) + ", " + Units(end.y) +
+                               ") with no barrel there: it would burn out for nothing");
+            }
+        }
+    }
+}
 }  // namespace
 
 Rect LevelValidator::StageView(const StageDef& stage) {
@@ -182,6 +208,7 @@ void LevelValidator::CheckLayout(const LevelDef& level, LevelIssues& issues) {
     CheckEnemies(level, issues);
     CheckOverlaps(level, issues);
     CheckStars(level, issues);
+    CheckFuses(level, issues);
 }
 
 LevelIssues LevelValidator::CheckFile(const std::string& path, const std::string& expectedName) {

@@ -1,8 +1,8 @@
 #pragma once
 // The level validator's checks, beyond what the reader already refuses: every stage has an enemy,
 // no structure intersects another structure or the ground at rest, and every star lies in the
-// play area (inside some stage's view, not buried in the ground). CI runs it over every level
-// file through tools/level_validator.
+// play area (inside some stage's view, not buried in the ground), and every fuse ends at a barrel.
+// CI runs it over every level file through tools/level_validator.
 #include <string>
 #include <vector>
 

@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/terrain/DestructibleSprite.h"
 #include "engine/terrain/DestructibleSpriteRenderer.h"
+#include "src/world/D2DConnection.h"
 #include "src/world/Explodable.h"
 #include "src/world/FragmentPieces.h"
 #include "src/world/MaterialDef.h"
@@ -184,12 +185,17 @@ void ConnectStructures(const std::vector<GameObject*>& structures,
             continue;
         }
         GameObject* owner = structures[def.a];
-        Joint2D* joint = def.hinge ? static_cast<Joint2D*>(owner->AddComponent<HingeJoint2D>())
-                                   : static_cast<Joint2D*>(owner->AddComponent<FixedJoint2D>());
+        Joint2D* joint = def.hinge && !def.retargets
+                             ? static_cast<Joint2D*>(owner->AddComponent<HingeJoint2D>())
+                             : static_cast<Joint2D*>(owner->AddComponent<FixedJoint2D>());
         joint->SetAnchor(owner->transform()->InverseTransformPoint(def.anchor));
         joint->SetConnectedBody(connected);
         if (std::isfinite(def.breakForce) && def.breakForce > 0.0f) joint->SetBreakForce(def.breakForce);
-        owner->AddComponent<StructureConnection>()->joint = joint;
+        if (def.retargets) {
+            owner->AddComponent<D2DConnection>()->joint = joint;
+        } else {
+            owner->AddComponent<StructureConnection>()->joint = joint;
+        }
     }
 }
 

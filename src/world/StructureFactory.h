@@ -45,10 +45,13 @@ struct StructureJointDef {
     bool hinge;        // turns about the anchor; otherwise held rigidly
     Vec2 anchor;       // world units
     float breakForce;  // N; 0, negative or not finite: never breaks
+    // Held rigidly; when b goes (or a cut changes a), the joint moves to the body a still touches,
+    // and goes when a touches none (D2DConnection). Hinge is then not looked at.
+    bool retargets = false;
 };
 
 // Joins structures with fixed or hinge joints carried by structure a. A joint goes as soon as
-// either side breaks. Bad indices are logged and skipped.
+// either side breaks, unless it retargets. Bad indices are logged and skipped.
 void ConnectStructures(const std::vector<GameObject*>& structures,
                        const std::vector<StructureJointDef>& joints);
 

@@ -12,7 +12,6 @@ namespace ff {
 
 namespace {
 constexpr Vec2 kBurntPiecesParking{-1500, 200};
-constexpr float kBurnPuffInterval = 0.2f;  // s
 }  // namespace
 
 void WoodBarricade::Awake() {
@@ -67,7 +66,7 @@ void WoodBarricade::Burn() {
     if (!renderer) return;
     std::vector<Transform*> pieces = transform()->children();
     for (Transform* piece : pieces) piece->SetPosition(kBurntPiecesParking);
-    StartCoroutine(BurnRoutine());
+    StartCoroutine(BurnPuffs(spriteRenderer, kBurnPuffs));
 
     Ref<SpriteRenderer> tinted = renderer;
     Tweens::To(
@@ -102,9 +101,8 @@ void WoodBarricade::Burn() {
         });
 }
 
-Routine WoodBarricade::BurnRoutine() {
-    Ref<SpriteRenderer> renderer = spriteRenderer;
-    for (int i = 0; i < kBurnPuffs; ++i) {
+Routine WoodBarricade::BurnPuffs(Ref<SpriteRenderer> renderer, int puffs) {
+    for (int i = 0; i < puffs; ++i) {
         co_await WaitForSeconds{kBurnPuffInterval};
         if (!renderer) co_return;
         Required<ParticleEmitter>([&](ParticleEmitter& effects) { effects.BurnWood(renderer.Get()); });

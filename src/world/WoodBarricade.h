@@ -15,7 +15,8 @@ public:
     static constexpr float kLooseMass = 4.0f;     // kg of a piece falling off a remainder
     static constexpr float kLooseGravity = 3.6f;  // times gravity
     static constexpr float kBurnSeconds = 7.0f;
-    static constexpr int kBurnPuffs = 25;             // flame emissions, 0.2 s apart
+    static constexpr int kBurnPuffs = 25;             // flame emissions, kBurnPuffInterval apart
+    static constexpr float kBurnPuffInterval = 0.2f;  // s
     static constexpr float kColliderOffBelow = 0.4f;  // dissolve amount that switches the collider off
 
     bool ignoreDamageFromCollisions = false;
@@ -26,6 +27,9 @@ public:
     // The wood's hold on the remainder of a partial break: undamaged, split by connectivity.
     static void TakeOverRemainder(GameObject& remainder);
     bool isBurning() const { return burning; }
+    // The flames of burning wood: `puffs` emissions for the renderer, kBurnPuffInterval apart; it
+    // ends early once the renderer is gone. Explosive barrels burn the same way.
+    static Routine BurnPuffs(Ref<SpriteRenderer> renderer, int puffs);
 
     void Awake() override;
     void Start() override;
@@ -35,7 +39,6 @@ public:
 private:
     void CheckBreak();
     void Burn();
-    Routine BurnRoutine();
 
     Ref<Explodable> explodable;
     Ref<SpriteRenderer> spriteRenderer;

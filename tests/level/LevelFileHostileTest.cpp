@@ -29,6 +29,11 @@ std::string Issues(const LevelIssues& issues) {
     return text;
 }
 
+// A fuse prop laid along the path.
+Json Fuse(Json path) {
+    return {{"kind", "Fuse"}, {"position", {0, -9.9}}, {"path", std::move(path)}};
+}
+
 struct Hostile {
     const char* name;
     std::function<void(Json&)> change;
@@ -103,6 +108,46 @@ TEST(LevelFileHostileTest, EveryValueIsRangeCheckedAgainstWhatTheGameCanDrawAndS
          "stars[2]", "expected a number from -2000 to 2000"},
         {"a level number past its range", [](Json& l) { l["level"] = 1e12; }, "level",
          "expected a whole number from 0 to 1000000"},
+        {"a fuse with a point far away",
+         [](Json& l) {
+             l["stages"][0]["props"] = {Fuse({{0, 0}, {1e6, 0}})};
+         },
+         "stages[0].props[0].path[1]", "expected a number from -2000 to 2000"},
+        {"a fuse of one point",
+         [](Json& l) {
+             l["stages"][0]["props"] = {Fuse({{0, 0}})};
+         },
+         "stages[0].props[0].path", "expected a list of 2 to 32 points [x, y]"},
+        {"a fuse of a thousand points",
+         [](Json& l) {
+             l["stages"][0]["props"] = {Fuse(Json::array_t(1000, Json{0, 0}))};
+         },
+         "stages[0].props[0].path", "expected a list of 2 to 32 points [x, y]"},
+        {"a fuse without its path",
+         [](Json& l) {
+             Json fuse = Fuse({{0, 0}, {1, 0}});
+             fuse.erase("path");
+             l["stages"][0]["props"] = {fuse};
+         },
+         "stages[0].props[0].path", "missing"},
+        {"a fuse burning faster than a physics step can follow",
+         [](Json& l) {
+             Json fuse = Fuse({{0, 0}, {1, 0}});
+             fuse["tuning"] = {{"burningSpeed", 5}};
+             l["stages"][0]["props"] = {fuse};
+         },
+         "stages[0].props[0].tuning.burningSpeed", "expected a number from 0.001 to 0.2"},
+        {"a path on an enemy",
+         [](Json& l) {
+             l["stages"][0]["enemies"][0]["path"] = {{0, 0}, {1, 0}};
+         },
+         "stages[0].enemies[0].path", "\"Dummy\" is not laid along a path"},
+        {"a barrel with a blast past any push",
+         [](Json& l) {
+             l["stages"][0]["barrels"] = {
+                 {{"kind", "Barrel"}, {"position", {0, -9}}, {"tuning", {{"blastForce", 1e9}}}}};
+         },
+         "stages[0].barrels[0].tuning.blastForce", "expected a number from 0 to 5000"},
         {"more ground than the game paints",
          [](Json& l) {
              for (int i = 0; i < 40; ++i) l["stages"][0]["ground"].push_back(l["stages"][0]["ground"][0]);

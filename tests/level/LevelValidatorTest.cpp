@@ -15,10 +15,10 @@ namespace {
 
 const std::string kFixtures = "tests/level/fixtures/";
 
-// The enemy kinds the game knows today, as the validator lists them.
-std::string KnownEnemies() {
+// The kinds of a category the game knows today, as the validator lists them.
+std::string Known(LevelObjectCategory category) {
     std::string known;
-    for (const std::string& name : LevelObjectKinds::Names(LevelObjectCategory::Enemy)) {
+    for (const std::string& name : LevelObjectKinds::Names(category)) {
         known += (known.empty() ? "" : ", ") + name;
     }
     return known;
@@ -57,17 +57,17 @@ TEST(LevelValidatorTest, BrokenFilesReportEachProblemOnceWithFileStageAndField) 
           "Wood, Stone, Metal)",
           "Level_Kinds.json: stage 1 \"Gate\": stages[0].joints[0].kind: unknown joint kind \"weld\" (known: "
           "fixed, "
-          "hinge)",
+          "hinge, welded)",
           "Level_Kinds.json: stage 1 \"Gate\": stages[0].joints[1].b: joins \"roof\", which was left out",
           "Level_Kinds.json: stage 1 \"Gate\": stages[0].enemies[0].kind: unknown enemy kind \"Ogre\" "
           "(known: " +
-              KnownEnemies() + ")",
+              Known(LevelObjectCategory::Enemy) + ")",
           "Level_Kinds.json: stage 1 \"Gate\": stages[0].enemies[1].tuning.speed: \"Dummy\" reads no tuning "
           "value "
           "\"speed\" (it reads: width, height)",
           "Level_Kinds.json: stage 1 \"Gate\": stages[0].props[0].kind: unknown prop kind \"Windmill\" "
-          "(known: none "
-          "yet)"}},
+          "(known: " +
+              Known(LevelObjectCategory::Prop) + ")"}},
         {"Layout",
          {"Level_Layout.json: stage 2 \"Yard\": stages[1].enemies: no enemy: every stage needs at least one",
           "Level_Layout.json: stage 1 \"Gate\": stages[0].structures[0]: intersects stages[0].structures[1] "
@@ -76,7 +76,9 @@ TEST(LevelValidatorTest, BrokenFilesReportEachProblemOnceWithFileStageAndField) 
           "Level_Layout.json: stage 1 \"Gate\": stages[0].structures[2]: sinks 0.25 units into the ground "
           "stages[0].ground[0]",
           "Level_Layout.json: stars[1]: lies outside the play area: no stage's view shows (200.00, 0.00)",
-          "Level_Layout.json: stars[2]: cannot be reached: it lies inside stages[0].ground[0]"}},
+          "Level_Layout.json: stars[2]: cannot be reached: it lies inside stages[0].ground[0]",
+          "Level_Layout.json: stage 1 \"Gate\": stages[0].props[1]: the fuse ends at (4.00, -9.90) with no "
+          "barrel there: it would burn out for nothing"}},
     };
     for (const Case& c : cases) {
         LevelIssues issues = LevelValidator::CheckFile(kFixtures + "Level_" + c.file + ".json", c.file);

@@ -27,9 +27,8 @@ constexpr int kIslandLevels = 10;
 class IslandLevels : public GameRunFixture {
 protected:
     void ReachLevel(int level) {
-        ReachMenuPastIntro();
+        ReachMapHavingPassed(level - 1);
         ASSERT_FALSE(HasFatalFailure());
-        PlayerProgress::Instance()->SetNumberPassedLevels(level - 1);
         ASSERT_TRUE(player.ReachLevel());
         ASSERT_EQ(GameSession::CurrentLevel, level);
     }

@@ -26,9 +26,8 @@ protected:
     }
     // A level after the tutorial, so the menu shows its map button.
     void ReachSecondLevel() {
-        ReachMenuPastIntro();
+        ReachMapHavingPassed(1);
         ASSERT_FALSE(HasFatalFailure());
-        PlayerProgress::Instance()->SetNumberPassedLevels(1);
         ASSERT_TRUE(player.ReachLevel());
         ASSERT_EQ(GameSession::CurrentLevel, 2);
     }

@@ -35,9 +35,12 @@ inline bool PanelOpen() {
 
 class LevelMapFixture : public GameRunFixture {
 protected:
+    void SetUp() override {
+        GameRunFixture::SetUp();
+        PassFirstRun();
+    }
     // A player with that many levels passed opens the map of the stored island.
     void OpenMap(int passed, int island = 0) {
-        ASSERT_TRUE(player.ReachMenu());
         PlayerProgress* progress = PlayerProgress::Instance();
         progress->SetNumberPassedLevels(passed);
         for (int level = 1; level <= passed; ++level)

@@ -1,9 +1,9 @@
-// The level map as it ships, headless, from the game's own boot: a new player's first win leads
-// to the map, where the figure walks on to level 2 and the player goes on by that level's button,
-// its panel and Play; a level button reacts once however fast it is tapped; stored values that
-// do not fit the map fall back; and screenshots of both islands (the fresh first one with a chest's
-// bubble up) and of the level panel
-// (screenshots/ beside the test executable).
+// The level map as it ships, headless, from the game's own boot: a new player's first win (after
+// the intro, skipped) leads to the map, where the figure walks on to level 2 and the player goes on
+// by that level's button, its panel and Play; a level button reacts once however fast it is
+// tapped; stored values that do not fit the map fall back; and screenshots of both islands (the
+// fresh first one with a chest's bubble up) and of the level panel (screenshots/ beside the test
+// executable).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,9 +41,10 @@ TEST_F(LevelMapTest, AFirstWinLeadsToTheMapWhereTheFigureWalksToLevelTwoAndPlayL
     EXPECT_NEAR(Storage::GetFloat(SaveKeys::MapProgress), -PathOfIsland(0).LevelPosition(2).x, 0.01f)
         << "the next level's place is kept for the return";
     EXPECT_NEAR(Storage::GetFloat(SaveKeys::MapProgressNext), -PathOfIsland(0).LevelPosition(3).x, 0.01f);
-    ASSERT_GE(scenes.size(), 3u);
-    EXPECT_EQ((std::vector<std::string>(scenes.end() - 3, scenes.end())),
-              (std::vector<std::string>{"Level", "LevelMap", "Level"}));
+    ASSERT_GE(scenes.size(), 4u);
+    EXPECT_EQ((std::vector<std::string>(scenes.end() - 4, scenes.end())),
+              (std::vector<std::string>{"Intro", "Level", "LevelMap", "Level"}))
+        << "the first run skips the intro into level 1";
 }
 
 TEST_F(LevelMapTest, ALevelButtonReactsOnceASecondAndNotWhileThePanelIsOpen) {

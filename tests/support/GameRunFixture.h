@@ -15,6 +15,7 @@
 #include "src/level/EndGamePanel.h"
 #include "src/level/ScriptedPlayer.h"
 #include "src/player/PlayerDynamicHolder.h"
+#include "src/progress/PlayerProgress.h"
 #include "tests/progress/StorageFixture.h"
 #include "tests/support/GameStatics.h"
 
@@ -59,10 +60,18 @@ protected:
 
     // A player who has passed levels is past the intro, which always opens level 1: on a fresh
     // save, where the game starts with the intro, it plays into level 1 and leaves for the map.
-    void ReachMenuPastIntro() {
+    // Past the start-up's questions: on a fresh save's first run the intro leads into level 1 (and
+    // sets the current and last level as it starts), on a later start the main menu is up.
+    void PassFirstRun() {
         ASSERT_TRUE(player.ReachMenu());
-        if (ScriptedPlayer::SettledScene() != ScenesLoader::Intro_Scene_Index) return;
-        ASSERT_TRUE(player.ReachLevel());
+        if (ScriptedPlayer::SettledScene() == ScenesLoader::Intro_Scene_Index) ASSERT_TRUE(player.ReachLevel());
+    }
+    // From there the level map is opened for a player who has passed that many levels (the map locks
+    // the buttons past the next level when it is built, so the count is set first).
+    void ReachMapHavingPassed(int passedLevels) {
+        PassFirstRun();
+        ASSERT_FALSE(HasFatalFailure());
+        PlayerProgress::Instance()->SetNumberPassedLevels(passedLevels);
         ScenesLoader::LoadScene(ScenesLoader::Level_Map_Index, false);
         ASSERT_TRUE(player.ReachMenu());
     }
