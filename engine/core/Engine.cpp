@@ -86,6 +86,7 @@ void Engine::RunFrame(double realtimeSeconds) {
     RoutineScheduler::Run(RoutineScheduler::Phase::EndOfFrame);
     ObjectRegistry::ProcessDestroys();
     SceneManager::ProcessPendingLoads();
+    ForEachSystem([](EngineSystem* s) { s->OnFrameEnd(); });
 }
 
 void Engine::RunFrames(int count) {

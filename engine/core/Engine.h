@@ -4,7 +4,8 @@
 //   fixed steps of 0.02 s game time, each: FixedUpdate, routines waiting for the physics step,
 //     physics (systems' OnPhysicsStep, which also delivers buffered contacts);
 //   Start of new components, Update, routines, delayed calls by name, tweens, LateUpdate,
-//   render (systems' OnRender), end-of-frame routines, deferred destroys, pending scene loads.
+//   render (systems' OnRender), end-of-frame routines, deferred destroys, pending scene loads,
+//   systems' OnFrameEnd.
 #include <cstdint>
 
 namespace ff {
@@ -17,6 +18,8 @@ public:
     virtual void OnRender() {}
     // After the old scene's objects were destroyed during a scene load.
     virtual void OnSceneUnloaded() {}
+    // Last thing in a frame: after deferred destroys and pending scene loads.
+    virtual void OnFrameEnd() {}
 };
 
 struct EngineOptions {

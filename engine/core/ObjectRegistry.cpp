@@ -54,14 +54,28 @@ GameObject* ObjectRegistry::NewObject(const std::string& name, Transform* parent
     if (parent) {
         transform->parentTransform = parent;
         parent->childList.push_back(transform);
+        NoteStructureChange();
     }
     return object;
+}
+
+namespace {
+uint64_t structureVersion = 1;  // 0 never matches: a cache that was never filled
+}  // namespace
+
+uint64_t ObjectRegistry::StructureVersion() {
+    return structureVersion;
+}
+
+void ObjectRegistry::NoteStructureChange() {
+    ++structureVersion;
 }
 
 void ObjectRegistry::Attach(GameObject* object, Component* component) {
     component->owner = object;
     object->components.emplace_back(component);
     object->componentStamp = NextComponentStamp();
+    NoteStructureChange();
     // Transforms have no callbacks; keeping them out halves the update loops.
     if (component != object->transformComponent) behaviours.push_back(component);
     if (!object->awaitingActivation && object->activeInHierarchy()) ActivateComponent(component);
@@ -207,6 +221,7 @@ void ObjectRegistry::RequestDestroy(Object* object, float delaySeconds) {
         }
         component->MarkDestroyed();
     }
+    NoteStructureChange();
     destroyQueue.push_back(object);
 }
 
@@ -273,6 +288,7 @@ void ObjectRegistry::FinishDestroy(Component* component) {
     behavioursHaveHoles = true;
     list.erase(found);
     object->componentStamp = NextComponentStamp();
+    NoteStructureChange();
 }
 
 void ObjectRegistry::FinishDestroy(GameObject* object) {
@@ -298,6 +314,7 @@ void ObjectRegistry::FinishDestroy(GameObject* object) {
     }
     if (Transform* parent = object->transform()->parent()) std::erase(parent->childList, object->transform());
     object->transform()->parentTransform = nullptr;
+    NoteStructureChange();
     Release(object);
 }
 

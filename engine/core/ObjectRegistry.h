@@ -2,6 +2,7 @@
 // The object registry owns every GameObject and runs the life cycle: activation (Awake, OnEnable),
 // Start before the first update, the update loops and the deferred destruction at the end of the
 // frame. Engine code drives it; game code uses GameObject, Component and Destroy instead.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,12 @@ public:
     // Scene unload: destroys every object that is neither persistent nor an asset, at once.
     static void DestroySceneObjects();
     static void DestroyEverything();
+
+    // Changes whenever any object gains or loses a component or a child, or its children change
+    // order, so lookups cached against it (the interface layout's) know when to look again.
+    static uint64_t StructureVersion();
+    // Transform calls this when it moves between parents or siblings.
+    static void NoteStructureChange();
 
     static std::vector<GameObject*> Objects(bool includeInactive);
     static size_t ObjectCount();

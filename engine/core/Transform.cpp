@@ -109,6 +109,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (parentTransform) std::erase(parentTransform->childList, this);
     parentTransform = newParent;
     if (newParent) newParent->childList.push_back(this);
+    ObjectRegistry::NoteStructureChange();
 
     if (worldPositionStays) {
         Vec2 parentScale = newParent ? newParent->lossyScale() : Vec2{1, 1};
@@ -143,6 +144,7 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(siblings, this);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    ObjectRegistry::NoteStructureChange();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(parentTransform ? parentTransform->childCount() : 0); }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/AssetPaths.h"
+#include "engine/render/RasterCache.h"
 
 namespace ff {
 
@@ -92,14 +93,16 @@ Bitmap::Bitmap(int width, int height, Pixel32 fill)
 Bitmap Bitmap::Load(const std::string& path, float scale) {
     if (!(scale > 0.0f)) scale = 1.0f;
     const std::string file = AssetPaths::Resolve(path);
-    SDL_Surface* surface = EndsWithSvg(file) ? LoadScaledSvg(file, scale) : LoadScaledRaster(file, scale);
-    if (surface == nullptr) {
-        Log::Error("Image ", path, " could not be loaded: ", IMG_GetError());
-        return {};
-    }
-    Bitmap result = FromSurface(surface);
-    SDL_FreeSurface(surface);
-    return result;
+    return RasterCache::Get(file, scale, [&]() -> Bitmap {
+        SDL_Surface* surface = EndsWithSvg(file) ? LoadScaledSvg(file, scale) : LoadScaledRaster(file, scale);
+        if (surface == nullptr) {
+            Log::Error("Image ", path, " could not be loaded: ", IMG_GetError());
+            return {};
+        }
+        Bitmap result = FromSurface(surface);
+        SDL_FreeSurface(surface);
+        return result;
+    });
 }
 
 bool Bitmap::SavePng(const std::string& path) const {

@@ -26,7 +26,7 @@ public:
     Bitmap(int width, int height, Pixel32 fill = 0);
 
     // SVG (rasterised at `scale` times its authored pixel size) or PNG (resampled when scale != 1).
-    // An unreadable file logs an error and gives an empty bitmap.
+    // An unreadable file logs an error and gives an empty bitmap. Decodes are kept (RasterCache.h).
     static Bitmap Load(const std::string& path, float scale = 1.0f);
     bool SavePng(const std::string& path) const;
     // A copy of any SDL surface (for the engine's own render code).

@@ -2,9 +2,14 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AssetPaths.h"
@@ -20,6 +25,8 @@ struct Library {
     std::string fallback = FontLibrary::kBuiltInFamily;
     // Keyed by family entry (stable while the table is loaded), pixel size and outline.
     std::map<std::tuple<const FontFamily*, int, int>, TTF_Font*> open;
+    // Each font file's bytes, read once: fitting a text tries many sizes, each a font of its own.
+    std::map<std::string, std::vector<char>> files;
 };
 
 Library& library() {
@@ -41,6 +48,24 @@ bool EnsureTtf() {
     if (TTF_Init() == 0) return true;
     Log::Error("Text rendering could not start: ", TTF_GetError());
     return false;
+}
+
+// The largest font collections are a few tens of megabytes; anything far larger is no font.
+constexpr std::uintmax_t kMaxFontFileBytes = std::uintmax_t{256} << 20;
+
+// The bytes of a font file, read on first use; null when it cannot be read.
+const std::vector<char>* FileBytes(const std::string& path) {
+    Library& lib = library();
+    auto found = lib.files.find(path);
+    if (found != lib.files.end()) return &found->second;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || size == 0 || size > kMaxFontFileBytes) return nullptr;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return nullptr;
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.empty()) return nullptr;
+    return &lib.files.emplace(path, std::move(bytes)).first->second;
 }
 
 }  // namespace
@@ -117,9 +142,15 @@ TtfFont* FontLibrary::Open(const FontFamily& family, int pixelSize, int outline)
     Library& lib = library();
     auto found = lib.open.find(key);
     if (found != lib.open.end()) return found->second;
-    TTF_Font* font = TTF_OpenFontIndex(AssetPaths::Resolve(family.file).c_str(), pixelSize, family.faceIndex);
+    const std::vector<char>* bytes = FileBytes(AssetPaths::Resolve(family.file));
+    TTF_Font* font = nullptr;
+    if (bytes != nullptr) {
+        SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+        font = source != nullptr ? TTF_OpenFontIndexRW(source, 1, pixelSize, family.faceIndex) : nullptr;
+    }
     if (font == nullptr) {
-        Log::Error("Font ", family.file, " could not be opened: ", TTF_GetError());
+        Log::Error("Font ", family.file, " could not be opened: ",
+                   bytes != nullptr ? TTF_GetError() : "the file cannot be read");
     } else {
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
         if (outline > 0) TTF_SetFontOutline(font, outline);
@@ -138,6 +169,7 @@ void FontLibrary::CloseAll() {
         if (entry.second != nullptr) TTF_CloseFont(entry.second);
     }
     library().open.clear();
+    library().files.clear();
 }
 
 }  // namespace ff

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace ff {
 
@@ -70,6 +71,19 @@ void PlainSpan(Pixel32* out, int count, const Pixel32* texels, int tw, int th, f
     }
 }
 
+// One colour over a span. Long spans grow by copying what is already filled, since the library's
+// block copy is far faster than a loop of single pixel stores.
+void FillSpan(Pixel32* out, int count, Pixel32 value) {
+    constexpr int kSeed = 16;
+    const int seeded = std::min(count, kSeed);
+    for (int i = 0; i < seeded; ++i) out[i] = value;
+    for (int filled = seeded; filled < count;) {
+        const int copied = std::min(filled, count - filled);
+        std::memcpy(out + filled, out, static_cast<size_t>(copied) * sizeof(Pixel32));
+        filled += copied;
+    }
+}
+
 // A value interpolated over the triangle: value(x, y) = atOrigin + dx * x + dy * y.
 struct Plane {
     float atOrigin = 0, dx = 0, dy = 0;
@@ -128,6 +142,7 @@ void DrawTriangle(const RasterTarget& t, const Bitmap* texture, RasterVertex v0,
     Plane cr = plane([](const RasterVertex& r) { return ChannelsOf(r.color).r; });
     Plane cg = plane([](const RasterVertex& r) { return ChannelsOf(r.color).g; });
     Plane cb = plane([](const RasterVertex& r) { return ChannelsOf(r.color).b; });
+    const bool rowConstant = ca.dx == 0.0f && cr.dx == 0.0f && cg.dx == 0.0f && cb.dx == 0.0f;
 
     for (int y = y0; y < y1; ++y) {
         float cy = static_cast<float>(y) + 0.5f;
@@ -154,6 +169,12 @@ void DrawTriangle(const RasterTarget& t, const Bitmap* texture, RasterVertex v0,
         bool plain = texels != nullptr && uniform && blend == BlendMode::Alpha && (ka & kr & kg & kb) == 255;
         if (plain) {
             PlainSpan(row + x0, x1 - x0, texels, tw, th, tu, tv, u.dx, w.dx);
+            continue;
+        }
+        // An untextured row whose colour does not change along it (a plain fill, a vertical
+        // gradient such as the sky) and is opaque covers what is there: one colour for the span.
+        if (texels == nullptr && blend == BlendMode::Alpha && ka == 255 && (uniform || rowConstant)) {
+            FillSpan(row + x0, x1 - x0, (255u << 24) | (kr << 16) | (kg << 8) | kb);
             continue;
         }
         for (int x = x0; x < x1; ++x) {

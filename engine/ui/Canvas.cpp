@@ -5,9 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutPass.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 
@@ -50,22 +49,6 @@ Rect Intersect(const Rect& a, const Rect& b) {
     float left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
     float right = std::min(a.x + a.width, b.x + b.width), top = std::min(a.y + a.height, b.y + b.height);
     return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
-}
-
-void LayoutBranch(RectTransform& node) {
-    for (LayoutGroup* group : node.gameObject()->GetComponents<LayoutGroup>()) {
-        if (!group->enabled()) continue;
-        group->SetLayoutHorizontal();
-        group->SetLayoutVertical();
-    }
-    for (Transform* child : node.transform()->children()) {
-        auto* rect = child->GetComponent<RectTransform>();
-        if (!rect) continue;
-        if (auto* fitter = child->GetComponent<ContentSizeFitter>(); fitter && fitter->enabled())
-            fitter->Fit(*rect);
-        rect->Place(node.rect());
-        LayoutBranch(*rect);
-    }
 }
 
 }  // namespace
@@ -147,12 +130,15 @@ void Canvas::VisitElements(const std::function<void(const CanvasElement&)>& visi
 
 void Canvas::VisitWith(const Affine2& worldToScreen,
                        const std::function<void(const CanvasElement&)>& visit) const {
+    auto* rootRect = GetComponent<RectTransform>();
+    if (!rootRect) return;
     CanvasGroup::Effect start = CanvasGroup::On(*this);
-    std::function<void(Transform*, CanvasElement)> walk = [&](Transform* t, CanvasElement state) {
-        if (!t->gameObject()->activeSelf()) return;
-        if (t != transform()) {
-            if (auto* nested = t->GetComponent<Canvas>(); nested && nested->enabled()) return;
-            for (CanvasGroup* group : t->gameObject()->GetComponents<CanvasGroup>()) {
+    std::function<void(RectTransform*, CanvasElement)> walk = [&](RectTransform* rect, CanvasElement state) {
+        if (!rect->gameObject()->activeSelf()) return;
+        const UiLookups& parts = rect->Lookups();
+        if (rect != rootRect) {
+            if (parts.canvas && parts.canvas->enabled()) return;
+            for (CanvasGroup* group : parts.canvasGroups) {
                 if (!group->enabled()) continue;
                 if (group->ignoreParentGroups) {
                     state.alpha = 1.0f;
@@ -162,32 +148,37 @@ void Canvas::VisitWith(const Affine2& worldToScreen,
                 state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
             }
         }
-        state.rect = t->GetComponent<RectTransform>();
-        if (!state.rect) return;
+        Transform* t = rect->transform();
+        state.rect = rect;
         state.transform = t;
         state.localToScreen = worldToScreen * t->localToWorld();
         visit(state);
-        if (auto* mask = t->GetComponent<Mask>(); mask && mask->enabled()) {
-            Rect box = ScreenBox(state.localToScreen, state.rect->rect());
+        if (parts.mask && parts.mask->enabled()) {
+            Rect box = ScreenBox(state.localToScreen, rect->rect());
             state.clip = state.clipped ? Intersect(state.clip, box) : box;
             state.clipped = true;
         }
-        for (Transform* child : t->children()) walk(child, state);
+        // By index, looked up afresh: a visitor may change the scene's structure.
+        for (size_t i = 0; i < rect->Lookups().children.size(); ++i) {
+            RectTransform* child = rect->Lookups().children[i];
+            if (!child->IsDestroyed()) walk(child, state);
+        }
     };
     CanvasElement root;
     root.alpha = start.alpha;
     root.blocksRaycasts = start.blocksRaycasts;
-    walk(transform(), root);
+    walk(rootRect, root);
 }
 
 void Canvas::DrawBranch(const Affine2& worldToScreen) {
     VisitWith(worldToScreen, [](const CanvasElement& element) {
         if (element.alpha <= 0.0f) return;
         if (element.clipped && (element.clip.width <= 0 || element.clip.height <= 0)) return;
-        auto* mask = element.transform->GetComponent<Mask>();
-        if (mask && mask->enabled() && !mask->showMaskGraphic) return;
-        for (Graphic* graphic : element.transform->gameObject()->GetComponents<Graphic>()) {
-            if (!graphic->enabled()) continue;
+        const UiLookups& parts = element.rect->Lookups();
+        if (parts.mask && parts.mask->enabled() && !parts.mask->showMaskGraphic) return;
+        for (size_t i = 0; i < element.rect->Lookups().graphics.size(); ++i) {
+            Graphic* graphic = element.rect->Lookups().graphics[i];
+            if (graphic->IsDestroyed() || !graphic->enabled()) continue;
             if (element.clipped) Graphics::PushClipRect(element.clip);
             graphic->Draw({element.localToScreen, element.alpha});
             if (element.clipped) Graphics::PopClipRect();
@@ -223,7 +214,7 @@ void Canvas::UpdateLayout() {
     auto* rect = GetComponent<RectTransform>();
     if (!rect) rect = gameObject()->AddComponent<RectTransform>();
     rect->SetRootRect(RootRect());
-    LayoutBranch(*rect);
+    LayoutPass::Branch(*rect);
 }
 
 void Canvas::ForceUpdateCanvases() {

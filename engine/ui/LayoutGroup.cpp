@@ -9,9 +9,10 @@ namespace ff {
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> children;
-    for (Transform* child : transform()->children()) {
-        if (!child->gameObject()->activeSelf()) continue;
-        if (auto* rect = child->GetComponent<RectTransform>()) children.push_back(rect);
+    RectTransform* own = GetComponent<RectTransform>();
+    if (!own) return children;
+    for (RectTransform* child : own->Lookups().children) {
+        if (child->gameObject()->activeSelf() && !child->IsDestroyed()) children.push_back(child);
     }
     return children;
 }
@@ -41,12 +42,11 @@ void LayoutGroup::Apply(const std::vector<RectTransform*>& children, const std::
     }
 }
 
-LayoutChild LayoutSizesOf(const Component& component) {
+LayoutChild LayoutSizesOf(const RectTransform& rect) {
     LayoutChild sizes;
-    for (const auto& other : component.gameObject()->AllComponents()) {
-        auto* element = dynamic_cast<const ILayoutElement*>(other.get());
-        if (!element || other->IsDestroyed() || !other->enabled()) continue;
-        LayoutChild own = element->GetLayoutSizes();
+    for (const UiLookups::Element& entry : rect.Lookups().elements) {
+        if (entry.component->IsDestroyed() || !entry.component->enabled()) continue;
+        LayoutChild own = entry.element->GetLayoutSizes();
         sizes.minSize = {std::max(sizes.minSize.x, own.minSize.x), std::max(sizes.minSize.y, own.minSize.y)};
         sizes.preferredSize = {std::max(sizes.preferredSize.x, own.preferredSize.x),
                                std::max(sizes.preferredSize.y, own.preferredSize.y)};

@@ -38,6 +38,6 @@ protected:
 };
 
 // The min, preferred and flexible size of an object: its ILayoutElement components combined.
-LayoutChild LayoutSizesOf(const Component& component);
+LayoutChild LayoutSizesOf(const RectTransform& rect);
 
 }  // namespace ff

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/LayoutPass.h"
 
 namespace ff {
 
@@ -81,6 +82,10 @@ void RectTransform::Place(const Rect& parentRect) {
         transform()->SetLocalPosition(placement.pivotPosition);
     writtenPosition = placement.pivotPosition;
     placed = true;
+}
+
+void RectTransform::OnEnable() {
+    LayoutPass::CatchUp(*this);
 }
 
 void RectTransform::SetRootRect(Rect rect) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/ui/UiLookups.h"
 #include "engine/ui/LayoutMath.h"
 
 namespace ff {
@@ -45,12 +46,24 @@ public:
     void Place(const Rect& parentRect);
     // A canvas root: its rectangle is given, its Transform is left alone.
     void SetRootRect(Rect rect);
+    // Whether a layout pass has placed it.
+    bool IsPlaced() const { return placed; }
+    // The layout pass's lookups on this object, refreshed when the scene's structure changed.
+    const UiLookups& Lookups() const {
+        lookups.Refresh(*this);
+        return lookups;
+    }
+
+    // The layout pass skips hidden branches, so an object shown again is fitted and placed in its
+    // parent's rectangle at once, as the pass would have kept it.
+    void OnEnable() override;
 
 private:
     RectAnchoring anchoring;
     Rect localRect{-50, -50, 100, 100};
     Vec2 writtenPosition;
     bool placed = false;
+    mutable UiLookups lookups;
 
     void AbsorbTransformMove();
 };

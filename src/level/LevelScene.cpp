@@ -1,6 +1,7 @@
 #include "src/level/LevelScene.h"
 
 #include "engine/core/ObjectRegistry.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SkyGradient.h"
 #include "engine/ui/EventSystem.h"
 #include "src/enemies/EnemyTemplates.h"
@@ -29,7 +30,9 @@ void LevelScene::BuildScene() {
     {
         ObjectRegistry::BuildScope scope;  // every reference is set before anything wakes
         // The level camera and the player first: the loader hands its aim values to the player.
-        PlayerScene::Build();
+        const PlayerSceneObjects player = PlayerScene::Build();
+        // The sky covers the camera's whole viewport in opaque colours: clearing it first is wasted.
+        if (player.camera) player.camera->GetComponent<Camera>()->clearBackground = false;
         PauseMenuLayout::Build(*LevelHud::Build());
         EndPanelLayout::Build();
         auto* loader = GameObject::Create("LevelLoader")->AddComponent<LevelLoader>();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/core/Log.h"
@@ -77,6 +78,21 @@ TEST_F(FontLibraryTest, AFamilyWhoseFileIsMissingDrawsNothingAndSaysSo) {
     EXPECT_EQ(image.size, Vec2{});
     EXPECT_EQ(log.Count("Font /nonexistent/font.ttf could not be opened"), 1)
         << "once per size, not per glyph";
+}
+
+// Fitting a text tries many sizes, each a font of its own: the file is read once for all of them.
+TEST_F(FontLibraryTest, EverySizeOfAFamilyComesFromOneReadOfItsFile) {
+    const std::filesystem::path copy = folder.Path() / "latin.ttf";
+    std::filesystem::copy_file(FontLibrary::kBuiltInFile, copy);
+    FontLibrary::Load(Write(R"({"families": {"Latin": {"file": ")" + copy.string() + R"("}}})"));
+    const FontFamily* latin = FontLibrary::Find("Latin");
+    ASSERT_NE(FontLibrary::Open(*latin, 20), nullptr);
+    std::filesystem::remove(copy);
+    TextStyle style;
+    const int fitted = TextRenderer::FitSize("Fortress", style, {200, 60}, 10, 72);
+    EXPECT_GT(fitted, 20);
+    EXPECT_LT(fitted, 72);
+    EXPECT_NE(FontLibrary::Open(*latin, fitted), nullptr);
 }
 
 }  // namespace

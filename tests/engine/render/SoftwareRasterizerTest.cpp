@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 namespace ff {
@@ -88,6 +89,43 @@ TEST(SoftwareRasterizer, AdditiveBrightensAndVertexColoursBlend) {
     EXPECT_GT((near >> 16) & 0xff, (far >> 16) & 0xff);
     EXPECT_LT(near & 0xff, far & 0xff);
 }
+
+// Opaque untextured quads take the span fill; drawn additively on black they take the per-pixel
+// blend, which gives the colour itself there. Both must cover the same pixels with the same colours.
+struct FillCase {
+    const char* name;
+    float degrees;
+    Pixel32 bottom, top;  // colours of the two lower and the two upper corners
+};
+
+class OpaqueFill : public ::testing::TestWithParam<FillCase> {};
+
+TEST_P(OpaqueFill, SpanFillMatchesTheBlendedPath) {
+    const FillCase& c = GetParam();
+    auto quad = Quad(c.degrees, c.bottom);
+    quad[2].color = quad[3].color = c.top;
+    // Fractional corners, so the edge rules matter too.
+    for (RasterVertex& v : quad) v.position += Vec2{0.3f, -0.6f};
+    Canvas fast;
+    std::fill(fast.pixels.begin(), fast.pixels.end(), 0xff3366aa);
+    SoftwareRasterizer::DrawTriangles(fast.target, nullptr, quad, kQuadIndices, BlendMode::Alpha);
+    Canvas blended;
+    SoftwareRasterizer::DrawTriangles(blended.target, nullptr, quad, kQuadIndices, BlendMode::Additive);
+    int covered = 0;
+    for (size_t i = 0; i < fast.pixels.size(); ++i) {
+        if (blended.pixels[i] == kBackground && fast.pixels[i] == 0xff3366aa) continue;
+        ++covered;
+        ASSERT_EQ(fast.pixels[i], blended.pixels[i]) << c.name << " at pixel " << i;
+    }
+    EXPECT_GT(covered, 500) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Quads, OpaqueFill,
+                         ::testing::Values(FillCase{"Plain", 0.0f, 0xffc08040, 0xffc08040},
+                                           FillCase{"SkyGradient", 0.0f, 0xffd4ecf7, 0xff5fa6dc},
+                                           FillCase{"SidewaysGradient", 90.0f, 0xffd4ecf7, 0xff5fa6dc},
+                                           FillCase{"TurnedGradient", 30.0f, 0xff102030, 0xfff0e0d0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SoftwareRasterizer, DegenerateAndOutOfRangeInputIsSkipped) {
     Canvas canvas;
