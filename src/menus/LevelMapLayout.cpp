@@ -19,6 +19,7 @@
 #include "src/menus/LevelInfoPanel.h"
 #include "src/menus/LevelMapManager.h"
 #include "src/menus/LevelMapPath.h"
+#include "src/menus/MenuWidgets.h"
 #include "src/services/AnalyticsManager.h"
 #include "src/shop/MoneyUIManager.h"
 
@@ -43,14 +44,6 @@ RectTransform* OnMap(const std::string& name, Transform* parent, Vec2 at, Vec2 s
     return rect;
 }
 
-Image* Picture(RectTransform* rect, std::shared_ptr<Sprite> sprite, bool catchesTouches = false) {
-    Image* image = UiBuilder::AddImage(rect, Color::White());
-    image->sprite = std::move(sprite);
-    image->preserveProportions = true;
-    image->raycastTarget = catchesTouches;
-    return image;
-}
-
 std::shared_ptr<Sprite> ArtAt(const std::string& path) {
     return Sprite::Load(path, Sprite::kAuthoredPixelsPerUnit, {0.5f, 0.5f}, 1.0f);
 }
@@ -58,8 +51,8 @@ std::shared_ptr<Sprite> ArtAt(const std::string& path) {
 Button* RoundButton(const std::string& name, Transform* parent, Vec2 anchor, Vec2 offset,
                     std::shared_ptr<Sprite> icon) {
     RectTransform* rect = UiBuilder::CreateAnchored(name, parent, anchor, kRoundButton, offset);
-    Picture(rect, ArtAt("assets/art/pause/button_round.svg"), true);
-    Picture(UiBuilder::CreateAnchored("Icon", rect->transform(), {0.5f, 0.55f}, kRoundButton * 0.55f),
+    MenuWidgets::FittedPicture(rect, ArtAt("assets/art/pause/button_round.svg"), true);
+    MenuWidgets::FittedPicture(UiBuilder::CreateAnchored("Icon", rect->transform(), {0.5f, 0.55f}, kRoundButton * 0.55f),
             std::move(icon));
     auto* button = rect->gameObject()->AddComponent<Button>();
     button->pressedColor = Color::FromHex("#c97f12");
@@ -71,7 +64,7 @@ void AddBackgrounds(Transform* content, int island) {
         RectTransform* rect = OnMap("MapBackground" + std::to_string(tile), content,
                                     {IslandPath::kTileWidth * static_cast<float>(tile), 0.0f},
                                     {IslandPath::kTileWidth, IslandPath::kHeight}, {0.0f, 0.5f});
-        Image* image = Picture(rect,
+        Image* image = MenuWidgets::FittedPicture(rect,
                                LevelMapLayout::Art("island" + std::to_string(island) + "_tile" +
                                                    std::to_string(tile + 1) + ".svg"),
                                true);
@@ -89,7 +82,7 @@ void AddPathDots(Transform* content, const IslandPath& path) {
         const Vec2 step = path.waypoints[i] - from;
         const float length = std::sqrt(step.x * step.x + step.y * step.y);
         for (float along = kDotSpacing - carried; along < length; along += kDotSpacing) {
-            Picture(
+            MenuWidgets::FittedPicture(
                 OnMap("PathDot" + std::to_string(count++), content, from + step * (along / length), {18, 18}),
                 dot);
             carried = length - along;
@@ -108,7 +101,7 @@ void AddLevelNode(LevelMapManager& map, Transform* content, const IslandPath& pa
         LevelMapManager::LevelButtonName(global), node->transform(), {0.5f, 0.5f}, kBannerSize, {0, 40});
     bannerRect->SetPivot({0.5f, 0.05f});
     bannerRect->SetAnchoredPosition({0, -8});
-    Picture(bannerRect, LevelMapLayout::Art("banner.svg"), true);
+    MenuWidgets::FittedPicture(bannerRect, LevelMapLayout::Art("banner.svg"), true);
     auto* button = bannerRect->gameObject()->AddComponent<Button>();
     button->pressedColor = Color::FromHex("#c97f12");
     map.levels.push_back(button);
@@ -126,21 +119,21 @@ void AddLevelNode(LevelMapManager& map, Transform* content, const IslandPath& pa
         RectTransform* star =
             UiBuilder::CreateAnchored("Star" + std::to_string(i), starsRow->transform(), {0.5f, 0.5f},
                                       {28, 28}, {static_cast<float>(i - 1) * 28.0f, i == 1 ? -4.0f : 0.0f});
-        levelNode->stars[static_cast<size_t>(i)] = Picture(star, empty);
+        levelNode->stars[static_cast<size_t>(i)] = MenuWidgets::FittedPicture(star, empty);
     }
     levelNode->fullStar = EndPanelLayout::Art("star_lit.svg");
 
     const Vec2 chestAt = path.ChestMarker(level) - at;
     RectTransform* chest =
         UiBuilder::CreateAnchored("Chest", node->transform(), {0.5f, 0.5f}, {48, 40}, chestAt);
-    Picture(chest, LevelMapLayout::Art("chest.svg"), true);
+    MenuWidgets::FittedPicture(chest, LevelMapLayout::Art("chest.svg"), true);
     levelNode->chestInfoBtn = chest->gameObject()->AddComponent<Button>();
     RectTransform* bubble =
         UiBuilder::CreateAnchored("ChestBubble", chest->transform(), {0.5f, 1.0f}, {200, 110});
     // Up and to the left, over the nodes drawn before it: the later nodes are drawn over it.
     bubble->SetPivot({0.8f, 0.0f});
     bubble->gameObject()->AddComponent<CanvasGroup>();
-    Picture(bubble, LevelMapLayout::Art("bubble.svg"));
+    MenuWidgets::FittedPicture(bubble, LevelMapLayout::Art("bubble.svg"));
     RectTransform* bubbleText =
         UiBuilder::CreateAnchored("Text", bubble->transform(), {0.5f, 0.62f}, {176, 60});
     Text* text = UiBuilder::AddText(bubbleText, "", 24);
@@ -156,12 +149,12 @@ void AddLevelNode(LevelMapManager& map, Transform* content, const IslandPath& pa
 
 FollowPath* AddWalker(Transform* content, const IslandPath& path) {
     RectTransform* figure = OnMap("MapPlayer", content, path.LevelPosition(1), kFigureSize, {0.5f, 0.05f});
-    Picture(UiBuilder::CreateAnchored("Underbody", figure->transform(), {0.5f, 0.0f}, {56, 14},
+    MenuWidgets::FittedPicture(UiBuilder::CreateAnchored("Underbody", figure->transform(), {0.5f, 0.0f}, {56, 14},
                                       kFigureBeside + Vec2{0, -4}),
             LevelMapLayout::Art("shadow.svg"));
     RectTransform* body =
         UiBuilder::CreateAnchored("Body", figure->transform(), {0.5f, 0.0f}, kFigureSize, kFigureBeside);
-    Picture(body, LevelMapLayout::Art("figure.svg"));
+    MenuWidgets::FittedPicture(body, LevelMapLayout::Art("figure.svg"));
     auto* walker = figure->gameObject()->AddComponent<FollowPath>();
     walker->body = body;
     return walker;
@@ -175,7 +168,7 @@ void AddIndicator(FollowPath& walker, Transform* parent, bool right) {
     UiBuilder::AddImage(rect, Color{0, 0, 0, 0});
     auto* button = rect->gameObject()->AddComponent<Button>();
     RectTransform* arrow = UiBuilder::CreateAnchored("Arrow", rect->transform(), {0.5f, 0.5f}, {80, 80});
-    Picture(arrow, LevelMapLayout::Art("edge_arrow.svg"));
+    MenuWidgets::FittedPicture(arrow, LevelMapLayout::Art("edge_arrow.svg"));
     if (!right) arrow->transform()->SetLocalScale({-1.0f, 1.0f});
     rect->gameObject()->SetActive(false);
     (right ? walker.rightIndicator : walker.leftIndicator) = rect->gameObject();
@@ -185,7 +178,7 @@ void AddIndicator(FollowPath& walker, Transform* parent, bool right) {
 
 void AddHandOnLevel2(LevelMapManager& map, Transform* content, const IslandPath& path) {
     RectTransform* hand = OnMap("HandOnLevel2", content, path.LevelPosition(2) + Vec2{0, 130}, {64, 72});
-    Picture(hand, ArtAt("assets/art/hud/hand.svg"));
+    MenuWidgets::FittedPicture(hand, ArtAt("assets/art/hud/hand.svg"));
     hand->transform()->SetLocalScale({1.0f, -1.0f});  // the finger points down at the banner
     hand->gameObject()->SetActive(false);
     map.handOnLevel2 = hand->gameObject();
@@ -194,7 +187,7 @@ void AddHandOnLevel2(LevelMapManager& map, Transform* content, const IslandPath&
 // The free-gold advertisement: a coin button with the advertisement mark and its countdown.
 FreeGoldAdButton* AddAdsButton(Transform* footer) {
     Button* button = RoundButton("AdsBtn", footer, {0.0f, 0.5f}, {20, 22}, ArtAt("assets/art/hud/coin.svg"));
-    Picture(UiBuilder::CreateAnchored("AdMark", button->transform(), {0.85f, 0.85f}, {44, 32}),
+    MenuWidgets::FittedPicture(UiBuilder::CreateAnchored("AdMark", button->transform(), {0.85f, 0.85f}, {44, 32}),
             ArtAt("assets/art/hud/ad_mark.svg"));
     Text* label = UiBuilder::AddText(
         UiBuilder::CreateAnchored("AdsText", button->transform(), {0.5f, 0.0f}, {120, 36}, {0, -6}),
@@ -210,7 +203,7 @@ FreeGoldAdButton* AddAdsButton(Transform* footer) {
 
 void AddFooterAndButtons(LevelMapManager& map, Transform* canvas) {
     RectTransform* footer = UiBuilder::CreateAnchored("Footer", canvas, {0.5f, 0.0f}, {1280, 110});
-    Picture(footer, LevelMapLayout::Art("footer.svg"), true)->preserveProportions = false;
+    MenuWidgets::FittedPicture(footer, LevelMapLayout::Art("footer.svg"), true)->preserveProportions = false;
     Text* title = UiBuilder::AddText(
         UiBuilder::CreateAnchored("IslandTitle", footer->transform(), {0.5f, 0.45f}, {600, 70}),
         "Island " + std::to_string(map.islandIndex + 1), 44);

@@ -8,6 +8,7 @@
 #include "src/level/EndPanelLayout.h"
 #include "src/menus/LevelInfoPanel.h"
 #include "src/menus/LevelMapLayout.h"
+#include "src/menus/MenuWidgets.h"
 
 namespace ff {
 
@@ -17,14 +18,6 @@ constexpr float kStarsY = 95.0f;
 constexpr float kBarY = 20.0f;
 constexpr float kRewardsY = -50.0f;
 constexpr float kPlayY = -165.0f;
-
-Image* Picture(RectTransform* rect, std::shared_ptr<Sprite> sprite, bool catchesTouches = false) {
-    Image* image = UiBuilder::AddImage(rect, Color::White());
-    image->sprite = std::move(sprite);
-    image->preserveProportions = true;
-    image->raycastTarget = catchesTouches;
-    return image;
-}
 
 Text* Label(RectTransform* rect, const std::string& text, int size) {
     Text* label = UiBuilder::AddText(rect, text, size);
@@ -40,14 +33,14 @@ void AddStarsAndBar(LevelInfoPanel& panel, Transform* box) {
         const float x = static_cast<float>(i - 1) * 150.0f;
         RectTransform* star = UiBuilder::CreateAnchored("Star" + std::to_string(i), box, {0.5f, 0.5f},
                                                         {96, 96}, {x, kStarsY + (i == 1 ? 14.0f : 0.0f)});
-        panel.stars[static_cast<size_t>(i)] = Picture(star, panel.emptystar);
+        panel.stars[static_cast<size_t>(i)] = MenuWidgets::FittedPicture(star, panel.emptystar);
 
         // Shown at 1.5 times this size once the stars have popped.
         RectTransform* reward = UiBuilder::CreateAnchored("StarReward" + std::to_string(i), box, {0.5f, 0.5f},
                                                           {88, 28}, {x, kRewardsY});
         const char* icon =
             i == 2 ? "assets/art/hud/gem.svg" : "assets/art/hud/coin.svg";  // the third star pays gems
-        Picture(UiBuilder::CreateAnchored("Icon", reward->transform(), {0.0f, 0.5f}, {22, 22}),
+        MenuWidgets::FittedPicture(UiBuilder::CreateAnchored("Icon", reward->transform(), {0.0f, 0.5f}, {22, 22}),
                 Sprite::Load(icon, Sprite::kAuthoredPixelsPerUnit, {0.5f, 0.5f}, 1.0f));
         panel.starRewards[static_cast<size_t>(i)] = reward;
         Text* amount =
@@ -57,9 +50,9 @@ void AddStarsAndBar(LevelInfoPanel& panel, Transform* box) {
         reward->transform()->SetLocalScale({1.5f, 1.5f});
     }
     RectTransform* track = UiBuilder::CreateAnchored("ProgressBar", box, {0.5f, 0.5f}, {440, 36}, {0, kBarY});
-    Picture(track, EndPanelLayout::Art("bar_track.svg"))->preserveProportions = false;
+    MenuWidgets::FittedPicture(track, EndPanelLayout::Art("bar_track.svg"))->preserveProportions = false;
     RectTransform* fill = UiBuilder::CreateStretched("Fill", track->transform());
-    Image* bar = Picture(fill, EndPanelLayout::Art("bar_fill.svg"));
+    Image* bar = MenuWidgets::FittedPicture(fill, EndPanelLayout::Art("bar_fill.svg"));
     bar->preserveProportions = false;
     bar->type = Image::Type::Filled;
     bar->fillAmount = 0.0f;
@@ -68,13 +61,13 @@ void AddStarsAndBar(LevelInfoPanel& panel, Transform* box) {
 
 Button* PlayButton(LevelInfoPanel& panel, Transform* box) {
     RectTransform* rect = UiBuilder::CreateAnchored("PlayBtn", box, {0.5f, 0.5f}, {280, 98}, {0, kPlayY});
-    Picture(rect, EndPanelLayout::Art("button_green.svg"), true)->preserveProportions = false;
+    MenuWidgets::FittedPicture(rect, EndPanelLayout::Art("button_green.svg"), true)->preserveProportions = false;
     Label(UiBuilder::CreateStretched("Label", rect->transform()), "Play", 48);
     auto* button = rect->gameObject()->AddComponent<Button>();
     button->pressedColor = Color::FromHex("#c97f12");
     RectTransform* hand =
         UiBuilder::CreateAnchored("HandOnPlayBtn", rect->transform(), {0.8f, 0.1f}, {64, 72});
-    Picture(hand,
+    MenuWidgets::FittedPicture(hand,
             Sprite::Load("assets/art/hud/hand.svg", Sprite::kAuthoredPixelsPerUnit, {0.5f, 0.5f}, 1.0f));
     hand->gameObject()->SetActive(false);
     panel.handOnPlayBtn = hand->gameObject();
@@ -95,7 +88,7 @@ LevelInfoPanel* LevelMapLayout::BuildPanel(CanvasGroup* mapMenu) {
     RectTransform* box =
         UiBuilder::CreateAnchored("LevelPanelBox", canvas->transform(), {0.5f, 0.5f}, kBoxSize);
     box->gameObject()->AddComponent<CanvasGroup>();
-    Picture(box, EndPanelLayout::Art("popup_box.svg"), true)->preserveProportions = false;
+    MenuWidgets::FittedPicture(box, EndPanelLayout::Art("popup_box.svg"), true)->preserveProportions = false;
     panel->panel = box->gameObject();
     panel->levelTitle =
         Label(UiBuilder::CreateAnchored("LevelTitle", box->transform(), {0.5f, 1.0f}, {500, 70}, {0, -14}),
@@ -106,7 +99,7 @@ LevelInfoPanel* LevelMapLayout::BuildPanel(CanvasGroup* mapMenu) {
     RectTransform* close =
         UiBuilder::CreateAnchored("LevelPanelCloseBtn", box->transform(), {1.0f, 1.0f}, {72, 72}, {12, 12});
     close->gameObject()->AddComponent<CanvasGroup>();
-    Picture(close, EndPanelLayout::Art("close_button.svg"), true);
+    MenuWidgets::FittedPicture(close, EndPanelLayout::Art("close_button.svg"), true);
     panel->closeBtn = close->gameObject()->AddComponent<Button>();
     box->gameObject()->SetActive(false);
     return panel;

@@ -8,7 +8,6 @@ namespace ff::MenuWidgets {
 
 namespace {
 constexpr Color kButtonPressed{0.79f, 0.5f, 0.07f, 1.0f};
-constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr Vec2 kAdButtonSize{230, 92};
 
 Image* Picture(RectTransform* rect, const std::string& path) {
@@ -61,6 +60,14 @@ GameObject* Hand(Transform* target, Vec2 offset) {
     hand->gameObject()->AddComponent<CanvasGroup>();
     hand->gameObject()->SetActive(false);
     return hand->gameObject();
+}
+
+Image* FittedPicture(RectTransform* rect, std::shared_ptr<Sprite> sprite, bool catchesTouches) {
+    Image* image = UiBuilder::AddImage(rect, Color::White());
+    image->sprite = std::move(sprite);
+    image->preserveProportions = true;
+    image->raycastTarget = catchesTouches;
+    return image;
 }
 
 }  // namespace ff::MenuWidgets

@@ -1,11 +1,12 @@
 #pragma once
 // The pieces the menu screens are built from: their pictures, the big caption buttons, the
-// free-gold advertisement button, the tutorial hand and the one-button popup.
+// free-gold advertisement button and the tutorial hand.
 #include <memory>
 #include <string>
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "src/menus/FreeGoldAdButton.h"
 #include "src/menus/OkPopup.h"
 
@@ -25,6 +26,7 @@ Button* CaptionButton(const std::string& name, Transform* parent, Vec2 anchor, V
 FreeGoldAdButton* AdButton(Transform* parent, Vec2 anchor);
 // A pointing hand, hidden, beside the target's bottom edge.
 GameObject* Hand(Transform* target, Vec2 offset);
-// A popup over the whole screen: dimming overlay, box, message, OK and close.
+// A picture that keeps its proportions inside rect, catching touches only when asked to.
+Image* FittedPicture(RectTransform* rect, std::shared_ptr<Sprite> sprite, bool catchesTouches = false);
 
 }  // namespace ff::MenuWidgets

@@ -105,11 +105,6 @@ PooledObjectType BasicRocketController::DestructionRadiusTemplate() const {
     return ExplosionKit::DestructionRadiusKey(destructionType);
 }
 
-ExplosionStrength BasicRocketController::Strength() const {
-    return {playerDamage, destructionType, destructionRadius, scorchType, killerRadius,
-            blastRadius,  blastForce,      blastLifetime,     animationSize};
-}
-
 Task<> BasicRocketController::ImpactSequence(Ref<BasicRocketController> rocket, Ref<Collider2D> other,
                                              Vec2 impactPosition) {
     const bool atImpact = PlacesRadiusAtImpact();

@@ -20,24 +20,11 @@
 
 namespace ff {
 
-class BasicRocketController : public Projectile {
+class BasicRocketController : public Projectile, public ExplosiveTuning {
 public:
     static constexpr int kPlayerProjectileLayer = 10;
     static constexpr float kConcreteShare = 0.55f;  // of groundHoleSize without penetrateConcrete
 
-    int playerDamage = 60;
-    DestructionType destructionType = DestructionType::Regular;
-    float destructionRadius = 2.3f;  // units
-    ScorchType scorchType = ScorchType::Fire;
-    float killerRadius = 3.8f;                              // units
-    float blastRadius = 7.0f;                               // units
-    int blastForce = 600;                                   // N
-    float blastLifetime = 0.14f;                            // s
-    float animationSize = 0.7f;                             // scale of the explosion effect
-    const StampShape* groundStamp = &StampShape::Crater();  // shared shapes live for the whole run
-    int groundHoleSize = 13;                                // units, crater width and height
-    const StampShape* metalStamp = &StampShape::Hole();
-    float metalHoleSize = 1.3f;          // units
     Ref<Transform> impactSpawnPosition;  // its position is the impact position
     Ref<GameObject> colliderObj;         // carries the rocket's trigger collider
 
@@ -76,7 +63,6 @@ protected:
     void CutMetalHole(const Collider2D* other);
     // The first valid surface on the path travelled since the last physics step, if any.
     Collider2D* FirstSurfaceOnPath();
-    ExplosionStrength Strength() const;
     void CutCraters();
 
 private:

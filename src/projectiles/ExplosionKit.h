@@ -38,25 +38,13 @@ struct ExplosionPlaces {
 };
 
 // The tuning of a shot that explodes: its strengths and the holes it cuts where it goes off.
-struct ExplosiveTuning {
-    int playerDamage = 60;
-    DestructionType destructionType = DestructionType::Regular;
-    float destructionRadius = 2.3f;  // units
-    ScorchType scorchType = ScorchType::Fire;
-    float killerRadius = 3.8f;    // units
-    float blastRadius = 7.0f;     // units
-    int blastForce = 600;         // N
-    float blastLifetime = 0.14f;  // s
-    float animationSize = 0.7f;
+struct ExplosiveTuning : ExplosionStrength {
     const StampShape* groundStamp = &StampShape::Crater();  // shared shapes live for the whole run
-    int groundHoleSize = 13;                                // units
+    int groundHoleSize = 13;                                // units, crater width and height
     const StampShape* metalStamp = &StampShape::Hole();
     float metalHoleSize = 1.3f;  // units
 
-    ExplosionStrength Strength() const {
-        return {playerDamage, destructionType, destructionRadius, scorchType, killerRadius,
-                blastRadius,  blastForce,      blastLifetime,     animationSize};
-    }
+    ExplosionStrength Strength() const { return *this; }
 };
 
 class ExplosionKit {
