@@ -7,6 +7,7 @@
 #include "src/enemies/EnemyTemplates.h"
 #include "src/frame/FadeManager.h"
 #include "src/level/EndPanelLayout.h"
+#include "src/level/ExtraOffersLayout.h"
 #include "src/level/LevelHud.h"
 #include "src/level/LevelList.h"
 #include "src/level/LevelLoader.h"
@@ -33,7 +34,9 @@ void LevelScene::BuildScene() {
         const PlayerSceneObjects player = PlayerScene::Build();
         // The sky covers the camera's whole viewport in opaque colours: clearing it first is wasted.
         if (player.camera) player.camera->GetComponent<Camera>()->clearBackground = false;
-        PauseMenuLayout::Build(*LevelHud::Build());
+        LevelUI* hud = LevelHud::Build();
+        PauseMenuLayout::Build(*hud);
+        ExtraOffersLayout::Build(*hud);
         EndPanelLayout::Build();
         auto* loader = GameObject::Create("LevelLoader")->AddComponent<LevelLoader>();
         loader->defaultLevelData = LevelList::BuiltIn();

@@ -1,7 +1,6 @@
 #pragma once
-// The money shop and the extra-ammunition offer as the level interface and the weapon slots open
-// them. The defaults are the answers of offers that are absent, so a stand-in overrides only what
-// it is about.
+// The money shop as the level interface opens it. The defaults are the answers of a shop that is
+// absent, so a stand-in overrides only what it is about.
 #include "src/level/Provider.h"
 #include "src/progress/WeaponsManager.h"
 
@@ -12,8 +11,6 @@ public:
     virtual ~LevelShopOffers() = default;
     virtual void OpenCrystalsShop() {}
     virtual bool CollectedFreeSupply() const { return false; }
-    // The weapon slot's offer of more rounds of that weapon.
-    virtual void OpenExtraAmmo(const WeaponRef& /*weapon*/) {}
 };
 
 }  // namespace ff

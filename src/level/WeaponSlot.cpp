@@ -10,7 +10,7 @@
 #include "src/frame/SceneReference.h"
 #include "src/frame/SoundManager.h"
 #include "src/level/LevelPlayer.h"
-#include "src/level/LevelShopOffers.h"
+#include "src/level/PopupExtraAmmo.h"
 #include "src/level/WeaponsUI.h"
 #include "src/progress/PlayerProgress.h"
 
@@ -30,14 +30,6 @@ constexpr std::array<std::array<float, 6>, 6> kGauge = {{
     {0.612f, 0.68f, 0.752f, 0.823f, 0.893f},
     {0.596f, 0.658f, 0.721f, 0.786f, 0.845f, 0.903f},
 }};
-
-// The weapon's projectile picture (its image key under assets/art/); none when it is not drawn.
-std::shared_ptr<Sprite> ProjectilePicture(const Weapon& weapon) {
-    if (weapon.projectileImageRef.empty()) return nullptr;
-    const std::string path = "assets/art/" + weapon.projectileImageRef + ".svg";
-    std::error_code error;
-    return std::filesystem::is_regular_file(AssetPaths::Resolve(path), error) ? Sprite::Load(path) : nullptr;
-}
 
 void ChangePlayerWeapon(const WeaponRef& weapon) {
     if (LevelPlayer* player = Provider<LevelPlayer>::Current()) player->ChangeWeapon(weapon, false);
@@ -71,6 +63,13 @@ void FadeColour(GameObject* owner, const Ref<Image>& image, Color from, Color to
 }
 }  // namespace
 
+std::shared_ptr<Sprite> WeaponSlot::ProjectilePicture(const Weapon& weapon) {
+    if (weapon.projectileImageRef.empty()) return nullptr;
+    const std::string path = "assets/art/" + weapon.projectileImageRef + ".svg";
+    std::error_code error;
+    return std::filesystem::is_regular_file(AssetPaths::Resolve(path), error) ? Sprite::Load(path) : nullptr;
+}
+
 float WeaponSlot::GaugeFill(int loaded, int maxAmmo) {
     if (loaded >= maxAmmo) return 1.0f;
     if (loaded <= 0) return 0.0f;
@@ -85,6 +84,9 @@ void WeaponSlot::Awake() {
 
 void WeaponSlot::Start() {
     if (weaponBtn) clicked = weaponBtn->onClick.Subscribe([this] { SelectWeapon(); });
+    if (extraAmmo)
+        bought = extraAmmo->ammoBought.Subscribe(
+            [this](int count, const WeaponRef& boughtWeapon) { OnAmmoBought(count, boughtWeapon); });
 }
 
 void WeaponSlot::Setup(const WeaponRef& slotWeapon, bool selected) {
@@ -157,7 +159,10 @@ void WeaponSlot::SelectWeapon() {
     if (!PlayerReady()) return;
     if (loadedAmmo == 0) {
         SoundManager::PlayButtonClick();
-        if (LevelShopOffers* offers = Provider<LevelShopOffers>::Current()) offers->OpenExtraAmmo(weapon);
+        if (extraAmmo) {
+            extraAmmo->Setup(weapon);
+            extraAmmo->OpenPopup(true, nullptr);
+        }
         return;
     }
     if (loadedAmmo < 0 || isSelected) return;

@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "src/level/PopupExtraAmmo.h"
 #include "src/progress/WeaponsManager.h"
 
 namespace ff {
@@ -30,7 +31,8 @@ public:
     std::shared_ptr<Sprite> unselectedSprite;
     std::shared_ptr<Sprite> disabledSprite;
     Ref<Image> backgroundImage;
-    Event<> switchWeapon;  // this slot became the selected one
+    Event<> switchWeapon;           // this slot became the selected one
+    Ref<PopupExtraAmmo> extraAmmo;  // opened by a tap with no shots left
 
     WeaponRef weapon;
     int loadedAmmo = 0;
@@ -44,6 +46,8 @@ public:
     // The gauge for loaded shots of a maximum: full at or above it, empty at 0 or below, the
     // table between (a maximum outside 2..7 shows full).
     static float GaugeFill(int loaded, int maxAmmo);
+    // The weapon's projectile picture (its image key under assets/art/); none when it is not drawn.
+    static std::shared_ptr<Sprite> ProjectilePicture(const Weapon& weapon);
 
     void Setup(const WeaponRef& slotWeapon, bool selected);
     // One shot of the weapon left this slot (the bar takes it off the stock).
@@ -68,6 +72,7 @@ private:
     void EndWeaponSwitch();
 
     Subscription clicked;
+    Subscription bought;
 };
 
 }  // namespace ff
