@@ -6,16 +6,13 @@
 
 #include <string>
 
-#include "engine/render/Graphics.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/TextureCache.h"
 #include "src/level/LevelList.h"
 #include "src/level/LevelProgression.h"
 #include "src/level/LevelValidator.h"
 #include "src/progress/PlayerProgress.h"
 #include "src/projectiles/ParticleEmitter.h"
 #include "tests/support/GameRunFixture.h"
-#include "tests/world/StructureTestScene.h"
+#include "tests/support/ScreenshotFixture.h"
 
 namespace ff::test {
 namespace {
@@ -85,23 +82,7 @@ TEST(LevelsFiles, TheShippedListHoldsTheIslandLevelsInOrder) {
     }
 }
 
-class LevelsScreenshotTest : public IslandLevels {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(RenderSystem::Install());
-        IslandLevels::SetUp();
-    }
-    void TearDown() override {
-        IslandLevels::TearDown();
-        Graphics::Shutdown();
-        TextureCache::Clear();
-    }
-    static bool Shot(const std::string& name) {
-        RenderSystem::RequestScreenshot(BuildOutputPath(name));
-        Engine::RunFrame();
-        return RenderSystem::LastScreenshotSaved();
-    }
-};
+class LevelsScreenshotTest : public WithScreenshots<IslandLevels> {};
 
 TEST_F(LevelsScreenshotTest, EveryLevelAtItsStartAndTheEndPanelAfterAWin) {
     for (int level = 1; level <= kIslandLevels; ++level) {

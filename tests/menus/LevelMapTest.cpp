@@ -10,13 +10,10 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/render/Graphics.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/TextureCache.h"
 #include "src/level/LevelLoader.h"
 #include "src/menus/Level.h"
 #include "tests/menus/LevelMapFixture.h"
-#include "tests/world/StructureTestScene.h"
+#include "tests/support/ScreenshotFixture.h"
 
 namespace ff::test {
 namespace {
@@ -104,23 +101,7 @@ TEST_F(LevelMapTest, AWaitingChestsBubbleTellsWhichLevelOpensItAndIgnoresTapsWhi
     EXPECT_FALSE(node->isBubbleBusy());
 }
 
-class LevelMapScreenshotTest : public LevelMapTest {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(RenderSystem::Install());
-        LevelMapTest::SetUp();
-    }
-    void TearDown() override {
-        LevelMapTest::TearDown();
-        Graphics::Shutdown();
-        TextureCache::Clear();
-    }
-    static bool Shot(const std::string& name) {
-        RenderSystem::RequestScreenshot(BuildOutputPath(name));
-        Engine::RunFrame();
-        return RenderSystem::LastScreenshotSaved();
-    }
-};
+class LevelMapScreenshotTest : public WithScreenshots<LevelMapTest> {};
 
 struct MapShot {
     int passed;
