@@ -3,7 +3,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/frame/DelayedActions.h"
-#include "src/frame/LanguagesController.h"
+#include "src/menus/LanguagesController.h"
 #include "src/frame/LocalizationText.h"
 #include "src/frame/UiBuilder.h"
 #include "src/frame/RoutineHost.h"

@@ -30,6 +30,7 @@
 #include "src/menus/LevelMapLayout.h"
 #include "src/menus/LevelMapManager.h"
 #include "src/menus/MainMenuScene.h"
+#include "src/menus/SettingsController.h"
 #include "src/menus/WorldMapScene.h"
 #include "src/progress/GameSession.h"
 #include "src/progress/PlayerProgress.h"
@@ -122,7 +123,7 @@ SceneRequirements SceneTable::Requirements(SceneIndex index) {
                     RequireReferencesOf<PauseMenuController>()};
         case SceneIndex::MainMenu:
             return {RequireInstance<FadeManager>(), RequireInstance<PlayerProgress>(),
-                    RequireInstance<PlayerDynamicHolder>()};
+                    RequireInstance<PlayerDynamicHolder>(), RequireReferencesOf<SettingsController>()};
         case SceneIndex::LevelMap:
             return {RequireInstance<FadeManager>(),     RequireInstance<PlayerProgress>(),
                     RequireInstance<MoneyUIManager>(),  RequireInstance<LevelMapManager>(),

@@ -6,7 +6,7 @@
 #include "engine/core/ObjectRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "src/frame/FadeManager.h"
-#include "src/frame/LanguagesController.h"
+#include "src/menus/LanguagesController.h"
 #include "src/frame/LocalizationText.h"
 #include "src/frame/Localizations.h"
 #include "src/frame/ScenesLoader.h"

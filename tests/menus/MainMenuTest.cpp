@@ -90,9 +90,10 @@ TEST_F(MainMenuTest, ANewPlayersBattleLeadsStraightIntoLevelOneWithTheHandOnTheB
         << "the tutorial hand";
     EXPECT_FALSE(Shown(Menu()->shopBtn)) << "the shop opens after level 3";
     for (const Ref<Button>& hidden :
-         {Menu()->chestsBtn, Menu()->crystalsBtn, Menu()->dailyRewardsBtn, Menu()->settingsBtn})
+         {Menu()->chestsBtn, Menu()->crystalsBtn, Menu()->dailyRewardsBtn})
         EXPECT_FALSE(Shown(hidden)) << "their screens are not in the game";
     EXPECT_TRUE(Shown(Menu()->adButton->adsBtn));
+    EXPECT_TRUE(Shown(Menu()->settingsBtn));
 
     ScriptedAimer::Tap(*Menu()->battleBtn);
     EXPECT_EQ(Storage::GetInt(SaveKeys::LastLevel), 1);
