@@ -21,7 +21,8 @@ bool StartsWith(const std::string& text, const char* prefix) {
 bool UrlOpener::IsWebAddress(const std::string& url) {
     if (!StartsWith(url, "https://") && !StartsWith(url, "http://")) return false;
     for (char c : url) {
-        if (static_cast<unsigned char>(c) <= ' ' || c == '"' || c == '\'' || c == '`' || c == '\\') return false;
+        if (static_cast<unsigned char>(c) <= ' ' || c == '"' || c == '\'' || c == '`' || c == '\\')
+            return false;
     }
     return true;
 }

@@ -38,11 +38,11 @@ PauseMenuController* PauseMenuLayout::Build(const LevelUI& hud) {
                                   Art("music_off.svg"), menu->musicSwitch);
     menu->soundBtn = SwitchButton("SoundBtn", inside, kSwitchSize, {70, kSwitchY}, Art("sound_on.svg"),
                                   Art("sound_off.svg"), menu->soundSwitch);
-    menu->mapBtn = RoundButton("PauseMapBtn", inside, kActionSize, {-200, kActionY},
+    menu->mapBtn = RoundButton("PauseMapBtn", inside, {0.5f, 0.5f}, kActionSize, {-200, kActionY},
                                EndPanelLayout::Art("icon_map.svg"));
-    menu->restartBtn = RoundButton("PauseRestartBtn", inside, kActionSize, {0, kActionY},
+    menu->restartBtn = RoundButton("PauseRestartBtn", inside, {0.5f, 0.5f}, kActionSize, {0, kActionY},
                                    EndPanelLayout::Art("icon_restart.svg"));
-    menu->resumeBtn = RoundButton("PauseResumeBtn", inside, kActionSize, {200, kActionY},
+    menu->resumeBtn = RoundButton("PauseResumeBtn", inside, {0.5f, 0.5f}, kActionSize, {200, kActionY},
                                   EndPanelLayout::Art("icon_next.svg"));
     for (const Ref<Button>& button : {menu->mapBtn, menu->restartBtn, menu->resumeBtn}) {
         button->gameObject()->SetActive(false);

@@ -1,5 +1,5 @@
-#include "src/menus/MenuWidgets.h"
 #include "src/menus/AboutUsController.h"
+#include "src/menus/MenuWidgets.h"
 
 #include "engine/core/SceneRequirements.h"
 #include "engine/platform/UrlOpener.h"
@@ -28,12 +28,12 @@ std::vector<std::string> AboutUsController::MissingReferences() const {
 
 void AboutUsController::Start() {
     if (versionName) {
-        LocalizationText::SetLocalizedText(kVersionNameTextId, kVersionNameText, versionName.Get(), false, false,
-                                           ServiceSettings::Get().versionName);
+        LocalizationText::SetLocalizedText(kVersionNameTextId, kVersionNameText, versionName.Get(), false,
+                                           false, ServiceSettings::Get().versionName);
     }
     if (versionCode) {
-        LocalizationText::SetLocalizedText(kVersionCodeTextId, kVersionCodeText, versionCode.Get(), false, false,
-                                           GetVersionCode());
+        LocalizationText::SetLocalizedText(kVersionCodeTextId, kVersionCodeText, versionCode.Get(), false,
+                                           false, GetVersionCode());
     }
     MenuWidgets::BindClick(clicks, closeBtn, [this] { Close(); });
     MenuWidgets::BindClick(clicks, ourGamesBtn, [this] { OpenDeveloperPage(); });

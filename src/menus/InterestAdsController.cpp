@@ -20,11 +20,14 @@ bool StoredAsGiven(const char* key) {
 }  // namespace
 
 std::vector<std::string> InterestAdsController::MissingReferences() const {
-    return UnsetReferences("InterestAdsController",
-                           {{"settingsPanel", settingsPanel}, {"privacyBtn", privacyBtn},
-                            {"optOutBtn", optOutBtn},         {"submitBtn", submitBtn},
-                            {"consentFormBtn", consentFormBtn}, {"analyticsBtn", analyticsBtn},
-                            {"adsBtn", adsBtn},               {"mediationBtn", mediationBtn}});
+    return UnsetReferences("InterestAdsController", {{"settingsPanel", settingsPanel},
+                                                     {"privacyBtn", privacyBtn},
+                                                     {"optOutBtn", optOutBtn},
+                                                     {"submitBtn", submitBtn},
+                                                     {"consentFormBtn", consentFormBtn},
+                                                     {"analyticsBtn", analyticsBtn},
+                                                     {"adsBtn", adsBtn},
+                                                     {"mediationBtn", mediationBtn}});
 }
 
 void InterestAdsController::Start() {

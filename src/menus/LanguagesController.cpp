@@ -38,7 +38,8 @@ void LanguagesController::Start() {
 
 void LanguagesController::Setup() {
     for (size_t index = 0; index < toggles.size(); ++index) {
-        if (toggles[index]) toggles[index]->SetActive(kButtonOrder[index] == Localizations::CurrentLanguage());
+        if (toggles[index])
+            toggles[index]->SetActive(kButtonOrder[index] == Localizations::CurrentLanguage());
     }
 }
 
@@ -48,23 +49,40 @@ void LanguagesController::Close() {
 
 std::string_view LanguagesController::NativeName(Language language) {
     switch (language) {
-        case Language::en_US: return "English";
-        case Language::ru_RU: return "Русский";
-        case Language::uk_UA: return "Українська";
-        case Language::bg_BG: return "Български";
-        case Language::ja_JP: return "日本語";
-        case Language::ko_KR: return "한국어";
-        case Language::ar_AA: return "العربية";
-        case Language::es_ES: return "Español";
-        case Language::de_DE: return "Deutsch";
-        case Language::tr_TR: return "Türkçe";
-        case Language::it_IT: return "Italiano";
-        case Language::fr_FR: return "Français";
-        case Language::pt_PT: return "Português";
-        case Language::fi_FI: return "Suomi";
-        case Language::nl_NL: return "Nederlands";
-        case Language::fa_FA: return "فارسی";
-        case Language::zh_CN: return "中文";
+        case Language::en_US:
+            return "English";
+        case Language::ru_RU:
+            return "Русский";
+        case Language::uk_UA:
+            return "Українська";
+        case Language::bg_BG:
+            return "Български";
+        case Language::ja_JP:
+            return "日本語";
+        case Language::ko_KR:
+            return "한국어";
+        case Language::ar_AA:
+            return "العربية";
+        case Language::es_ES:
+            return "Español";
+        case Language::de_DE:
+            return "Deutsch";
+        case Language::tr_TR:
+            return "Türkçe";
+        case Language::it_IT:
+            return "Italiano";
+        case Language::fr_FR:
+            return "Français";
+        case Language::pt_PT:
+            return "Português";
+        case Language::fi_FI:
+            return "Suomi";
+        case Language::nl_NL:
+            return "Nederlands";
+        case Language::fa_FA:
+            return "فارسی";
+        case Language::zh_CN:
+            return "中文";
     }
     return "";
 }

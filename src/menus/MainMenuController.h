@@ -2,8 +2,8 @@
 // The main menu, scene 3: the player's figure on its platform in the middle, the battle button
 // (the level map, or straight into level 1 on the very first run, with a tutorial hand), the shop,
 // the free-gold advertisement with its cooldown, and the fades of the menu around the popups.
-// The settings button opens the settings panel. Buttons of screens that are not in the game yet stay hidden. The scene builder fills the
-// references; a missing one is skipped.
+// The settings button opens the settings panel. Buttons of screens that are not in the game yet stay hidden.
+// The scene builder fills the references; a missing one is skipped.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -45,7 +45,7 @@ public:
     Ref<Button> crystalsBtn;
     Ref<Button> chestsBtn;
     Ref<Button> settingsBtn;
-    Ref<Image> settingsOverlay;        // behind the language panel
+    Ref<Image> settingsOverlay;  // behind the language panel
     Ref<GameObject> languagesPanel;
     Ref<FreeGoldAdButton> adButton;  // the ads button with its countdown texts
     Ref<GameObject> hand;

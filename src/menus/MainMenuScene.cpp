@@ -82,8 +82,8 @@ void BuildButtons(MainMenuController* menu, Transform* root) {
                                       "endpanel/button_blue.svg", "hud/gem.svg", "", 36);
     menu->chestsBtn =
         CaptionButton("ChestsBtn", root, {0.87f, 0.66f}, {200, 92}, "endpanel/button_orange.svg", "", "", 36);
-    menu->settingsBtn = MenuWidgets::RoundButton(MainMenuScene::kSettingsButtonName, root, {96, 96},
-                                                 {-576, 295}, MenuWidgets::Art("settings/gear.svg"));
+    menu->settingsBtn = MenuWidgets::RoundButton(MainMenuScene::kSettingsButtonName, root, {0.05f, 0.91f},
+                                                 {96, 96}, {}, MenuWidgets::Art("settings/gear.svg"));
     for (const Ref<Button>& hidden : {menu->dailyRewardsBtn, menu->crystalsBtn, menu->chestsBtn})
         hidden->gameObject()->SetActive(false);
     menu->hand = MenuWidgets::Hand(menu->battleBtn->transform(), {30.0f, -30.0f});

@@ -10,8 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "src/menus/FreeGoldAdButton.h"
-#include "src/menus/OnOffSwitch.h"
 #include "src/menus/OkPopup.h"
+#include "src/menus/OnOffSwitch.h"
 
 namespace ff::MenuWidgets {
 
@@ -29,8 +29,10 @@ Button* CaptionButton(const std::string& name, Transform* parent, Vec2 anchor, V
 FreeGoldAdButton* AdButton(Transform* parent, Vec2 anchor);
 // A pointing hand, hidden, beside the target's bottom edge.
 GameObject* Hand(Transform* target, Vec2 offset);
-// A round button with an icon on it, placed at offset from the middle of parent.
-Button* RoundButton(const std::string& name, Transform* parent, Vec2 size, Vec2 offset, std::shared_ptr<Sprite> icon);
+// A round button with an icon on it, anchored at a point of parent (0..1 on each axis) and moved
+// by offset; it has a canvas group for the panel transitions.
+Button* RoundButton(const std::string& name, Transform* parent, Vec2 anchor, Vec2 size, Vec2 offset,
+                    std::shared_ptr<Sprite> icon);
 // A round switch: one button with an on and an off look laid over it; the on look shows.
 Button* SwitchButton(const std::string& name, Transform* parent, Vec2 size, Vec2 offset,
                      std::shared_ptr<Sprite> onLook, std::shared_ptr<Sprite> offLook, OnOffSwitch& looks);

@@ -14,13 +14,15 @@ void ShowCurrent(const OnOffSwitch& music, const OnOffSwitch& sound) {
 void ToggleMusic(const OnOffSwitch& music) {
     SoundManager::PlayButtonClick();
     const bool turnOff = music.IsOn();
-    if (SoundManager* service = SoundManager::Instance()) turnOff ? service->StopMusic() : service->PlayMusic();
+    if (SoundManager* service = SoundManager::Instance())
+        turnOff ? service->StopMusic() : service->PlayMusic();
     music.Show(!turnOff);
 }
 
 void ToggleSound(const OnOffSwitch& sound) {
     const bool turnOff = sound.IsOn();
-    if (SoundManager* service = SoundManager::Instance()) turnOff ? service->StopSoundFX() : service->PlaySoundFX();
+    if (SoundManager* service = SoundManager::Instance())
+        turnOff ? service->StopSoundFX() : service->PlaySoundFX();
     sound.Show(!turnOff);
     SoundManager::PlayButtonClick();
 }

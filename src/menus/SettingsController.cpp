@@ -1,5 +1,5 @@
-#include "src/menus/MenuWidgets.h"
 #include "src/menus/SettingsController.h"
+#include "src/menus/MenuWidgets.h"
 
 #include "engine/core/SceneRequirements.h"
 #include "engine/platform/PreferenceStore.h"
@@ -57,17 +57,27 @@ void AddMissingOf(const Ref<GameObject>& subPanel, std::vector<std::string>& mis
 }  // namespace
 
 std::vector<std::string> SettingsController::MissingReferences() const {
-    std::vector<std::string> missing = UnsetReferences("SettingsController",
-                           {{"settingsBtn", settingsBtn},         {"overlay", overlay},
-                            {"panel", panel},                     {"consentPanel", consentPanel},
-                            {"languagesPanel", languagesPanel},   {"aboutPanel", aboutPanel},
-                            {"closeBtn", closeBtn},               {"musicBtn", musicBtn},
-                            {"soundBtn", soundBtn},               {"aimBtn", aimBtn},
-                            {"signInBtn", signInBtn},             {"signInText", signInText},
-                            {"rateUsBtn", rateUsBtn},             {"consentBtn", consentBtn},
-                            {"languageBtn", languageBtn},         {"aboutBtn", aboutBtn},
-                            {"settingsTabBtn", settingsTabBtn},   {"moreGamesTabBtn", moreGamesTabBtn},
-                            {"settingsContent", settingsContent}, {"moreGamesContent", moreGamesContent}});
+    std::vector<std::string> missing =
+        UnsetReferences("SettingsController", {{"settingsBtn", settingsBtn},
+                                               {"overlay", overlay},
+                                               {"panel", panel},
+                                               {"consentPanel", consentPanel},
+                                               {"languagesPanel", languagesPanel},
+                                               {"aboutPanel", aboutPanel},
+                                               {"closeBtn", closeBtn},
+                                               {"musicBtn", musicBtn},
+                                               {"soundBtn", soundBtn},
+                                               {"aimBtn", aimBtn},
+                                               {"signInBtn", signInBtn},
+                                               {"signInText", signInText},
+                                               {"rateUsBtn", rateUsBtn},
+                                               {"consentBtn", consentBtn},
+                                               {"languageBtn", languageBtn},
+                                               {"aboutBtn", aboutBtn},
+                                               {"settingsTabBtn", settingsTabBtn},
+                                               {"moreGamesTabBtn", moreGamesTabBtn},
+                                               {"settingsContent", settingsContent},
+                                               {"moreGamesContent", moreGamesContent}});
     AddMissingOf<InterestAdsController>(consentPanel, missing);
     AddMissingOf<LanguagesController>(languagesPanel, missing);
     AddMissingOf<AboutUsController>(aboutPanel, missing);
@@ -100,7 +110,8 @@ void SettingsController::AddListeners() {
     MenuWidgets::BindClick(clicks, settingsTabBtn, [this] { ShowSettingsContent(); });
     MenuWidgets::BindClick(clicks, moreGamesTabBtn, [this] { ShowMoreGames(); });
     for (int index = 0; index < static_cast<int>(moreGamesBtns.size()); ++index) {
-        MenuWidgets::BindClick(clicks, moreGamesBtns[static_cast<size_t>(index)], [this, index] { OpenMoreGame(index); });
+        MenuWidgets::BindClick(clicks, moreGamesBtns[static_cast<size_t>(index)],
+                               [this, index] { OpenMoreGame(index); });
     }
 }
 

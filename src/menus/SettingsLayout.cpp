@@ -29,7 +29,8 @@ RectTransform* Box(const std::string& name, Transform* parent, const std::string
     RectTransform* box = UiBuilder::CreateAnchored(name, parent, {0.5f, 0.5f}, kPanelSize);
     MenuWidgets::FittedPicture(box, Art("endpanel/popup_box.svg"), true);
     box->gameObject()->AddComponent<CanvasGroup>();
-    RectTransform* heading = UiBuilder::CreateAnchored("Title", box->transform(), {0.5f, 1.0f}, {600, 70}, {0, -60});
+    RectTransform* heading =
+        UiBuilder::CreateAnchored("Title", box->transform(), {0.5f, 1.0f}, {600, 70}, {0, -60});
     UiBuilder::AddText(heading, title, 48)->raycastTarget = false;
     box->gameObject()->SetActive(false);
     return box;
@@ -73,13 +74,17 @@ void BuildSettingsTab(SettingsController& settings, Transform* box) {
     CanvasGroup* content = Content("SettingsContent", box);
     settings.settingsContent = content;
     Transform* inside = content->transform();
-    settings.musicBtn = NamedSwitch("MusicBtn", inside, {-230, 70}, "pause/music", "Music", settings.musicSwitch);
-    settings.soundBtn = NamedSwitch("SoundBtn", inside, {0, 70}, "pause/sound", "Sound", settings.soundSwitch);
-    settings.aimBtn = NamedSwitch("AimBtn", inside, {230, 70}, "settings/aim", "Aim help", settings.aimSwitch);
+    settings.musicBtn =
+        NamedSwitch("MusicBtn", inside, {-230, 70}, "pause/music", "Music", settings.musicSwitch);
+    settings.soundBtn =
+        NamedSwitch("SoundBtn", inside, {0, 70}, "pause/sound", "Sound", settings.soundSwitch);
+    settings.aimBtn =
+        NamedSwitch("AimBtn", inside, {230, 70}, "settings/aim", "Aim help", settings.aimSwitch);
     settings.signInBtn = WideButton("SignInBtn", inside, {0.14f, 0.32f}, SettingsController::kSignInText,
                                     "endpanel/button_green.svg");
     settings.signInText = CaptionOf(settings.signInBtn.Get());
-    settings.rateUsBtn = WideButton("RateUsBtn", inside, {0.5f, 0.32f}, "Rate us", "endpanel/button_orange.svg");
+    settings.rateUsBtn =
+        WideButton("RateUsBtn", inside, {0.5f, 0.32f}, "Rate us", "endpanel/button_orange.svg");
     settings.languageBtn = WideButton("LanguageBtn", inside, {0.86f, 0.32f}, "Language");
     settings.consentBtn = WideButton("ConsentBtn", inside, {0.32f, 0.12f}, "Privacy");
     settings.aboutBtn = WideButton("AboutBtn", inside, {0.68f, 0.12f}, "About");
@@ -91,9 +96,9 @@ void BuildMoreGamesTab(SettingsController& settings, Transform* box) {
     const ExternalLinks& links = ExternalLinks::Get();
     for (size_t index = 0; index < settings.moreGamesBtns.size(); ++index) {
         const float y = 0.78f - 0.15f * static_cast<float>(index);
-        settings.moreGamesBtns[index] = CaptionButton("MoreGameBtn" + std::to_string(index), content->transform(),
-                                                      {0.5f, y}, {420, 66}, "endpanel/button_blue.svg", "",
-                                                      links.PromotedTitles[index], kCaptionSize);
+        settings.moreGamesBtns[index] =
+            CaptionButton("MoreGameBtn" + std::to_string(index), content->transform(), {0.5f, y}, {420, 66},
+                          "endpanel/button_blue.svg", "", links.PromotedTitles[index], kCaptionSize);
     }
     content->interactable = false;
     content->gameObject()->SetActive(false);
@@ -122,8 +127,9 @@ InterestAdsController* BuildConsentPanel(Transform* parent, const Ref<CanvasGrou
                 {"AdsBtn", "Personal ads", 0, consent->adsBtn, consent->adsToggle},
                 {"MediationBtn", "Ad partners", 250, consent->mediationBtn, consent->mediationToggle}};
     for (const auto& row : rows) {
-        row.button = MenuWidgets::SwitchButton(row.name, inside, kSwitchSize, {row.x, 70}, Art("settings/check.svg"),
-                                               Art("pause/sound_off.svg"), row.looks);
+        row.button =
+            MenuWidgets::SwitchButton(row.name, inside, kSwitchSize, {row.x, 70}, Art("settings/check.svg"),
+                                      Art("pause/sound_off.svg"), row.looks);
         Label(inside, {0.5f, 0.5f}, {row.x, 70 - kSwitchSize.y * 0.5f - 28}, row.caption);
     }
     consent->privacyBtn = WideButton("PrivacyBtn", inside, {0.14f, 0.32f}, "Privacy policy");
@@ -142,9 +148,10 @@ LanguagesController* BuildLanguagesPanel(Transform* parent, const Ref<CanvasGrou
         const Language language = LanguagesController::kButtonOrder[index];
         const int column = static_cast<int>(index) % kColumns;
         const int row = static_cast<int>(index) / kColumns;
-        const Vec2 anchor{0.08f + 0.28f * static_cast<float>(column), 0.75f - 0.135f * static_cast<float>(row)};
-        Button* button = CaptionButton("LanguageBtn" + std::to_string(index), box->transform(), anchor, {196, 60},
-                                       "endpanel/button_blue.svg", "",
+        const Vec2 anchor{0.08f + 0.28f * static_cast<float>(column),
+                          0.75f - 0.135f * static_cast<float>(row)};
+        Button* button = CaptionButton("LanguageBtn" + std::to_string(index), box->transform(), anchor,
+                                       {196, 60}, "endpanel/button_blue.svg", "",
                                        std::string(LanguagesController::NativeName(language)), 28);
         Text* caption = CaptionOf(button);
         caption->fontFamily = std::string(FontFamilyOf(language));
@@ -166,7 +173,8 @@ AboutUsController* BuildAboutPanel(Transform* parent, const Ref<CanvasGroup>& se
     about->versionName = Label(inside, {0.5f, 0.62f}, {}, AboutUsController::kVersionNameText);
     about->versionCode = Label(inside, {0.5f, 0.52f}, {}, AboutUsController::kVersionCodeText);
     about->ourGamesBtn = WideButton("OurGamesBtn", inside, {0.14f, 0.25f}, "Our games");
-    about->rateUsBtn = WideButton("AboutRateUsBtn", inside, {0.5f, 0.25f}, "Rate us", "endpanel/button_orange.svg");
+    about->rateUsBtn =
+        WideButton("AboutRateUsBtn", inside, {0.5f, 0.25f}, "Rate us", "endpanel/button_orange.svg");
     about->privacyBtn = WideButton("AboutPrivacyBtn", inside, {0.86f, 0.25f}, "Privacy policy");
     about->closeBtn = CloseButton(inside);
     return about;

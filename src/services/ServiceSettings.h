@@ -1,7 +1,7 @@
 #pragma once
 // The configuration of the outside services: ad unit ids, the application's version, the
-// remote-configuration file, the consent region and the outside links. Nothing of it is built in: it is read from
-// assets/services/settings.json, or the file $FORTFALL_SERVICE_SETTINGS names; $FORTFALL_REMOTE_CONFIG
+// remote-configuration file, the consent region and the outside links. Nothing of it is built in: it is read
+// from assets/services/settings.json, or the file $FORTFALL_SERVICE_SETTINGS names; $FORTFALL_REMOTE_CONFIG
 // names another remote-configuration file and $FORTFALL_CONSENT_REGION another consent region.
 #include <string>
 

@@ -143,7 +143,8 @@ TEST_F(SettingsTest, TheSwitchesStoreTheirStateAndShowItAgainWhenThePanelReopens
     ASSERT_TRUE(player.ReachMenu());
     Engine::RunForSeconds(kMenuIntroSeconds);
     OpenSettings();
-    for (const OnOffSwitch* looks : {&Settings()->musicSwitch, &Settings()->soundSwitch, &Settings()->aimSwitch}) {
+    for (const OnOffSwitch* looks :
+         {&Settings()->musicSwitch, &Settings()->soundSwitch, &Settings()->aimSwitch}) {
         EXPECT_FALSE(looks->IsOn());
         EXPECT_TRUE(Shown(looks->off));
     }
@@ -212,7 +213,8 @@ TEST_F(SettingsTest, AnotherLanguageIsStoredRestartsTheMenuOnTheLanguagePanelAnd
         EXPECT_EQ(Shown(languages->toggles[index]), index == kPersian) << index;
 
     ScriptedAimer::Tap(*languages->closeBtn);
-    EXPECT_TRUE(Within(2.0, [] { return PanelUsable(Settings()->panel); })) << "the close leads to the settings";
+    EXPECT_TRUE(Within(2.0, [] { return PanelUsable(Settings()->panel); }))
+        << "the close leads to the settings";
 
     RestartGame();
     ASSERT_TRUE(player.ReachMenu());
@@ -251,8 +253,8 @@ TEST_F(SettingsTest, TheAboutPanelShowsTheVersionAndTheRateLinkStopsThePrompts) 
     EXPECT_EQ(about->versionCode->text, "Version Code: " + std::to_string(service.versionCode));
     ScriptedAimer::Tap(*about->ourGamesBtn);
     ScriptedAimer::Tap(*about->rateUsBtn);
-    EXPECT_EQ(UrlOpener::Opened(),
-              (std::vector<std::string>{ExternalLinks::Get().DeveloperPageLink, ExternalLinks::Get().StorePageLink}));
+    EXPECT_EQ(UrlOpener::Opened(), (std::vector<std::string>{ExternalLinks::Get().DeveloperPageLink,
+                                                             ExternalLinks::Get().StorePageLink}));
     EXPECT_TRUE(PlayerProgress::Instance()->RateUsClicked());
     EXPECT_EQ(TimesSent("rate_us_info"), 1);
     ScriptedAimer::Tap(*about->closeBtn);
