@@ -3,10 +3,10 @@
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/frame/DelayedActions.h"
-#include "src/frame/LanguagesController.h"
 #include "src/frame/LocalizationText.h"
-#include "src/frame/UiBuilder.h"
 #include "src/frame/RoutineHost.h"
+#include "src/frame/UiBuilder.h"
+#include "src/menus/LanguagesController.h"
 
 namespace ff {
 
@@ -101,13 +101,16 @@ void FadeManager::TranslateLoadingText(const std::optional<std::string>& font) {
     LocalizationText::SetTextNow("LOADING", "Loading...", text);
 }
 
-void FadeManager::SetTimeScale(int scale) { Time::SetTimeScale(static_cast<float>(scale)); }
+void FadeManager::SetTimeScale(int scale) {
+    Time::SetTimeScale(static_cast<float>(scale));
+}
 
 FadeManager* FadeManager::CreateForScene() {
     Canvas* canvas = UiBuilder::CreateScreenCanvas("FadeManager", kCurtainSortingOrder);
     RectTransform* curtain = UiBuilder::CreateStretched("Curtain", canvas->transform());
     UiBuilder::AddImage(curtain, Color::FromHex("#2b2118"));
-    RectTransform* caption = UiBuilder::CreateAnchored("LoadingText", curtain->transform(), {0.5f, 0.1f}, {600, 60});
+    RectTransform* caption =
+        UiBuilder::CreateAnchored("LoadingText", curtain->transform(), {0.5f, 0.1f}, {600, 60});
     UiBuilder::AddText(caption, "Loading...", 36);
     curtain->gameObject()->AddComponent<CanvasGroup>();
     auto* manager = canvas->gameObject()->AddComponent<FadeManager>();

@@ -24,13 +24,16 @@
 #include "src/level/LevelUI.h"
 #include "src/level/PauseMenuController.h"
 #include "src/level/WeaponsUI.h"
-#include "src/player/PlayerScene.h"
 #include "src/menus/FollowPath.h"
 #include "src/menus/LevelInfoPanel.h"
 #include "src/menus/LevelMapLayout.h"
 #include "src/menus/LevelMapManager.h"
 #include "src/menus/MainMenuScene.h"
+#include "src/menus/RateUsController.h"
+#include "src/menus/SettingsController.h"
+#include "src/menus/TotemController.h"
 #include "src/menus/WorldMapScene.h"
+#include "src/player/PlayerScene.h"
 #include "src/progress/GameSession.h"
 #include "src/progress/PlayerProgress.h"
 #include "src/projectiles/ParticleEmitter.h"
@@ -122,11 +125,12 @@ SceneRequirements SceneTable::Requirements(SceneIndex index) {
                     RequireReferencesOf<PauseMenuController>()};
         case SceneIndex::MainMenu:
             return {RequireInstance<FadeManager>(), RequireInstance<PlayerProgress>(),
-                    RequireInstance<PlayerDynamicHolder>()};
+                    RequireInstance<PlayerDynamicHolder>(), RequireReferencesOf<SettingsController>()};
         case SceneIndex::LevelMap:
-            return {RequireInstance<FadeManager>(),     RequireInstance<PlayerProgress>(),
-                    RequireInstance<MoneyUIManager>(),  RequireInstance<LevelMapManager>(),
-                    RequireInstance<FollowPath>(),      RequireInstance<LevelInfoPanel>()};
+            return {RequireInstance<FadeManager>(),          RequireInstance<PlayerProgress>(),
+                    RequireInstance<MoneyUIManager>(),       RequireInstance<LevelMapManager>(),
+                    RequireInstance<FollowPath>(),           RequireInstance<LevelInfoPanel>(),
+                    RequireReferencesOf<RateUsController>(), RequireInstance<TotemController>()};
         case SceneIndex::WorldMap:
             return {RequireInstance<FadeManager>(), RequireInstance<PlayerProgress>(),
                     RequireInstance<MoneyUIManager>()};

@@ -9,6 +9,7 @@
 #include "src/frame/SoundManager.h"
 #include "src/level/LevelLoader.h"
 #include "src/level/LevelUI.h"
+#include "src/menus/MenuWidgets.h"
 #include "src/menus/UIEffects.h"
 #include "src/player/PlayerDynamicHolder.h"
 #include "src/progress/PlayerProgress.h"
@@ -20,14 +21,6 @@ namespace {
 bool FirstLevel() {
     PlayerProgress* progress = PlayerProgress::Instance();
     return !progress || progress->NumberPassedLevels() <= 0;
-}
-
-void SetActive(const Ref<GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-bool IsActive(const Ref<GameObject>& object) {
-    return object && object->activeSelf();
 }
 
 void SetButtonShown(const Ref<Button>& button, bool shown) {
@@ -51,10 +44,10 @@ std::vector<std::string> PauseMenuController::MissingReferences() const {
                                                    {"pauseBtn", pauseBtn},
                                                    {"musicBtn", musicBtn},
                                                    {"soundBtn", soundBtn},
-                                                   {"musicOnSwitch", musicOnSwitch},
-                                                   {"musicOffSwitch", musicOffSwitch},
-                                                   {"soundOnSwitch", soundOnSwitch},
-                                                   {"soundOffSwitch", soundOffSwitch},
+                                                   {"musicSwitch.on", musicSwitch.on},
+                                                   {"musicSwitch.off", musicSwitch.off},
+                                                   {"soundSwitch.on", soundSwitch.on},
+                                                   {"soundSwitch.off", soundSwitch.off},
                                                    {"mapBtn", mapBtn},
                                                    {"restartBtn", restartBtn},
                                                    {"resumeBtn", resumeBtn}});
@@ -69,36 +62,20 @@ void PauseMenuController::Start() {
         ShiftLeft(resumeBtn);
         ShiftLeft(restartBtn);
     }
-    InitSwitches();
+    SoundSwitches::ShowCurrent(musicSwitch, soundSwitch);
     AddListeners();
     Required<PlayerDynamicHolder>([&](PlayerDynamicHolder& holder) {
         noAmmo = holder.noAmmoSpeechOpened.Subscribe([this] { StartCoroutine(OpenAfterNoAmmoBubble()); });
     });
 }
 
-void PauseMenuController::InitSwitches() {
-    SoundManager* sound = SoundManager::Instance();
-    if (!sound) return;
-    if (!sound->canPlayMusic) {
-        SetActive(musicOffSwitch, true);
-        SetActive(musicOnSwitch, false);
-    }
-    if (!sound->canPlaySoundFX) {
-        SetActive(soundOffSwitch, true);
-        SetActive(soundOnSwitch, false);
-    }
-}
-
 void PauseMenuController::AddListeners() {
-    auto bind = [this](const Ref<Button>& button, void (PauseMenuController::*action)()) {
-        if (button) clicks.push_back(button->onClick.Subscribe([this, action] { (this->*action)(); }));
-    };
-    bind(pauseBtn, &PauseMenuController::Pause);
-    bind(resumeBtn, &PauseMenuController::Resume);
-    bind(musicBtn, &PauseMenuController::ToggleMusic);
-    bind(soundBtn, &PauseMenuController::ToggleSound);
-    bind(mapBtn, &PauseMenuController::BackToMap);
-    bind(restartBtn, &PauseMenuController::Restart);
+    MenuWidgets::BindClick(clicks, pauseBtn, [this] { Pause(); });
+    MenuWidgets::BindClick(clicks, resumeBtn, [this] { Resume(); });
+    MenuWidgets::BindClick(clicks, musicBtn, [this] { ToggleMusic(); });
+    MenuWidgets::BindClick(clicks, soundBtn, [this] { ToggleSound(); });
+    MenuWidgets::BindClick(clicks, mapBtn, [this] { BackToMap(); });
+    MenuWidgets::BindClick(clicks, restartBtn, [this] { Restart(); });
 }
 
 // The back key opens the menu while the pause button could be pressed, and resumes once the
@@ -125,7 +102,7 @@ void PauseMenuController::Pause() {
 Routine PauseMenuController::PauseRoutine() {
     isPaused = true;
     SoundManager::PlayButtonClick();
-    SetActive(pauseMenu, true);
+    if (pauseMenu) pauseMenu->SetActive(true);
     AnalyticsManager::PausePressed();
     SetParticlesStartByThemselves(false);
     Required<LevelUI>([&](LevelUI& hud) { hud.HideLevelUI(); });
@@ -153,7 +130,7 @@ void PauseMenuController::Resume() {
     if (!isPaused || leaving) return;
     isPaused = false;
     SoundManager::PlayButtonClick();
-    SetActive(pauseMenu, false);
+    if (pauseMenu) pauseMenu->SetActive(false);
     Time::SetTimeScale(1.0f);
     unpause.Raise();
     Required<LevelUI>([&](LevelUI& hud) { hud.ShowLevelUI(); });
@@ -167,22 +144,11 @@ void PauseMenuController::Resume() {
 }
 
 void PauseMenuController::ToggleMusic() {
-    SoundManager::PlayButtonClick();
-    SoundManager* sound = SoundManager::Instance();
-    const bool turnOff = IsActive(musicOnSwitch);
-    if (sound) turnOff ? sound->StopMusic() : sound->PlayMusic();
-    SetActive(musicOnSwitch, !turnOff);
-    SetActive(musicOffSwitch, turnOff);
+    SoundSwitches::ToggleMusic(musicSwitch);
 }
 
-// The click comes after the switch: turning effects off is silent, turning them on is heard.
 void PauseMenuController::ToggleSound() {
-    SoundManager* sound = SoundManager::Instance();
-    const bool turnOff = IsActive(soundOnSwitch);
-    if (sound) turnOff ? sound->StopSoundFX() : sound->PlaySoundFX();
-    SetActive(soundOnSwitch, !turnOff);
-    SetActive(soundOffSwitch, turnOff);
-    SoundManager::PlayButtonClick();
+    SoundSwitches::ToggleSound(soundSwitch);
 }
 
 void PauseMenuController::BackToMap() {

@@ -11,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "src/frame/Singleton.h"
+#include "src/menus/OnOffSwitch.h"
 
 namespace ff {
 
@@ -25,10 +26,8 @@ public:
     Ref<Button> pauseBtn;
     Ref<Button> musicBtn;
     Ref<Button> soundBtn;
-    Ref<GameObject> musicOnSwitch;
-    Ref<GameObject> musicOffSwitch;
-    Ref<GameObject> soundOnSwitch;
-    Ref<GameObject> soundOffSwitch;
+    OnOffSwitch musicSwitch;
+    OnOffSwitch soundSwitch;
     Ref<Button> mapBtn;
     Ref<Button> restartBtn;
     Ref<Button> resumeBtn;
@@ -55,7 +54,6 @@ public:
 
 private:
     Routine PauseRoutine();
-    void InitSwitches();
     void AddListeners();
     void DisableButtons();
     void SetParticlesStartByThemselves(bool on);

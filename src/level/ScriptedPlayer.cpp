@@ -11,6 +11,7 @@
 #include "src/level/EndGamePanel.h"
 #include "src/level/IntroScene.h"
 #include "src/menus/LevelMapManager.h"
+#include "src/menus/RateUsLayout.h"
 #include "src/player/PlayerDynamicHolder.h"
 #include "src/progress/PlayerProgress.h"
 
@@ -81,7 +82,12 @@ bool ScriptedPlayer::PassScreen(bool play) {
             return true;
         }
     }
-    // On the level map the next level is chosen by its button; the panel's play button then leads on.
+    // On the level map a rating prompt is put off, the next level is chosen by its button, and the
+    // panel's play button then leads on.
+    if (Button* later = play ? UsableButton(RateUsLayout::kCancelButtonName) : nullptr) {
+        ScriptedAimer::Tap(*later);
+        return true;
+    }
     if (Button* nextLevel = play ? UsableButton(LevelMapManager::NextLevelButtonName()) : nullptr) {
         ScriptedAimer::Tap(*nextLevel);
         return true;

@@ -20,6 +20,7 @@
 #include "src/menus/LevelMapManager.h"
 #include "src/menus/LevelMapPath.h"
 #include "src/menus/MenuWidgets.h"
+#include "src/menus/RateUsLayout.h"
 #include "src/services/AnalyticsManager.h"
 #include "src/shop/MoneyUIManager.h"
 
@@ -48,26 +49,16 @@ std::shared_ptr<Sprite> ArtAt(const std::string& path) {
     return Sprite::Load(path, Sprite::kAuthoredPixelsPerUnit, {0.5f, 0.5f}, 1.0f);
 }
 
-Button* RoundButton(const std::string& name, Transform* parent, Vec2 anchor, Vec2 offset,
-                    std::shared_ptr<Sprite> icon) {
-    RectTransform* rect = UiBuilder::CreateAnchored(name, parent, anchor, kRoundButton, offset);
-    MenuWidgets::FittedPicture(rect, ArtAt("assets/art/pause/button_round.svg"), true);
-    MenuWidgets::FittedPicture(UiBuilder::CreateAnchored("Icon", rect->transform(), {0.5f, 0.55f}, kRoundButton * 0.55f),
-            std::move(icon));
-    auto* button = rect->gameObject()->AddComponent<Button>();
-    button->pressedColor = Color::FromHex("#c97f12");
-    return button;
-}
-
 void AddBackgrounds(Transform* content, int island) {
     for (int tile = 0; tile < IslandPath::kTileCount; ++tile) {
         RectTransform* rect = OnMap("MapBackground" + std::to_string(tile), content,
                                     {IslandPath::kTileWidth * static_cast<float>(tile), 0.0f},
                                     {IslandPath::kTileWidth, IslandPath::kHeight}, {0.0f, 0.5f});
-        Image* image = MenuWidgets::FittedPicture(rect,
-                               LevelMapLayout::Art("island" + std::to_string(island) + "_tile" +
-                                                   std::to_string(tile + 1) + ".svg"),
-                               true);
+        Image* image =
+            MenuWidgets::FittedPicture(rect,
+                                       LevelMapLayout::Art("island" + std::to_string(island) + "_tile" +
+                                                           std::to_string(tile + 1) + ".svg"),
+                                       true);
         image->preserveProportions = false;
     }
 }
@@ -149,9 +140,9 @@ void AddLevelNode(LevelMapManager& map, Transform* content, const IslandPath& pa
 
 FollowPath* AddWalker(Transform* content, const IslandPath& path) {
     RectTransform* figure = OnMap("MapPlayer", content, path.LevelPosition(1), kFigureSize, {0.5f, 0.05f});
-    MenuWidgets::FittedPicture(UiBuilder::CreateAnchored("Underbody", figure->transform(), {0.5f, 0.0f}, {56, 14},
-                                      kFigureBeside + Vec2{0, -4}),
-            LevelMapLayout::Art("shadow.svg"));
+    MenuWidgets::FittedPicture(UiBuilder::CreateAnchored("Underbody", figure->transform(), {0.5f, 0.0f},
+                                                         {56, 14}, kFigureBeside + Vec2{0, -4}),
+                               LevelMapLayout::Art("shadow.svg"));
     RectTransform* body =
         UiBuilder::CreateAnchored("Body", figure->transform(), {0.5f, 0.0f}, kFigureSize, kFigureBeside);
     MenuWidgets::FittedPicture(body, LevelMapLayout::Art("figure.svg"));
@@ -186,9 +177,11 @@ void AddHandOnLevel2(LevelMapManager& map, Transform* content, const IslandPath&
 
 // The free-gold advertisement: a coin button with the advertisement mark and its countdown.
 FreeGoldAdButton* AddAdsButton(Transform* footer) {
-    Button* button = RoundButton("AdsBtn", footer, {0.0f, 0.5f}, {20, 22}, ArtAt("assets/art/hud/coin.svg"));
-    MenuWidgets::FittedPicture(UiBuilder::CreateAnchored("AdMark", button->transform(), {0.85f, 0.85f}, {44, 32}),
-            ArtAt("assets/art/hud/ad_mark.svg"));
+    Button* button = MenuWidgets::RoundButton("AdsBtn", footer, {0.0f, 0.5f}, kRoundButton, {20, 22},
+                                              ArtAt("assets/art/hud/coin.svg"));
+    MenuWidgets::FittedPicture(
+        UiBuilder::CreateAnchored("AdMark", button->transform(), {0.85f, 0.85f}, {44, 32}),
+        ArtAt("assets/art/hud/ad_mark.svg"));
     Text* label = UiBuilder::AddText(
         UiBuilder::CreateAnchored("AdsText", button->transform(), {0.5f, 0.0f}, {120, 36}, {0, -6}),
         FreeGoldAdButton::kAdsTextDefault, 26);
@@ -209,14 +202,31 @@ void AddFooterAndButtons(LevelMapManager& map, Transform* canvas) {
         "Island " + std::to_string(map.islandIndex + 1), 44);
     title->outlineWidth = 3;
     map.footer = footer->gameObject();
-    map.worldMapBtn = RoundButton("WorldMapBtn", footer->transform(), {1.0f, 0.5f}, {-20, 22},
-                                  LevelMapLayout::Art("icon_world.svg"));
-    map.backBtn =
-        RoundButton("MapBackBtn", canvas, {0.0f, 1.0f}, {20, -20}, LevelMapLayout::Art("icon_back.svg"));
+    map.worldMapBtn = MenuWidgets::RoundButton("WorldMapBtn", footer->transform(), {1.0f, 0.5f}, kRoundButton,
+                                               {-20, 22}, LevelMapLayout::Art("icon_world.svg"));
+    map.backBtn = MenuWidgets::RoundButton("MapBackBtn", canvas, {0.0f, 1.0f}, kRoundButton, {20, -20},
+                                           LevelMapLayout::Art("icon_back.svg"));
     map.adsBtn = AddAdsButton(footer->transform());
+    map.rateUsBtn = MenuWidgets::RoundButton("RateUsBtn", footer->transform(), {1.0f, 0.5f}, kRoundButton,
+                                             {-150, 22}, ArtAt("assets/art/hud/star.svg"));
     MoneyUIManager* money = MoneyUIManager::CreateDisplay(canvas);
     map.addGoldBtn = money->goldBtn;
     map.addGemsBtn = money->gemsBtn;
+}
+// The mana totem in the top bar: the totem, the mana over its maximum and the countdown.
+TotemController* AddTotem(Transform* canvas) {
+    RectTransform* frame = UiBuilder::CreateAnchored("Totem", canvas, {0.45f, 1.0f}, {250, 76}, {0, -12});
+    MenuWidgets::FittedPicture(frame, ArtAt("assets/art/hud/counter_frame.svg"))->preserveProportions = false;
+    MenuWidgets::FittedPicture(
+        UiBuilder::CreateAnchored("Icon", frame->transform(), {0.0f, 0.5f}, {56, 84}, {6, 0}),
+        LevelMapLayout::Art("totem.svg"));
+    auto* totem = frame->gameObject()->AddComponent<TotemController>();
+    totem->manaQuantity = UiBuilder::AddText(
+        UiBuilder::CreateAnchored("Mana", frame->transform(), {0.35f, 0.5f}, {80, 56}), "", 34);
+    totem->timerText = UiBuilder::AddText(
+        UiBuilder::CreateAnchored("Timer", frame->transform(), {1.0f, 0.5f}, {100, 56}, {-8, 0}), "", 30);
+    totem->objsToHide = {frame->gameObject()};
+    return totem;
 }
 }  // namespace
 
@@ -256,9 +266,12 @@ void LevelMapLayout::BuildScene() {
     AddIndicator(*walker, canvas->transform(), false);
     AddIndicator(*walker, canvas->transform(), true);
     AddFooterAndButtons(*map, canvas->transform());
+    map->totem = AddTotem(canvas->transform());
 
     LevelInfoPanel* panel = BuildPanel(menu);
     map->levelInfoCanvas = panel->GetComponent<CanvasGroup>();
+    map->rateUsController =
+        RateUsLayout::Build(UiBuilder::CreateScreenCanvas("RateUs", kPanelSortingOrder)->transform());
     FadeManager::CreateForScene();
 }
 

@@ -18,6 +18,7 @@
 #include "src/progress/PlayerProgress.h"
 #include "src/progress/SaveKeys.h"
 #include "src/progress/Storage.h"
+#include "src/services/AnalyticsManager.h"
 
 namespace ff {
 
@@ -84,6 +85,8 @@ void LevelMapManager::Start() {
     PlaceContent();
     WireButtons();
     if (handOnLevel2) handOnLevel2->SetActive(Passed() == 1);
+    SetupTotem();
+    PromptRating();
     FadeManager::FadeOutDelayed(this, ScenesLoader::kFadeSeconds * 0.5f);
 }
 
@@ -129,6 +132,35 @@ void LevelMapManager::WireButtons() {
     if (worldMapBtn) {
         clicks.push_back(
             worldMapBtn->onClick.Subscribe([this] { LoadScene(ScenesLoader::World_Map_Index); }));
+    }
+    if (rateUsBtn) {
+        clicks.push_back(rateUsBtn->onClick.Subscribe([this] {
+            SoundManager::PlayButtonClick();
+            if (rateUsController) rateUsController->OpenPanel(RateUsController::kFromButton);
+        }));
+    }
+}
+
+void LevelMapManager::SetupTotem() {
+    PlayerProgress* progress = PlayerProgress::Instance();
+    if (totem && progress) totem->Setup(progress->ManaTimer(), progress->CurrentMana(), progress->MaxMana());
+}
+
+// Once at 5 and once at 10 passed levels, never after the player went to the store page.
+void LevelMapManager::PromptRating() {
+    PlayerProgress* progress = PlayerProgress::Instance();
+    if (!progress || !rateUsController) return;
+    const int passed = Passed();
+    if (!RateUsController::PromptsAt(passed, progress->RateUsAfterLevel5(), progress->RateUsAfterLevel10(),
+                                     progress->RateUsClicked()))
+        return;
+    rateUsController->OpenPanel(passed);
+    if (passed == 5) {
+        AnalyticsManager::RateUsLevel5();
+        progress->SetRateUsAfterLevel5(true);
+    } else {
+        AnalyticsManager::RateUsLevel10();
+        progress->SetRateUsAfterLevel10(true);
     }
 }
 

@@ -18,6 +18,8 @@
 #include "src/frame/Singleton.h"
 #include "src/menus/FreeGoldAdButton.h"
 #include "src/menus/MapPlacement.h"
+#include "src/menus/RateUsController.h"
+#include "src/menus/TotemController.h"
 
 namespace ff {
 
@@ -45,6 +47,9 @@ public:
     Ref<FreeGoldAdButton> adsBtn;  // the free-gold advertisement with the shared cooldown
     Ref<GameObject> handOnLevel2;
     Ref<RectTransform> player;  // the walking figure, a child of the content
+    Ref<Button> rateUsBtn;
+    Ref<RateUsController> rateUsController;
+    Ref<TotemController> totem;
 
     bool isMenuShown() const { return menuShown; }
     // The content's x as the scroll shows it: the map's left edge relative to the screen centre.
@@ -71,6 +76,8 @@ private:
     int Passed() const;
     void PlaceContent();
     void WireButtons();
+    void SetupTotem();
+    void PromptRating();
     void FadeMenu(bool show, std::function<void()> onComplete);
     Routine JumpNextBanner(Ref<RectTransform> banner);
     Routine RestLevelButton(Ref<Button> button);

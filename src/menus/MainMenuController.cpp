@@ -163,6 +163,14 @@ void MainMenuController::SetButtonsInteractable(bool interactable) {
     if (adButton && adButton->adsBtn) adButton->adsBtn->interactable = interactable;
 }
 
+void MainMenuController::ShowLanguages() {
+    if (settingsOverlay) {
+        settingsOverlay->raycastTarget = true;
+        settingsOverlay->gameObject()->SetActive(true);
+    }
+    if (languagesPanel) UIEffects::PanelOpenTransition(languagesPanel.Get(), 1);
+}
+
 void MainMenuController::ActivateAdTimer() {
     if (adButton) adButton->ActivateAdTimer();
 }

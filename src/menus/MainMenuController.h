@@ -2,8 +2,8 @@
 // The main menu, scene 3: the player's figure on its platform in the middle, the battle button
 // (the level map, or straight into level 1 on the very first run, with a tutorial hand), the shop,
 // the free-gold advertisement with its cooldown, and the fades of the menu around the popups.
-// Buttons of screens that are not in the game yet stay hidden. The scene builder fills the
-// references; a missing one is skipped.
+// The settings button opens the settings panel. Buttons of screens that are not in the game yet stay hidden.
+// The scene builder fills the references; a missing one is skipped.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -14,6 +14,7 @@
 #include "engine/time/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/frame/Singleton.h"
 #include "src/menus/FreeGoldAdButton.h"
@@ -44,6 +45,8 @@ public:
     Ref<Button> crystalsBtn;
     Ref<Button> chestsBtn;
     Ref<Button> settingsBtn;
+    Ref<Image> settingsOverlay;  // behind the language panel
+    Ref<GameObject> languagesPanel;
     Ref<FreeGoldAdButton> adButton;  // the ads button with its countdown texts
     Ref<GameObject> hand;
     Ref<GameObject> player;  // the platform with the figure
@@ -67,6 +70,8 @@ public:
     void HideMenu(Action onComplete);
     void ShowMenu(Action onComplete);
     bool isMenuShown() const { return menuShown; }
+    // Back on the language panel after a language change restarted the menu.
+    void ShowLanguages();
     void ActivateAdTimer();
     bool activateTimer() const { return adButton && adButton->activateTimer(); }
     // Disables the buttons for good, makes the figure jump off and loads the scene 1.25 s later.

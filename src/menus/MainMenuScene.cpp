@@ -13,6 +13,7 @@
 #include "src/frame/UiBuilder.h"
 #include "src/menus/MainMenuController.h"
 #include "src/menus/MenuWidgets.h"
+#include "src/menus/SettingsLayout.h"
 #include "src/player/CameraController.h"
 #include "src/player/PlayerScene.h"
 #include "src/shop/MoneyUIManager.h"
@@ -81,10 +82,9 @@ void BuildButtons(MainMenuController* menu, Transform* root) {
                                       "endpanel/button_blue.svg", "hud/gem.svg", "", 36);
     menu->chestsBtn =
         CaptionButton("ChestsBtn", root, {0.87f, 0.66f}, {200, 92}, "endpanel/button_orange.svg", "", "", 36);
-    menu->settingsBtn =
-        CaptionButton("SettingsBtn", root, {0.05f, 0.91f}, {84, 84}, "endpanel/button_plain.svg", "", "", 36);
-    for (const Ref<Button>& hidden :
-         {menu->dailyRewardsBtn, menu->crystalsBtn, menu->chestsBtn, menu->settingsBtn})
+    menu->settingsBtn = MenuWidgets::RoundButton(MainMenuScene::kSettingsButtonName, root, {0.05f, 0.91f},
+                                                 {96, 96}, {}, MenuWidgets::Art("settings/gear.svg"));
+    for (const Ref<Button>& hidden : {menu->dailyRewardsBtn, menu->crystalsBtn, menu->chestsBtn})
         hidden->gameObject()->SetActive(false);
     menu->hand = MenuWidgets::Hand(menu->battleBtn->transform(), {30.0f, -30.0f});
 }
@@ -110,6 +110,7 @@ void MainMenuScene::BuildScene() {
     menu->background = background;
     PlaceFigure(menu, figure);
     BuildButtons(menu, root->transform());
+    SettingsLayout::Build(*menu);
     MoneyUIManager::CreateDisplay(canvas->transform());
     FadeManager::CreateForScene();
 }

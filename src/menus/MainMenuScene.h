@@ -13,6 +13,7 @@ class MainMenuScene {
 public:
     static constexpr float kCameraSize = 6.0f;  // units: half the visible height
     static constexpr const char* kBattleButtonName = "BattleBtn";
+    static constexpr const char* kSettingsButtonName = "SettingsBtn";
 
     static void BuildScene();
     // A world picture by its path under assets/art/, rasterised for the menu camera's zoom.

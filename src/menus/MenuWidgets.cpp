@@ -62,6 +62,35 @@ GameObject* Hand(Transform* target, Vec2 offset) {
     return hand->gameObject();
 }
 
+Button* RoundButton(const std::string& name, Transform* parent, Vec2 anchor, Vec2 size, Vec2 offset,
+                    std::shared_ptr<Sprite> icon) {
+    RectTransform* rect = UiBuilder::CreateAnchored(name, parent, anchor, size, offset);
+    FittedPicture(rect, Art("pause/button_round.svg"), true);
+    RectTransform* iconRect =
+        UiBuilder::CreateAnchored("Icon", rect->transform(), {0.5f, 0.55f}, size * 0.5f);
+    FittedPicture(iconRect, std::move(icon));
+    rect->gameObject()->AddComponent<CanvasGroup>();
+    auto* button = rect->gameObject()->AddComponent<Button>();
+    button->pressedColor = kButtonPressed;
+    return button;
+}
+
+Button* SwitchButton(const std::string& name, Transform* parent, Vec2 size, Vec2 offset,
+                     std::shared_ptr<Sprite> onLook, std::shared_ptr<Sprite> offLook, OnOffSwitch& looks) {
+    Button* button = RoundButton(name, parent, {0.5f, 0.5f}, size, offset, std::move(onLook));
+    looks.on = button->transform()->Find("Icon")->gameObject();
+    RectTransform* offRect =
+        UiBuilder::CreateAnchored("Off", button->transform(), {0.5f, 0.55f}, size * 0.5f);
+    FittedPicture(offRect, std::move(offLook));
+    looks.off = offRect->gameObject();
+    looks.Show(true);
+    return button;
+}
+
+void BindClick(std::vector<Subscription>& clicks, const Ref<Button>& button, std::function<void()> action) {
+    if (button) clicks.push_back(button->onClick.Subscribe(std::move(action)));
+}
+
 Image* FittedPicture(RectTransform* rect, std::shared_ptr<Sprite> sprite, bool catchesTouches) {
     Image* image = UiBuilder::AddImage(rect, Color::White());
     image->sprite = std::move(sprite);

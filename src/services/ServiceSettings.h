@@ -1,9 +1,11 @@
 #pragma once
-// The configuration of the outside services: ad unit ids, the application's version code, the
-// remote-configuration file and the consent region. Nothing of it is built in: it is read from
-// assets/services/settings.json, or the file $FORTFALL_SERVICE_SETTINGS names; $FORTFALL_REMOTE_CONFIG
+// The configuration of the outside services: ad unit ids, the application's version, the
+// remote-configuration file, the consent region and the outside links. Nothing of it is built in: it is read
+// from assets/services/settings.json, or the file $FORTFALL_SERVICE_SETTINGS names; $FORTFALL_REMOTE_CONFIG
 // names another remote-configuration file and $FORTFALL_CONSENT_REGION another consent region.
 #include <string>
+
+#include "src/services/ExternalLinks.h"
 
 namespace ff {
 
@@ -14,11 +16,13 @@ public:
     static constexpr const char* kRemoteConfigVariable = "FORTFALL_REMOTE_CONFIG";
     static constexpr const char* kConsentRegionVariable = "FORTFALL_CONSENT_REGION";
 
-    int versionCode = 0;  // the application's version code
+    int versionCode = 0;      // the application's version code
+    std::string versionName;  // the application's version as players read it ("1.0.0")
     std::string interstitialUnitId;
     std::string rewardedUnitId;
     std::string remoteConfigFile;  // from the settings file
     std::string consentRegion;     // from the settings file; empty: the device's region
+    ExternalLinks links;
 
     // The remote-configuration file: the environment's choice, else the settings' one.
     std::string RemoteConfigFile() const;

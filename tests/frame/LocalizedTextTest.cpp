@@ -6,12 +6,12 @@
 #include "engine/core/ObjectRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "src/frame/FadeManager.h"
-#include "src/frame/LanguagesController.h"
 #include "src/frame/LocalizationText.h"
 #include "src/frame/Localizations.h"
 #include "src/frame/ScenesLoader.h"
 #include "src/frame/TextTranslation.h"
 #include "src/frame/UiBuilder.h"
+#include "src/menus/LanguagesController.h"
 #include "tests/support/EngineTest.h"
 
 namespace ff {

@@ -106,8 +106,8 @@ TEST_F(PauseMenuTest, TheSwitchesTurnMusicAndEffectsOffAndOn) {
         ScriptedAimer::Tap(*Menu()->soundBtn);
         EXPECT_EQ(sound->canPlayMusic, !off);
         EXPECT_EQ(sound->canPlaySoundFX, !off);
-        EXPECT_EQ(Menu()->musicOffSwitch->activeSelf(), off);
-        EXPECT_EQ(Menu()->soundOnSwitch->activeSelf(), !off);
+        EXPECT_EQ(Menu()->musicSwitch.off->activeSelf(), off);
+        EXPECT_EQ(Menu()->soundSwitch.on->activeSelf(), !off);
     }
 }
 

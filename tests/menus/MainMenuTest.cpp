@@ -89,10 +89,10 @@ TEST_F(MainMenuTest, ANewPlayersBattleLeadsStraightIntoLevelOneWithTheHandOnTheB
     ASSERT_TRUE(Within(3.0, [] { return Menu()->hand && Menu()->hand->activeSelf(); }))
         << "the tutorial hand";
     EXPECT_FALSE(Shown(Menu()->shopBtn)) << "the shop opens after level 3";
-    for (const Ref<Button>& hidden :
-         {Menu()->chestsBtn, Menu()->crystalsBtn, Menu()->dailyRewardsBtn, Menu()->settingsBtn})
+    for (const Ref<Button>& hidden : {Menu()->chestsBtn, Menu()->crystalsBtn, Menu()->dailyRewardsBtn})
         EXPECT_FALSE(Shown(hidden)) << "their screens are not in the game";
     EXPECT_TRUE(Shown(Menu()->adButton->adsBtn));
+    EXPECT_TRUE(Shown(Menu()->settingsBtn));
 
     ScriptedAimer::Tap(*Menu()->battleBtn);
     EXPECT_EQ(Storage::GetInt(SaveKeys::LastLevel), 1);
@@ -143,7 +143,8 @@ TEST_F(MainMenuTest, TheMenuFadesOutAndInOnceAndACallInTheStateReachedRunsNoComp
     EXPECT_EQ(Menu()->glow->color.a, 1.0f);
     EXPECT_EQ(Menu()->background->sortingOrder, MainMenuController::kBackgroundOrderShown);
     for (const std::string& line : log.Lines())
-        EXPECT_EQ(line.find("The scene has no"), std::string::npos) << "the menu's figure has no weapon bar: " << line;
+        EXPECT_EQ(line.find("The scene has no"), std::string::npos)
+            << "the menu's figure has no weapon bar: " << line;
 }
 
 class MainMenuScreenshotTest : public MainMenuTest {

@@ -64,7 +64,9 @@ protected:
     // sets the current and last level as it starts), on a later start the main menu is up.
     void PassFirstRun() {
         ASSERT_TRUE(player.ReachMenu());
-        if (ScriptedPlayer::SettledScene() == ScenesLoader::Intro_Scene_Index) ASSERT_TRUE(player.ReachLevel());
+        if (ScriptedPlayer::SettledScene() == ScenesLoader::Intro_Scene_Index) {
+            ASSERT_TRUE(player.ReachLevel());
+        }
     }
     // From there the level map is opened for a player who has passed that many levels (the map locks
     // the buttons past the next level when it is built, so the count is set first).
@@ -76,9 +78,7 @@ protected:
         ASSERT_TRUE(player.ReachMenu());
     }
 
-    static PlayerController* Gunner() {
-        return PlayerDynamicHolder::Gunner();
-    }
+    static PlayerController* Gunner() { return PlayerDynamicHolder::Gunner(); }
     static EndGamePanel* Panel() { return EndGamePanel::Instance(); }
     static bool Usable(const Ref<Button>& button) { return ScriptedAimer::IsUsable(button); }
     static bool Within(double seconds, const std::function<bool()>& condition) {
