@@ -220,13 +220,16 @@ void PickTexels(std::vector<int>& picks, int first, int last, int span, int orig
 }  // namespace
 
 void SoftwareRasterizer::DrawUpright(const RasterTarget& target, const Bitmap& texture,
-                                     const UprightCopy& copy, BlendMode blend) {
+                                     const UprightCopy& asked, BlendMode blend) {
     if (target.pixels == nullptr || texture.empty()) return;
+    // As SDL does: the source is cut to the picture and what is left fills the whole destination.
+    UprightCopy copy = asked;
+    copy.sourceX = std::max(asked.sourceX, 0);
+    copy.sourceY = std::max(asked.sourceY, 0);
+    copy.sourceWidth = std::min(asked.sourceX + asked.sourceWidth, texture.width()) - copy.sourceX;
+    copy.sourceHeight = std::min(asked.sourceY + asked.sourceHeight, texture.height()) - copy.sourceY;
     if (copy.sourceWidth <= 0 || copy.sourceHeight <= 0 || copy.destinationWidth <= 0 ||
         copy.destinationHeight <= 0)
-        return;
-    if (copy.sourceX < 0 || copy.sourceY < 0 || copy.sourceX + copy.sourceWidth > texture.width() ||
-        copy.sourceY + copy.sourceHeight > texture.height())
         return;
     const int x0 = std::max(target.clipX0, copy.destinationX);
     const int x1 = std::min(target.clipX1, copy.destinationX + copy.destinationWidth);

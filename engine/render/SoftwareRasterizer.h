@@ -39,7 +39,8 @@ class SoftwareRasterizer {
 public:
     // Texels are picked as SDL's scaling blitter picks them (nearest, from each pixel's middle);
     // opaque texels are copied and clear ones skipped, so a sprite costs little more than a copy.
-    static void DrawUpright(const RasterTarget& target, const Bitmap& texture, const UprightCopy& copy,
+    // A source reaching past the picture is cut to it first.
+    static void DrawUpright(const RasterTarget& target, const Bitmap& texture, const UprightCopy& asked,
                             BlendMode blend);
     // Triangles share edges without seams or double blending (top-left fill rule).
     static void DrawTriangles(const RasterTarget& target, const Bitmap* texture,

@@ -228,16 +228,27 @@ TEST(SoftwareRasterizer, UprightCopyTakesItsSourceRectTintAndClip) {
     EXPECT_NEAR(static_cast<int>((canvas.At(0, 8) >> 16) & 0xff), 128, 2);
     EXPECT_EQ(canvas.At(1, 8), kBackground);
 
-    // A source rectangle outside the picture draws nothing.
-    UprightCopy outside{.sourceX = 1,
+    // A source reaching past the picture's right edge keeps its inside column over the whole
+    // destination; one wholly outside draws nothing.
+    UprightCopy past{.sourceX = 1,
+                     .sourceWidth = 2,
+                     .sourceHeight = 2,
+                     .destinationX = 0,
+                     .destinationY = 12,
+                     .destinationWidth = 2,
+                     .destinationHeight = 2};
+    SoftwareRasterizer::DrawUpright(canvas.target, Quadrants(), past, BlendMode::Alpha);
+    EXPECT_EQ(canvas.At(0, 12), 0xff00ff00u);
+    EXPECT_EQ(canvas.At(1, 13), 0xffffffffu);
+    UprightCopy outside{.sourceX = 2,
                         .sourceWidth = 2,
                         .sourceHeight = 2,
-                        .destinationX = 0,
+                        .destinationX = 4,
                         .destinationY = 12,
                         .destinationWidth = 2,
                         .destinationHeight = 2};
     SoftwareRasterizer::DrawUpright(canvas.target, Quadrants(), outside, BlendMode::Alpha);
-    EXPECT_EQ(canvas.At(0, 12), kBackground);
+    EXPECT_EQ(canvas.At(4, 12), kBackground);
 }
 
 }  // namespace
