@@ -1,9 +1,9 @@
 // Boot to the first interactive frame: the game started headless through GameBoot on the save of
-// a player who has answered the consent question (a first run answers it), frames run until the
-// first screen offers a usable play button. Each boot runs in a fresh child process, so every one
-// pays for what a real start pays for once (the sound bank, the templates, the first scene); the
-// median of several is printed with its goal. The figure is the process's CPU time, which a
-// loaded machine does not inflate; the wall-clock time is printed beside it.
+// a player who has answered the consent question and seen the intro (a first run does both), frames
+// run until the first screen offers a usable battle button. Each boot runs in a fresh child process, so every
+// one pays for what a real start pays for once (the sound bank, the templates, the first scene); the median
+// of several is printed with its goal. The figure is the process's CPU time, which a loaded machine does not
+// inflate; the wall-clock time is printed beside it.
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -20,6 +20,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/PreferenceStore.h"
 #include "src/frame/GameBoot.h"
+#include "src/frame/ScenesLoader.h"
 #include "src/level/ScriptedPlayer.h"
 
 namespace {
@@ -40,8 +41,10 @@ double ProcessCpuMs() {
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
+// The main menu's battle button (a placeholder screen's play button stands for it).
 bool Interactive() {
-    return ff::ScriptedPlayer::UsableButton("PlayBtn") != nullptr;
+    return ff::ScriptedPlayer::UsableButton("BattleBtn") != nullptr ||
+           ff::ScriptedPlayer::UsableButton("PlayBtn") != nullptr;
 }
 
 void Quit() {
@@ -49,13 +52,18 @@ void Quit() {
     ff::Engine::Shutdown();
 }
 
-// The first run on the save: consent answered, on to the first menu, quit.
+// The first run on the save: consent answered, the intro passed into level 1 (a first run opens
+// the intro, a later one the main menu), quit.
 BootTimes AnswerConsent(const std::filesystem::path& save) {
     ff::Log::SetPrintLevel(ff::LogLevel::Error);
     ff::PreferenceStore::SetDataDirectory(save);
     ff::Engine::Init({.headless = true, .seed = 7});
     BootTimes times;
-    if (ff::GameBoot::Start() && ff::ScriptedPlayer().ReachMenu()) times.cpuMs = times.wallMs = 0.0;
+    ff::ScriptedPlayer player;
+    bool passed = ff::GameBoot::Start() && player.ReachMenu();
+    if (passed && ff::ScriptedPlayer::SettledScene() == ff::ScenesLoader::Intro_Scene_Index)
+        passed = player.ReachLevel();
+    if (passed) times.cpuMs = times.wallMs = 0.0;
     Quit();
     return times;
 }

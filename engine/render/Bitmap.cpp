@@ -5,10 +5,12 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AssetPaths.h"
 #include "engine/render/RasterCache.h"
+#include "engine/render/SvgSize.h"
 
 namespace ff {
 
@@ -49,11 +51,17 @@ Bitmap Bitmap::FromSurface(SDL_Surface* surface) {
 namespace {
 
 SDL_Surface* LoadScaledSvg(const std::string& path, float scale) {
-    SDL_Surface* natural = IMG_Load(path.c_str());
-    if (natural == nullptr || scale == 1.0f) return natural;
-    int width = std::max(1, Mathf::RoundToInt(natural->w * scale));
-    int height = std::max(1, Mathf::RoundToInt(natural->h * scale));
-    SDL_FreeSurface(natural);
+    if (scale == 1.0f) return IMG_Load(path.c_str());
+    // The declared size spares rasterising the whole document at its natural size just to learn it.
+    std::optional<SvgPixelSize> natural = SvgSize::FromFile(path);
+    if (!natural) {
+        SDL_Surface* measured = IMG_Load(path.c_str());
+        if (measured == nullptr) return nullptr;
+        natural = SvgPixelSize{measured->w, measured->h};
+        SDL_FreeSurface(measured);
+    }
+    int width = std::max(1, Mathf::RoundToInt(static_cast<float>(natural->width) * scale));
+    int height = std::max(1, Mathf::RoundToInt(static_cast<float>(natural->height) * scale));
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (file == nullptr) return nullptr;
     SDL_Surface* sized = IMG_LoadSizedSVG_RW(file, width, height);

@@ -91,6 +91,19 @@ bool CanDraw() {
     return device().renderer != nullptr && !device().clipEmpty;
 }
 
+// The headless surface inside the active clip.
+RasterTarget SurfaceTarget() {
+    const Device& d = device();
+    return {static_cast<Pixel32*>(d.target->pixels),
+            d.target->pitch / 4,
+            d.target->w,
+            d.target->h,
+            d.clip.x,
+            d.clip.y,
+            d.clip.x + d.clip.w,
+            d.clip.y + d.clip.h};
+}
+
 // Headless triangles are drawn by our own rasteriser straight into the target surface.
 void DrawOnSurface(Texture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices,
                    BlendMode blend) {
@@ -101,17 +114,31 @@ void DrawOnSurface(Texture* texture, std::span<const Vertex2D> vertices, std::sp
     for (const Vertex2D& v : vertices)
         d.raster.push_back(
             {{v.position.x, height - v.position.y}, {v.uv.x, 1.0f - v.uv.y}, PackColor(v.color)});
-    RasterTarget target{static_cast<Pixel32*>(d.target->pixels),
-                        d.target->pitch / 4,
-                        d.target->w,
-                        d.target->h,
-                        d.clip.x,
-                        d.clip.y,
-                        d.clip.x + d.clip.w,
-                        d.clip.y + d.clip.h};
     ++d.drawCalls;
-    SoftwareRasterizer::DrawTriangles(target, texture != nullptr ? &texture->bitmap() : nullptr, d.raster,
-                                      indices, blend);
+    SoftwareRasterizer::DrawTriangles(SurfaceTarget(), texture != nullptr ? &texture->bitmap() : nullptr,
+                                      d.raster, indices, blend);
+}
+
+// Headless upright pictures skip SDL's blitter too: its scaling and tinting paths work texel by
+// texel in the general way, several times slower than a copy of the opaque texels.
+void CopyOnSurface(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, int flip,
+                   Color tint, BlendMode blend) {
+    Device& d = device();
+    SDL_RenderFlush(d.renderer);
+    UprightCopy copy{.sourceX = source.x,
+                     .sourceY = source.y,
+                     .sourceWidth = source.w,
+                     .sourceHeight = source.h,
+                     .destinationX = static_cast<int>(target.x),
+                     .destinationY = static_cast<int>(target.y),
+                     .destinationWidth = static_cast<int>(target.w),
+                     .destinationHeight = static_cast<int>(target.h),
+                     .flipX = (flip & SDL_FLIP_HORIZONTAL) != 0,
+                     .flipY = (flip & SDL_FLIP_VERTICAL) != 0,
+                     .tint = (static_cast<Pixel32>(ToByte(tint.a)) << 24) |
+                             (static_cast<Pixel32>(ToByte(tint.r)) << 16) |
+                             (static_cast<Pixel32>(ToByte(tint.g)) << 8) | ToByte(tint.b)};
+    SoftwareRasterizer::DrawUpright(SurfaceTarget(), texture.bitmap(), copy, blend);
 }
 
 bool CreateHeadless(Device& d) {
@@ -275,8 +302,6 @@ bool CopyUpright(Texture* texture, const Vec2 (&corners)[4], Rect uvRect, Color 
         SDL_RenderFillRectF(d.renderer, &target);
         return true;
     }
-    SDL_Texture* native = texture->Native();
-    if (native == nullptr) return true;
     int flip = (width < 0 ? SDL_FLIP_HORIZONTAL : 0) | (height < 0 ? SDL_FLIP_VERTICAL : 0);
     if (uvRect.width < 0) flip ^= SDL_FLIP_HORIZONTAL;
     if (uvRect.height < 0) flip ^= SDL_FLIP_VERTICAL;
@@ -285,6 +310,12 @@ bool CopyUpright(Texture* texture, const Vec2 (&corners)[4], Rect uvRect, Color 
     SDL_Rect source{Mathf::RoundToInt(u0 * tw), Mathf::RoundToInt((1.0f - v1) * th),
                     Mathf::RoundToInt(std::fabs(uvRect.width) * tw),
                     Mathf::RoundToInt(std::fabs(uvRect.height) * th)};
+    if (d.target != nullptr) {
+        CopyOnSurface(*texture, source, target, flip, tint, blend);
+        return true;
+    }
+    SDL_Texture* native = texture->Native();
+    if (native == nullptr) return true;
     SDL_SetTextureColorMod(native, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
     SDL_SetTextureAlphaMod(native, ToByte(tint.a));
     SDL_SetTextureBlendMode(native, ToSdl(blend));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace ff {
 
@@ -203,7 +204,71 @@ void DrawTriangle(const RasterTarget& t, const Bitmap* texture, RasterVertex v0,
     }
 }
 
+// Texel column or row per destination pixel over [first, last) of a destination span of `span`
+// pixels that shows `count` texels from `origin`: 16.16 steps from the middle of the first pixel.
+void PickTexels(std::vector<int>& picks, int first, int last, int span, int origin, int count,
+                bool mirrored) {
+    const uint64_t step = (static_cast<uint64_t>(count) << 16) / static_cast<uint64_t>(span);
+    picks.clear();
+    for (int i = first; i < last; ++i) {
+        int texel = static_cast<int>((step / 2 + step * static_cast<uint64_t>(i)) >> 16);
+        texel = std::min(texel, count - 1);
+        picks.push_back(origin + (mirrored ? count - 1 - texel : texel));
+    }
+}
+
 }  // namespace
+
+void SoftwareRasterizer::DrawUpright(const RasterTarget& target, const Bitmap& texture,
+                                     const UprightCopy& asked, BlendMode blend) {
+    if (target.pixels == nullptr || texture.empty()) return;
+    // As SDL does: the source is cut to the picture and what is left fills the whole destination.
+    UprightCopy copy = asked;
+    copy.sourceX = std::max(asked.sourceX, 0);
+    copy.sourceY = std::max(asked.sourceY, 0);
+    copy.sourceWidth = std::min(asked.sourceX + asked.sourceWidth, texture.width()) - copy.sourceX;
+    copy.sourceHeight = std::min(asked.sourceY + asked.sourceHeight, texture.height()) - copy.sourceY;
+    if (copy.sourceWidth <= 0 || copy.sourceHeight <= 0 || copy.destinationWidth <= 0 ||
+        copy.destinationHeight <= 0)
+        return;
+    const int x0 = std::max(target.clipX0, copy.destinationX);
+    const int x1 = std::min(target.clipX1, copy.destinationX + copy.destinationWidth);
+    const int y0 = std::max(target.clipY0, copy.destinationY);
+    const int y1 = std::min(target.clipY1, copy.destinationY + copy.destinationHeight);
+    if (x0 >= x1 || y0 >= y1) return;
+    static thread_local std::vector<int> columns, rows;
+    PickTexels(columns, x0 - copy.destinationX, x1 - copy.destinationX, copy.destinationWidth, copy.sourceX,
+               copy.sourceWidth, copy.flipX);
+    PickTexels(rows, y0 - copy.destinationY, y1 - copy.destinationY, copy.destinationHeight, copy.sourceY,
+               copy.sourceHeight, copy.flipY);
+    const uint32_t ka = copy.tint >> 24, kr = (copy.tint >> 16) & 0xff, kg = (copy.tint >> 8) & 0xff,
+                   kb = copy.tint & 0xff;
+    const bool plain = blend == BlendMode::Alpha && copy.tint == 0xffffffffu;
+    const int count = x1 - x0;
+    for (int y = y0; y < y1; ++y) {
+        const Pixel32* texels = texture.pixels().data() + static_cast<size_t>(rows[y - y0]) * texture.width();
+        Pixel32* out = target.pixels + static_cast<size_t>(y) * target.stride + x0;
+        if (plain) {
+            for (int i = 0; i < count; ++i) {
+                const Pixel32 texel = texels[columns[i]];
+                const uint32_t alpha = texel >> 24;
+                if (alpha == 255) {
+                    out[i] = texel;
+                } else if (alpha != 0) {
+                    Blend(out[i], alpha, (texel >> 16) & 0xff, (texel >> 8) & 0xff, texel & 0xff, blend);
+                }
+            }
+            continue;
+        }
+        for (int i = 0; i < count; ++i) {
+            const Pixel32 texel = texels[columns[i]];
+            const uint32_t sa = Div255((texel >> 24) * ka);
+            if (sa == 0) continue;
+            Blend(out[i], sa, Div255(((texel >> 16) & 0xff) * kr), Div255(((texel >> 8) & 0xff) * kg),
+                  Div255((texel & 0xff) * kb), blend);
+        }
+    }
+}
 
 void SoftwareRasterizer::DrawTriangles(const RasterTarget& target, const Bitmap* texture,
                                        std::span<const RasterVertex> vertices, std::span<const int> indices,

@@ -5,9 +5,11 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneRequirements.h"
 #include "src/frame/SceneReference.h"
 #include "src/frame/SoundManager.h"
+#include "src/level/EndPanelLayout.h"
 #include "src/level/LevelEndPanel.h"
 #include "src/level/LevelProgression.h"
 #include "src/level/LevelUI.h"
@@ -97,6 +99,7 @@ EndGamePanel::Buttons EndGamePanel::buttons() const {
 }
 
 std::vector<std::string> EndGamePanel::MissingReferences() const {
+    if (!sceneBuilt) return {};
     const Buttons b = buttons();
     return UnsetReferences("EndGamePanel", {{"panel", panel},
                                             {"revivePanel", revive.Objects().revivePanel},
@@ -150,7 +153,16 @@ void EndGamePanel::OnDestroy() {
     if (cached.Get() == this) cached.Reset();
 }
 
-void EndGamePanel::Start() {
+void EndGamePanel::EnsureScene() {
+    if (sceneBuilt) return;
+    sceneBuilt = true;
+    EndPanelLayout::BuildScene(*this);
+    const SceneInfo scene = SceneManager::GetActiveScene();
+    ReportMissingReferences(scene.name, {[this] { return MissingReferences(); }});
+    StartScene();
+}
+
+void EndGamePanel::StartScene() {
     panelRect = panel ? panel->GetComponent<RectTransform>() : nullptr;
     result.Start();
     offers.Start();
@@ -161,6 +173,7 @@ void EndGamePanel::Start() {
 
 void EndGamePanel::Update() {
     WatchForDeath();
+    if (!sceneBuilt) return;  // the advertisement buttons' look starts with them
     const EndPanelOffers::Refs& o = offers.Objects();
     adLook.Update({revive.Objects().reviveBtn, o.doubleRewardsBtn, o.increaseCoinBtn, o.increaseGemsBtn});
 }
@@ -190,6 +203,7 @@ bool EndGamePanel::CallContinueOptions(bool wantRevive) {
 
 void EndGamePanel::ShowReviveOffer() {
     if (ResultShown() || revive.Offered()) return;
+    EnsureScene();
     revive.Open(panel);
     currentPhase = Phase::ReviveOffer;
 }
@@ -230,6 +244,7 @@ void EndGamePanel::AfterRevive() {
 }
 
 void EndGamePanel::ShowLosePanel() {
+    EnsureScene();
     if (panel) panel->SetActive(true);
     Required<SoundManager>([&](SoundManager& sound) { sound.PlayLoseSound(); });
     ShowLevelCompletedPanel(false, 0.0f);
@@ -247,6 +262,7 @@ void EndGamePanel::ShowPlayer() {
 
 void EndGamePanel::ShowLevelCompletedPanel(bool win, float rate) {
     if (ResultShown()) return;
+    EnsureScene();
     currentPhase = Phase::Result;
     isWin = win;
     const int level = GameSession::CurrentLevel;

@@ -16,12 +16,12 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Routine.h"
-#include "src/menus/AdReadyLook.h"
 #include "src/level/EndPanelExits.h"
 #include "src/level/EndPanelOffers.h"
 #include "src/level/EndPanelResultView.h"
 #include "src/level/EndPanelReviveOffer.h"
 #include "src/level/Provider.h"
+#include "src/menus/AdReadyLook.h"
 
 namespace ff {
 
@@ -76,6 +76,9 @@ public:
 
     // The scene's panel, found on first use and cached.
     static EndGamePanel* Instance();
+    // Builds the panel's scene if it is not built yet; opening the panel does it first.
+    void EnsureScene();
+    bool SceneBuilt() const { return sceneBuilt; }
 
     EndGamePanel();
 
@@ -101,7 +104,8 @@ public:
     // The win or lose panel has opened (it stays open while the scene changes).
     bool ResultShown() const { return currentPhase == Phase::Result || currentPhase == Phase::Leaving; }
     Buttons buttons() const;
-    // The scene references the layout builder must have handed over that are not set.
+    // The scene references the layout builder must have handed over that are not set; none
+    // before the scene is built.
     std::vector<std::string> MissingReferences() const;
     // What the result shows and paid (read by tests and the scripted player).
     const EndPanelResultView& ResultView() const { return result; }
@@ -111,13 +115,13 @@ public:
     EndgameUIPlayer* Figure() const { return result.Figure(); }
 
     void Awake() override;
-    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
 private:
     friend class EndPanelLayout;
     void SetScene(Scene scene);
+    void StartScene();
 
     // EndGamePanel.cpp
     void WatchForDeath();
@@ -147,6 +151,7 @@ private:
 
     Phase currentPhase = Phase::Playing;
     bool isWin = false;
+    bool sceneBuilt = false;
     Ref<GameObject> panel;
     Ref<RectTransform> panelRect;
     EndPanelReviveOffer revive;

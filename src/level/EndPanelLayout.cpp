@@ -282,7 +282,8 @@ void BuildRevive(EndGamePanel::Scene& scene, Transform* box) {
 void BuildPopups(EndGamePanel::Scene& scene, Transform* canvas) {
     scene.revive.revivePopup =
         PopupLayout::BuildOkPopup("RevivePopup", canvas, "You are back!\nShow them who is boss.", false);
-    scene.offers.doublePopup = PopupLayout::BuildOkPopup("DoublePopup", canvas, "Your reward\nwas doubled!", true);
+    scene.offers.doublePopup =
+        PopupLayout::BuildOkPopup("DoublePopup", canvas, "Your reward\nwas doubled!", true);
     scene.offers.rewardIncreasedPopup = PopupLayout::BuildRewardIncreasedPopup(canvas);
 }
 
@@ -368,12 +369,15 @@ std::shared_ptr<Sprite> EndPanelLayout::Art(const std::string& fileName, Vec2 pi
 }
 
 EndGamePanel* EndPanelLayout::Build() {
-    ObjectRegistry::BuildScope scope;  // every reference is set before anything wakes
     Canvas* canvas = UiBuilder::CreateScreenCanvas("EndPanel", kSortingOrder);
-    auto* panel = UiBuilder::CreateStretched("EndGamePanel", canvas->transform())
-                      ->gameObject()
-                      ->AddComponent<EndGamePanel>();
-    Transform* root = panel->transform();
+    return UiBuilder::CreateStretched("EndGamePanel", canvas->transform())
+        ->gameObject()
+        ->AddComponent<EndGamePanel>();
+}
+
+void EndPanelLayout::BuildScene(EndGamePanel& panel) {
+    ObjectRegistry::BuildScope scope;  // every reference is set before anything wakes
+    Transform* root = panel.transform();
     EndGamePanel::Scene scene;
     BuildFigure(scene, root);
 
@@ -400,8 +404,7 @@ EndGamePanel* EndPanelLayout::Build() {
     BuildRevive(scene, box->transform());
     Hide(frame);
     BuildPopups(scene, root);
-    panel->SetScene(std::move(scene));
-    return panel;
+    panel.SetScene(std::move(scene));
 }
 
 }  // namespace ff

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "src/frame/ScenesLoader.h"
 #include "src/level/EndGamePanel.h"
 #include "src/level/EndPanelLayout.h"
@@ -321,6 +322,8 @@ TEST_F(EndGamePanelTest, TheOfferButtonsAreGreyWhileNoAdvertisementIsReady) {
     adsDef.rewardedLoad = LocalAdvertisingDef::LoadAnswer::Error;
     RestartGame();
     LoadLevel(1);
+    Panel()->EnsureScene();  // as the level's end opens it
+    Engine::RunFrame();
     auto grey = [](const Ref<Button>& button) {
         const auto& sprite = button->GetComponent<Image>()->sprite;
         return sprite && sprite->name.ends_with("(grey)");
@@ -333,6 +336,19 @@ TEST_F(EndGamePanelTest, TheOfferButtonsAreGreyWhileNoAdvertisementIsReady) {
     AdsManager::IsRewardedVideoReady = true;
     Engine::RunFrame();
     EXPECT_FALSE(grey(Panel()->buttons().doubleRewardsBtn)) << "lit again, without a press";
+}
+
+TEST_F(EndGamePanelTest, ThePanelIsBuiltWhenItFirstOpensWithEveryReference) {
+    LoadLevel(1);
+    EXPECT_FALSE(Panel()->SceneBuilt()) << "a level load makes only the panel's canvas";
+    EXPECT_FALSE(Panel()->buttons().continueBtn);
+    Log::Capture log;
+    WinLevel();
+    WaitForPayout();
+    EXPECT_TRUE(Panel()->SceneBuilt());
+    EXPECT_TRUE(Panel()->MissingReferences().empty());
+    EXPECT_EQ(log.Count("was built without"), 0);
+    EXPECT_TRUE(Panel()->ResultShown());
 }
 
 TEST_F(EndGamePanelTest, TheFigureCheersBrieflyAndStandsBareWithoutArmour) {

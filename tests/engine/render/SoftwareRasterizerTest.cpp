@@ -138,5 +138,118 @@ TEST(SoftwareRasterizer, DegenerateAndOutOfRangeInputIsSkipped) {
     for (Pixel32 p : canvas.pixels) EXPECT_EQ(p, kBackground);
 }
 
+// A 2 x 2 picture: red, green on the top row; blue, white below.
+Bitmap Quadrants() {
+    Bitmap picture(2, 2);
+    picture.At(0, 0) = 0xffff0000;
+    picture.At(1, 0) = 0xff00ff00;
+    picture.At(0, 1) = 0xff0000ff;
+    picture.At(1, 1) = 0xffffffff;
+    return picture;
+}
+
+struct UprightCase {
+    const char* name;
+    bool flipX, flipY;
+    Pixel32 topLeft, topRight, bottomLeft, bottomRight;  // of the 16 x 16 copy at (8, 8)
+};
+
+class UprightCopies : public ::testing::TestWithParam<UprightCase> {};
+
+TEST_P(UprightCopies, StretchAndMirrorKeepEachTexelInItsPlace) {
+    const UprightCase& c = GetParam();
+    Canvas canvas;
+    UprightCopy copy{.sourceWidth = 2,
+                     .sourceHeight = 2,
+                     .destinationX = 8,
+                     .destinationY = 8,
+                     .destinationWidth = 16,
+                     .destinationHeight = 16,
+                     .flipX = c.flipX,
+                     .flipY = c.flipY};
+    SoftwareRasterizer::DrawUpright(canvas.target, Quadrants(), copy, BlendMode::Alpha);
+    EXPECT_EQ(canvas.At(8, 8), c.topLeft);
+    EXPECT_EQ(canvas.At(23, 8), c.topRight);
+    EXPECT_EQ(canvas.At(8, 23), c.bottomLeft);
+    EXPECT_EQ(canvas.At(23, 23), c.bottomRight);
+    // Nothing outside the destination.
+    EXPECT_EQ(canvas.At(7, 8), kBackground);
+    EXPECT_EQ(canvas.At(24, 23), kBackground);
+    EXPECT_EQ(canvas.At(8, 24), kBackground);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mirrors, UprightCopies,
+    ::testing::Values(UprightCase{"Plain", false, false, 0xffff0000, 0xff00ff00, 0xff0000ff, 0xffffffff},
+                      UprightCase{"FlipX", true, false, 0xff00ff00, 0xffff0000, 0xffffffff, 0xff0000ff},
+                      UprightCase{"FlipY", false, true, 0xff0000ff, 0xffffffff, 0xffff0000, 0xff00ff00},
+                      UprightCase{"FlipBoth", true, true, 0xffffffff, 0xff0000ff, 0xff00ff00, 0xffff0000}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SoftwareRasterizer, UprightCopyTakesItsSourceRectTintAndClip) {
+    Canvas canvas;
+    canvas.target.clipX1 = 16;
+    // The picture's bottom row alone, squeezed into 4 pixels, half of them past the clip.
+    UprightCopy row{.sourceY = 1,
+                    .sourceWidth = 2,
+                    .sourceHeight = 1,
+                    .destinationX = 14,
+                    .destinationY = 2,
+                    .destinationWidth = 4,
+                    .destinationHeight = 1};
+    SoftwareRasterizer::DrawUpright(canvas.target, Quadrants(), row, BlendMode::Alpha);
+    EXPECT_EQ(canvas.At(14, 2), 0xff0000ffu);
+    EXPECT_EQ(canvas.At(15, 2), 0xff0000ffu);
+    EXPECT_EQ(canvas.At(16, 2), kBackground);
+
+    // A green tint over white leaves green; over red, black.
+    UprightCopy tinted{.sourceWidth = 2,
+                       .sourceHeight = 2,
+                       .destinationX = 0,
+                       .destinationY = 4,
+                       .destinationWidth = 2,
+                       .destinationHeight = 2,
+                       .tint = 0xff00ff00};
+    SoftwareRasterizer::DrawUpright(canvas.target, Quadrants(), tinted, BlendMode::Alpha);
+    EXPECT_EQ(canvas.At(1, 5), 0xff00ff00u);
+    EXPECT_EQ(canvas.At(0, 4), 0xff000000u);
+
+    // Half-clear texels blend, clear ones leave what is there.
+    Bitmap faint(2, 1);
+    faint.At(0, 0) = 0x80ffffff;
+    faint.At(1, 0) = 0x00ffffff;
+    UprightCopy over{.sourceWidth = 2,
+                     .sourceHeight = 1,
+                     .destinationX = 0,
+                     .destinationY = 8,
+                     .destinationWidth = 2,
+                     .destinationHeight = 1};
+    SoftwareRasterizer::DrawUpright(canvas.target, faint, over, BlendMode::Alpha);
+    EXPECT_NEAR(static_cast<int>((canvas.At(0, 8) >> 16) & 0xff), 128, 2);
+    EXPECT_EQ(canvas.At(1, 8), kBackground);
+
+    // A source reaching past the picture's right edge keeps its inside column over the whole
+    // destination; one wholly outside draws nothing.
+    UprightCopy past{.sourceX = 1,
+                     .sourceWidth = 2,
+                     .sourceHeight = 2,
+                     .destinationX = 0,
+                     .destinationY = 12,
+                     .destinationWidth = 2,
+                     .destinationHeight = 2};
+    SoftwareRasterizer::DrawUpright(canvas.target, Quadrants(), past, BlendMode::Alpha);
+    EXPECT_EQ(canvas.At(0, 12), 0xff00ff00u);
+    EXPECT_EQ(canvas.At(1, 13), 0xffffffffu);
+    UprightCopy outside{.sourceX = 2,
+                        .sourceWidth = 2,
+                        .sourceHeight = 2,
+                        .destinationX = 4,
+                        .destinationY = 12,
+                        .destinationWidth = 2,
+                        .destinationHeight = 2};
+    SoftwareRasterizer::DrawUpright(canvas.target, Quadrants(), outside, BlendMode::Alpha);
+    EXPECT_EQ(canvas.At(4, 12), kBackground);
+}
+
 }  // namespace
 }  // namespace ff
