@@ -71,7 +71,7 @@ Transform* EnemyRig::HangingArm(const std::string& name, Transform* torso, Vec2 
     return Part("hand", arm, kHandOnArm, "", {}, 0)->transform();
 }
 
-EnemyRig::Figure EnemyRig::BuildGoblin(GameObject& root, const Look& look) {
+EnemyRig::Figure EnemyRig::BuildGoblin(GameObject& root, const Look& look, EnemyDynamicHolder* holder) {
     Figure rig;
     rig.holder = &root;
     root.layer = Layer("holder");
@@ -83,7 +83,7 @@ EnemyRig::Figure EnemyRig::BuildGoblin(GameObject& root, const Look& look) {
     feet->SetOffset({0.0f, kFeetSize.y * 0.5f});
     feet->SetDensity(kFeetDensity);
     feet->SetFriction(kFeetFriction);
-    root.AddComponent<EnemyDynamicHolder>()->body = body;
+    (holder ? holder : root.AddComponent<EnemyDynamicHolder>())->body = body;
 
     rig.figure = Part("Figure", root.transform(), {}, "", {}, 0);
     GameObject* figure = rig.figure;
