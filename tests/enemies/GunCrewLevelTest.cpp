@@ -86,7 +86,7 @@ TEST_F(GunCrewLevelTest, IdleUntilTheFirstHitThenABlownGunEndsItsCrewAndTheOther
 }
 
 TEST_F(GunCrewLevelTest, TuningOutOfRangeIsReported) {
-    const char* level = R"({"level": 1, "name": "Bad", "stars": [[0, 12]], "stages": [{"name": "S", "cameraX": 0, "stand": [-24, 0],
+    const char* level = R"({"level": 1, "name": "Bad", "stars": [[-5, 12], [5, 12], [15, 12]], "stages": [{"name": "S", "cameraX": 0, "stand": [-24, 0],
         "ground": [{"kind": "indestructible", "rect": [-40, -4, 90, 4]}],
         "enemies": [{"kind": "Gunner", "position": [6, 0], "tuning": {"hitProbability1": 150}},
                     {"kind": "MortarCrew", "position": [12, 0], "tuning": {"shootFrequency": -1}},
