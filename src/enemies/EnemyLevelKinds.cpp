@@ -10,7 +10,7 @@
 #include "src/enemies/EnemyTemplates.h"
 #include "src/enemies/GretchinArcher.h"
 #include "src/enemies/GretchinSwordsman.h"
-#include "src/enemies/GunCrewTemplates.h"
+#include "src/enemies/InfantryTemplates.h"
 #include "src/enemies/HoleCheckerTrigger.h"
 #include "src/level/LevelObjectKinds.h"
 #include "src/level/PlacementTuning.h"
@@ -107,7 +107,7 @@ const std::vector<KindEntry>& Kinds() {
 void EnemyTemplates::RegisterAll() {
     for (const KindEntry& kind : Kinds()) Templates::Register(kind.name, kind.build);
     Templates::Register(kSword, BuildSword);
-    GunCrewTemplates::RegisterAll();
+    InfantryTemplates::RegisterAll();
 }
 
 void EnemyTemplates::RegisterLevelKinds() {
@@ -119,14 +119,14 @@ void EnemyTemplates::RegisterLevelKinds() {
                  return BuildPlaced(name, placement, parent);
              }});
     }
-    GunCrewTemplates::RegisterLevelKinds();
+    InfantryTemplates::RegisterLevelKinds();
 }
 
 GameObject* EnemyTemplates::BuildPlaced(const std::string& kind, const PlacedObjectDef& placement,
                                         Transform* parent) {
     auto entry =
         std::find_if(Kinds().begin(), Kinds().end(), [&](const KindEntry& k) { return kind == k.name; });
-    if (entry == Kinds().end()) return GunCrewTemplates::BuildPlaced(kind, placement, parent);
+    if (entry == Kinds().end()) return InfantryTemplates::BuildPlaced(kind, placement, parent);
     GameObject* figure = nullptr;
     GameObject* root = Place(kind, entry->build, placement, parent, figure);
     const Tuning tuning(placement);

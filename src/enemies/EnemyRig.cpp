@@ -132,12 +132,16 @@ Collider2D* EnemyRig::WoodBlock(Figure& rig) {
     return box;
 }
 
-Animator* EnemyRig::AddAnimator(Figure& rig, const std::string& kind) {
+Animator* EnemyRig::AddController(GameObject& object, const std::string& kind) {
     static std::map<std::string, std::shared_ptr<const AnimatorController>> loaded;
     auto& controller = loaded[kind];
     if (!controller)
         controller = AnimatorController::LoadFile(std::string(kAnimFolder) + kind + "/controller.json");
-    auto* animator = rig.figure->AddComponent<Animator>(controller);
+    return object.AddComponent<Animator>(controller);
+}
+
+Animator* EnemyRig::AddAnimator(Figure& rig, const std::string& kind) {
+    auto* animator = AddController(*rig.figure, kind);
     animator->sprites["head"] = Art("common/head", kHeadPivot);
     animator->sprites["head_sleeping"] = Art("common/head_sleeping", kHeadPivot);
     return animator;

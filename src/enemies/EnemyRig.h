@@ -62,6 +62,9 @@ Figure BuildGoblin(GameObject& root, const Look& look, EnemyDynamicHolder* holde
 void Attach(Figure& figure, EnemyController& enemy);
 // The log a sleeper leans on, beside the holder.
 Collider2D* WoodBlock(Figure& figure);
+// An animator on the object with the controller of assets/anim/enemies/<kind>/controller.json,
+// loaded once.
+Animator* AddController(GameObject& object, const std::string& kind);
 // The figure's animator with the kind's controller (assets/anim/enemies/<kind>/controller.json,
 // loaded once) and the head pictures its clips swap ("head", "head_sleeping").
 Animator* AddAnimator(Figure& figure, const std::string& kind);

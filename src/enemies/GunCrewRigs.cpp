@@ -2,17 +2,13 @@
 // gun too, the crew's tool in an aiming group that its "Aim" blend turns with the crank, and the
 // gun beside it, drawn facing the player: barrel, carriage halves that break into pieces, loose
 // pieces (levers and crank, or wheels) and the stand, turned by the gun's own animator.
-#include <map>
-#include <memory>
-
-#include "engine/anim/AnimatorController.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "src/enemies/CrewGun.h"
 #include "src/enemies/CrewGunHolder.h"
 #include "src/enemies/EnemyRig.h"
 #include "src/enemies/GretchinCannoneer.h"
-#include "src/enemies/GunCrewTemplates.h"
+#include "src/enemies/InfantryTemplates.h"
 #include "src/enemies/MortarController.h"
 #include "src/world/Explodable.h"
 
@@ -59,14 +55,6 @@ Explodable* CarriageHalf(Transform* gun, const std::string& folder, const PartAr
     explodable->orderInLayer = piece.order;
     explodable->PrepareFragments(kCarriageSeed + static_cast<uint32_t>(piece.order));
     return explodable;
-}
-
-Animator* GunAnimator(GameObject& gun, const std::string& kind) {
-    static std::map<std::string, std::shared_ptr<const AnimatorController>> loaded;
-    auto& controller = loaded[kind];
-    if (!controller)
-        controller = AnimatorController::LoadFile(std::string(EnemyRig::kAnimFolder) + kind + "/controller.json");
-    return gun.AddComponent<Animator>(controller);
 }
 
 struct GunLook {
@@ -144,7 +132,7 @@ Built BuildCrewAndGun(GameObject& root, CrewGunHolder& holder, const GunLook& lo
         part->parent = gun;
         part->cannonHolder = gunObject;
     }
-    gun->cannonAnim = GunAnimator(*gunObject, look.gunAnimation);
+    gun->cannonAnim = EnemyRig::AddController(*gunObject, look.gunAnimation);
     holder.cannon = gun;
     EnemyRig::AddAnimator(rig, look.animation);
     return built;
@@ -162,12 +150,12 @@ void AttachCrew(Built& built, GunCrew& crew) {
     crew.projectilePosition = built.muzzle;
     crew.projectileBreech = built.breech;
     crew.shootFX = built.flash;
-    crew.reach.shortMissOffset = GunCrewTemplates::kShortMissOffset;
-    crew.reach.longMissOffset = GunCrewTemplates::kLongMissOffset;
+    crew.reach.shortMissOffset = InfantryTemplates::kShortMissOffset;
+    crew.reach.longMissOffset = InfantryTemplates::kLongMissOffset;
 }
 }  // namespace
 
-void GunCrewTemplates::BuildCannoneer(GameObject& root) {
+void InfantryTemplates::BuildCannoneer(GameObject& root) {
     const GunLook look{
         "cannoneer", "cannoneer", "fieldgun", "cap", {0.5f, 0.2f}, {0.06f, 0.36f}, "linstock", {-1.3f, 0.0f},
         {"cannon", "barrel", {0.05f, 0.58f}, {0.7f, 0.5f}, {{-1.05f, -0.2f}, {0.35f, -0.2f}, {0.35f, 0.2f}, {-1.05f, 0.2f}},
@@ -198,7 +186,7 @@ void GunCrewTemplates::BuildCannoneer(GameObject& root) {
     cannoneer->idleType = BowIdleType::Sleeping;
 }
 
-void GunCrewTemplates::BuildMortarCrew(GameObject& root) {
+void InfantryTemplates::BuildMortarCrew(GameObject& root) {
     const GunLook look{
         "mortarcrew", "mortarcrew", "mortar", "helmet", {0.5f, 0.15f}, {0.06f, 0.36f}, "rammer", {-1.25f, 0.0f},
         {"cannon", "barrel", {0.1f, 0.62f}, {0.74f, 0.5f}, {{-0.75f, -0.3f}, {0.28f, -0.3f}, {0.28f, 0.3f}, {-0.75f, 0.3f}},

@@ -7,7 +7,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "src/enemies/EnemyRig.h"
 #include "src/enemies/Gunner.h"
-#include "src/enemies/GunCrewTemplates.h"
+#include "src/enemies/InfantryTemplates.h"
 #include "src/world/Explodable.h"
 
 namespace ff {
@@ -39,7 +39,7 @@ Explodable* ShieldHalf(const char* name, Transform* shield, float bottom, const 
 }
 }  // namespace
 
-void GunCrewTemplates::BuildGunner(GameObject& root) {
+void InfantryTemplates::BuildGunner(GameObject& root) {
     EnemyRig::Figure rig =
         EnemyRig::BuildGoblin(root, {"gunner", {0.5f, 0.048f}, "hat", {0.5f, 0.2f}, {0.06f, 0.36f}});
 

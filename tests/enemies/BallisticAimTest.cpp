@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "src/enemies/BallisticAim.h"
-#include "src/enemies/GunCrewTemplates.h"
+#include "src/enemies/InfantryTemplates.h"
 #include "tests/enemies/EnemyTestScene.h"
 
 namespace ff {
@@ -18,7 +18,7 @@ protected:
     // Fires the musket ball from launch with the velocity and returns its height where it crosses
     // target.x (NaN when it never gets there).
     static float HeightAtTargetX(Vec2 launch, Vec2 velocity, float targetX) {
-        GameObject* ball = Templates::Create(GunCrewTemplates::kMusketBall);
+        GameObject* ball = Templates::Create(InfantryTemplates::kMusketBall);
         ball->transform()->SetPosition(launch);
         ball->SetActive(true);
         auto* body = ball->GetComponent<Rigidbody2D>();
@@ -53,7 +53,7 @@ TEST_F(BallisticAimTest, TheLaunchSpeedLandsTheBallOnItsTarget) {
         {10, 0, 30, -1}, {25, 0, 30, -1}, {40, -3, 20, -1}, {20, 4, 45, -1},
         {30, -8, 10, -1}, {15, 2, 60, -1}, {25, 0, 35, 1},
     };
-    const float gravityScale = Templates::Acquire(GunCrewTemplates::kMusketBall)
+    const float gravityScale = Templates::Acquire(InfantryTemplates::kMusketBall)
                                    ->GetComponent<Rigidbody2D>()
                                    ->gravityScale();
     for (const Case& c : cases) {

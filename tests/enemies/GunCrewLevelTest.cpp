@@ -1,5 +1,5 @@
-// End to end in a test level: the gunner, the cannoneer and the mortar crew idle until the
-// player's first hit; a blast on the field gun's carriage blows the gun apart and that ends its
+// End to end in a test level: the gunner, the cannoneer, the mortar crew and the ogre idle until
+// the player's first hit; a blast on the field gun's carriage blows the gun apart and that ends its
 // crew; the other two then hurt the player. The level reader refuses tuning out of range.
 #include <map>
 
@@ -7,6 +7,7 @@
 #include "src/enemies/GretchinCannoneer.h"
 #include "src/enemies/Gunner.h"
 #include "src/enemies/MortarController.h"
+#include "src/enemies/OgreGretchin.h"
 #include "src/frame/PooledObjectType.h"
 #include "src/level/LevelBuilder.h"
 #include "src/level/LevelFileReader.h"
@@ -27,13 +28,13 @@ protected:
         MakeLevelCamera({0, 4}, 18.0f);
         player = MakePlayer({-24, 0});
         player.player->Health().SetHealthPoints(1000);
-        LevelIssues issues("Level_GunCrews.json");
+        LevelIssues issues("Level_Infantry.json");
         std::optional<LevelDef> level =
-            LevelFileReader::ReadFile("tests/enemies/fixtures/Level_GunCrews.json", issues);
+            LevelFileReader::ReadFile("tests/enemies/fixtures/Level_Infantry.json", issues);
         ASSERT_TRUE(level.has_value());
         ASSERT_TRUE(issues.empty()) << issues.All().front().Describe();
-        Templates::Register("Level_GunCrews", [def = *level](GameObject& root) { LevelBuilder::Build(def, root); });
-        GameObject* root = Templates::Create("Level_GunCrews");
+        Templates::Register("Level_Infantry", [def = *level](GameObject& root) { LevelBuilder::Build(def, root); });
+        GameObject* root = Templates::Create("Level_Infantry");
         auto* progression = root->GetComponent<LevelProgression>();
         ASSERT_NE(progression, nullptr);
         for (EnemyController* enemy : progression->GetCurrentStageEnemies()) {
@@ -42,21 +43,24 @@ protected:
             if (auto* found = dynamic_cast<Gunner*>(enemy)) gunner = found;
             if (auto* found = dynamic_cast<GretchinCannoneer*>(enemy)) cannoneer = found;
             if (auto* found = dynamic_cast<MortarController*>(enemy)) mortar = found;
+            if (auto* found = dynamic_cast<OgreGretchin*>(enemy)) ogre = found;
         }
-        ASSERT_EQ(deaths.size(), 3u);
-        ASSERT_TRUE(gunner && cannoneer && mortar);
+        ASSERT_EQ(deaths.size(), 4u);
+        ASSERT_TRUE(gunner && cannoneer && mortar && ogre);
     }
     TestPlayer player;
     Gunner* gunner = nullptr;
     GretchinCannoneer* cannoneer = nullptr;
     MortarController* mortar = nullptr;
+    OgreGretchin* ogre = nullptr;
     std::map<const EnemyController*, int> deaths;
     std::vector<Subscription> counters;
 };
 
 TEST_F(GunCrewLevelTest, IdleUntilTheFirstHitThenABlownGunEndsItsCrewAndTheOthersHurtThePlayer) {
     Run(4.0);
-    EXPECT_FALSE(gunner->alertedNow() || cannoneer->alertedNow() || mortar->alertedNow());
+    EXPECT_FALSE(gunner->alertedNow() || cannoneer->alertedNow() || mortar->alertedNow() || ogre->alertedNow());
+    EXPECT_EQ(ogre->state(), OgreState::idleSleeping);
     EXPECT_EQ(cannoneer->state(), GunCrewState::idleLooking);
     EXPECT_EQ(mortar->state(), GunCrewState::idleSleeping);
     EXPECT_EQ(player.player->Health().HealthPoints(), 1000);
@@ -73,6 +77,7 @@ TEST_F(GunCrewLevelTest, IdleUntilTheFirstHitThenABlownGunEndsItsCrewAndTheOther
     EXPECT_TRUE(cannoneer->isDead) << "a standing crew dies with its gun";
     EXPECT_TRUE(gunner->alertedNow());
     EXPECT_TRUE(mortar->alertedNow());
+    EXPECT_TRUE(ogre->alertedNow());
 
     bool hurt = false;
     for (int frame = 0; frame < 60 * 25 && !hurt; ++frame) {
@@ -83,6 +88,7 @@ TEST_F(GunCrewLevelTest, IdleUntilTheFirstHitThenABlownGunEndsItsCrewAndTheOther
     EXPECT_EQ(deaths[cannoneer], 1);
     EXPECT_EQ(deaths[gunner], 0);
     EXPECT_EQ(deaths[mortar], 0);
+    EXPECT_EQ(deaths[ogre], 0);
 }
 
 TEST_F(GunCrewLevelTest, TuningOutOfRangeIsReported) {

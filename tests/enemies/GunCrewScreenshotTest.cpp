@@ -1,4 +1,4 @@
-// Pictures of the gun-armed infantry standing in their test level, idle and attacking, rendered
+// Pictures of the ogre and the gun-armed infantry standing in their test level, idle and attacking, rendered
 // headless and written beside the test executable (screenshots/enemy_<kind>_idle.png,
 // enemy_<kind>_attacking.png), with a check that each figure and its gun were drawn where they
 // stand.
@@ -8,6 +8,7 @@
 #include "src/enemies/GretchinCannoneer.h"
 #include "src/enemies/Gunner.h"
 #include "src/enemies/MortarController.h"
+#include "src/enemies/OgreGretchin.h"
 #include "src/level/LevelBuilder.h"
 #include "src/level/LevelFileReader.h"
 #include "src/level/LevelProgression.h"
@@ -42,15 +43,15 @@ protected:
         camera->orthographicSize = kCloseUp;
         player = MakePlayer({-24, 0});
         player.player->Health().SetHealthPoints(1000);
-        LevelIssues issues("Level_GunCrews.json");
+        LevelIssues issues("Level_Infantry.json");
         std::optional<LevelDef> level =
-            LevelFileReader::ReadFile("tests/enemies/fixtures/Level_GunCrews.json", issues);
+            LevelFileReader::ReadFile("tests/enemies/fixtures/Level_Infantry.json", issues);
         ASSERT_TRUE(level.has_value());
-        Templates::Register("Level_GunCrews", [def = *level](GameObject& root) { LevelBuilder::Build(def, root); });
-        GameObject* root = Templates::Create("Level_GunCrews");
+        Templates::Register("Level_Infantry", [def = *level](GameObject& root) { LevelBuilder::Build(def, root); });
+        GameObject* root = Templates::Create("Level_Infantry");
         for (EnemyController* enemy : root->GetComponent<LevelProgression>()->GetCurrentStageEnemies())
             enemies.push_back(enemy);
-        ASSERT_EQ(enemies.size(), 3u);
+        ASSERT_EQ(enemies.size(), 4u);
     }
 
     template <class Kind>
@@ -94,11 +95,13 @@ TEST_F(GunCrewScreenshotTest, EachKindIdleAndAttacking) {
     auto* gunner = Find<Gunner>();
     auto* cannoneer = Find<GretchinCannoneer>();
     auto* mortar = Find<MortarController>();
-    ASSERT_TRUE(gunner && cannoneer && mortar);
+    auto* ogre = Find<OgreGretchin>();
+    ASSERT_TRUE(gunner && cannoneer && mortar && ogre);
     Run(1.0);
     Shot(*gunner, "enemy_gunner_idle.png");
     Shot(*cannoneer, "enemy_cannoneer_idle.png");
     Shot(*mortar, "enemy_mortarcrew_idle.png");
+    Shot(*ogre, "enemy_ogre_idle.png");
 
     player.player->attackedCastleEvent.Raise();
     ASSERT_TRUE(RunUntil([&] { return gunner->state() == GunnerState::aim; }, 6.0f));
@@ -108,6 +111,9 @@ TEST_F(GunCrewScreenshotTest, EachKindIdleAndAttacking) {
     Shot(*cannoneer, "enemy_cannoneer_attacking.png");
     ASSERT_TRUE(RunUntil([&] { return mortar->state() == GunCrewState::shoot; }, 15.0f));
     Shot(*mortar, "enemy_mortarcrew_attacking.png");
+    ogre->AttackPlayer();
+    Run(0.45);  // the sword held high before the blow
+    Shot(*ogre, "enemy_ogre_attacking.png");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 // between shots and never fires once its crew is dead.
 #include "src/enemies/CrewGun.h"
 #include "src/enemies/GretchinCannoneer.h"
-#include "src/enemies/GunCrewTemplates.h"
+#include "src/enemies/InfantryTemplates.h"
 #include "src/enemies/MortarController.h"
 #include "src/projectiles/EnemyCannonBallController.h"
 #include "src/world/Explodable.h"
@@ -46,7 +46,7 @@ TEST_F(GunCrewTest, EachCrewSleepsUntilTheFirstHitThenItsBallsReachThePlayer) {
         const char* kind;
         float seconds;  // to its first hit on the player
     };
-    for (const Case& c : {Case{GunCrewTemplates::kCannoneer, 15.0f}, Case{GunCrewTemplates::kMortarCrew, 20.0f}}) {
+    for (const Case& c : {Case{InfantryTemplates::kCannoneer, 15.0f}, Case{InfantryTemplates::kMortarCrew, 20.0f}}) {
         SCOPED_TRACE(c.kind);
         player.player->Health().SetHealthPoints(1000);
         GunCrew* crew = Place<GunCrew>(c.kind, {{"minMissShots", 0}, {"maxMissShots", 0}});
@@ -64,7 +64,7 @@ TEST_F(GunCrewTest, EachCrewSleepsUntilTheFirstHitThenItsBallsReachThePlayer) {
 }
 
 TEST_F(GunCrewTest, AMissShotFliesShortOrLongOfThePlayer) {
-    auto* cannoneer = Place<GretchinCannoneer>(GunCrewTemplates::kCannoneer, {{"minMissShots", 1}, {"maxMissShots", 1}});
+    auto* cannoneer = Place<GretchinCannoneer>(InfantryTemplates::kCannoneer, {{"minMissShots", 1}, {"maxMissShots", 1}});
     Run(0.6);
     player.player->attackedCastleEvent.Raise();
     ASSERT_TRUE(RunUntil([&] { return cannoneer->shotsFired() == 1; }, 15.0f));
@@ -75,7 +75,7 @@ TEST_F(GunCrewTest, AMissShotFliesShortOrLongOfThePlayer) {
 TEST_F(GunCrewTest, AGunBlownApartKillsAStandingCrewButNotOneLosingItsFooting) {
     for (bool stumbling : {false, true}) {
         SCOPED_TRACE(stumbling ? "losing its footing" : "standing");
-        auto* cannoneer = Place<GretchinCannoneer>(GunCrewTemplates::kCannoneer, {{"idleType", 5}});
+        auto* cannoneer = Place<GretchinCannoneer>(InfantryTemplates::kCannoneer, {{"idleType", 5}});
         Run(0.6);
         if (stumbling) cannoneer->LooseFooting();
         CrewGun* gun = cannoneer->gun.Get();
@@ -93,7 +93,7 @@ TEST_F(GunCrewTest, AGunBlownApartKillsAStandingCrewButNotOneLosingItsFooting) {
 }
 
 TEST_F(GunCrewTest, ADeadCrewsGunBreaksOnTheNextFrame) {
-    auto* crew = Place<MortarController>(GunCrewTemplates::kMortarCrew);
+    auto* crew = Place<MortarController>(InfantryTemplates::kMortarCrew);
     Run(0.2);
     crew->DamageEnemy({0, 1}, {}, false, false, DamageKind::Grenade);
     EXPECT_TRUE(crew->isDead) << "every kind of hit kills a crew";
@@ -111,7 +111,7 @@ TEST_F(GunCrewTest, HardBlowsSpendTheImpulseBudgetAndGrenadesNever) {
     const Case cases[] = {{"Parent", 10, 9, true}, {"Parent", 2, 9, false}, {CrewGun::kGrenadeName, 10, 9, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.name << " of " << c.mass << " kg at " << c.speed);
-        auto* cannoneer = Place<GretchinCannoneer>(GunCrewTemplates::kCannoneer, {{"idleType", 5}});
+        auto* cannoneer = Place<GretchinCannoneer>(InfantryTemplates::kCannoneer, {{"idleType", 5}});
         Run(0.3);
         CrewGun* gun = cannoneer->gun.Get();
         const Vec2 above = gun->gunCollider->bounds().Center() + Vec2{0, 1.2f};
@@ -130,7 +130,7 @@ TEST_F(GunCrewTest, HardBlowsSpendTheImpulseBudgetAndGrenadesNever) {
 }
 
 TEST_F(GunCrewTest, TheMortarWindsItsBarrelDownBetweenShotsButNotBeforeTheFirst) {
-    auto* crew = Place<MortarController>(GunCrewTemplates::kMortarCrew, {{"idleType", 5}});
+    auto* crew = Place<MortarController>(InfantryTemplates::kMortarCrew, {{"idleType", 5}});
     Run(0.6);
     bool resetBeforeFirst = false;
     player.player->attackedCastleEvent.Raise();
@@ -147,7 +147,7 @@ TEST_F(GunCrewTest, TheMortarWindsItsBarrelDownBetweenShotsButNotBeforeTheFirst)
 }
 
 TEST_F(GunCrewTest, AMortarCrewKilledWhileTheFireDelayRunsNeverFires) {
-    auto* crew = Place<MortarController>(GunCrewTemplates::kMortarCrew, {{"idleType", 5}});
+    auto* crew = Place<MortarController>(InfantryTemplates::kMortarCrew, {{"idleType", 5}});
     Run(0.6);
     player.player->attackedCastleEvent.Raise();
     ASSERT_TRUE(RunUntil([&] { return crew->state() == GunCrewState::shoot; }, 15.0f));

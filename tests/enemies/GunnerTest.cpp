@@ -3,7 +3,7 @@
 // miss chance of 0 keeps them short or long. Its wooden shield takes the first hit whole and the
 // next one kills; an electric hit kills through the shield.
 #include "src/enemies/Gunner.h"
-#include "src/enemies/GunCrewTemplates.h"
+#include "src/enemies/InfantryTemplates.h"
 #include "src/projectiles/EnemyCannonBallController.h"
 #include "tests/enemies/EnemyTestScene.h"
 
@@ -21,7 +21,7 @@ protected:
         player.player->Health().SetHealthPoints(1000);
     }
     Gunner* Place(std::map<std::string, float> tuning) {
-        auto* gunner = PlaceEnemy<Gunner>(GunCrewTemplates::kGunner, {0, 0}, std::move(tuning));
+        auto* gunner = PlaceEnemy<Gunner>(InfantryTemplates::kGunner, {0, 0}, std::move(tuning));
         EXPECT_NE(gunner, nullptr);
         return gunner;
     }

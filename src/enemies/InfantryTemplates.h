@@ -1,7 +1,7 @@
 #pragma once
-// The gun-armed infantry's templates under the keys the level files use: the musket gunner, the
-// cannoneer with its field gun and the mortar crew with its mortar. Each kind's tuning here makes
-// it reach and hurt the player; level files override it per placement.
+// The templates of the ogre and the gun-armed infantry under the keys the level files use: the
+// musket gunner, the cannoneer with its field gun and the mortar crew with its mortar. Each kind's
+// tuning here makes it reach and hurt the player; level files override it per placement.
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -10,10 +10,14 @@ namespace ff {
 
 struct PlacedObjectDef;
 
-namespace GunCrewTemplates {
+namespace InfantryTemplates {
 constexpr const char* kGunner = "Gunner";
 constexpr const char* kCannoneer = "Cannoneer";
 constexpr const char* kMortarCrew = "MortarCrew";
+constexpr const char* kOgre = "Ogre";
+// The ogre's thrown axe and the sword it lets fall when it takes up the axe.
+constexpr const char* kOgreAxe = "OgreAxe";
+constexpr const char* kOgreSword = "OgreSword";
 // The ball every gun crew fires unless a kind says otherwise.
 constexpr const char* kMusketBall = "EnemyCannonBall_1";
 constexpr const char* kFieldGunBall = "EnemyCannonBall_2";
@@ -34,9 +38,12 @@ void RegisterLevelKinds();
 void BuildGunner(GameObject& root);
 void BuildCannoneer(GameObject& root);
 void BuildMortarCrew(GameObject& root);
+void BuildOgre(GameObject& root);
+void BuildOgreAxe(GameObject& root);
+void BuildOgreSword(GameObject& root);
 
 // A level placement of one of these kinds under parent; null for another kind.
 GameObject* BuildPlaced(const std::string& kind, const PlacedObjectDef& placement, Transform* parent);
-}  // namespace GunCrewTemplates
+}  // namespace InfantryTemplates
 
 }  // namespace ff

@@ -1,4 +1,4 @@
-// The gun crews as level object kinds, with the tuning keys each reads and their ranges. Hit
+// The ogre and the gun crews as level object kinds, with the tuning keys each reads and their ranges. Hit
 // chances are given per shot as hitProbability1 to hitProbability3 (percent); the third serves
 // every later shot.
 #include <algorithm>
@@ -8,8 +8,9 @@
 #include "src/enemies/EnemyCommonTuning.h"
 #include "src/enemies/GretchinCannoneer.h"
 #include "src/enemies/Gunner.h"
-#include "src/enemies/GunCrewTemplates.h"
+#include "src/enemies/InfantryTemplates.h"
 #include "src/enemies/MortarController.h"
+#include "src/enemies/OgreGretchin.h"
 
 namespace ff {
 
@@ -38,6 +39,10 @@ const std::vector<TuningKey> kCrewKeys = {{"idleType", LastOf(BowIdleType::Stand
 const std::vector<TuningKey> kCannoneerKeys = {
     {"waitAfterShot", kWait}, {"startWithCannonDown", kFlag}, {"isEnemyMoving", kFlag}};
 const std::vector<TuningKey> kMortarKeys = {{"shootFrequency", kWait}};
+const std::vector<TuningKey> kOgreKeys = {{"minMissShots", kShotCount}, {"maxMissShots", kShotCount},
+                                          {"minMissForce", kImpulse},   {"maxMissForce", kImpulse},
+                                          {"minForce", kImpulse},       {"maxForce", kImpulse},
+                                          {"speed", {0.0f, 50.0f}}};  // units/s
 
 void TuneBallistic(const PlacementTuning& tuning, BallisticTuning& aim) {
     tuning.Read("maxShootingForce", aim.maxSpeed);
@@ -85,6 +90,19 @@ void TuneMortarCrew(const PlacementTuning& tuning, GameObject& figure) {
     tuning.Read("shootFrequency", crew->shootFrequency);
 }
 
+void TuneOgre(const PlacementTuning& tuning, GameObject& figure) {
+    auto* ogre = figure.GetComponent<OgreGretchin>();
+    if (!ogre) return;
+    TuneCommon(tuning, *ogre);
+    tuning.Read("minMissShots", ogre->minMissShots);
+    tuning.Read("maxMissShots", ogre->maxMissShots);
+    tuning.Read("minMissForce", ogre->minMissForce);
+    tuning.Read("maxMissForce", ogre->maxMissForce);
+    tuning.Read("minForce", ogre->minForce);
+    tuning.Read("maxForce", ogre->maxForce);
+    tuning.Read("speed", ogre->speed);
+}
+
 struct KindEntry {
     const char* name;
     std::vector<TuningKey> keys;
@@ -94,22 +112,25 @@ struct KindEntry {
 
 const std::vector<KindEntry>& Kinds() {
     static const std::vector<KindEntry> kinds = {
-        {GunCrewTemplates::kGunner, Keys({&CommonKeys(), &ProtectionKeys(), &kBallisticKeys, &kGunnerKeys}),
-         GunCrewTemplates::BuildGunner, TuneGunner},
-        {GunCrewTemplates::kCannoneer, Keys({&CommonKeys(), &kCrewKeys, &kCannoneerKeys}),
-         GunCrewTemplates::BuildCannoneer, TuneCannoneer},
-        {GunCrewTemplates::kMortarCrew, Keys({&CommonKeys(), &kCrewKeys, &kMortarKeys}),
-         GunCrewTemplates::BuildMortarCrew, TuneMortarCrew},
+        {InfantryTemplates::kGunner, Keys({&CommonKeys(), &ProtectionKeys(), &kBallisticKeys, &kGunnerKeys}),
+         InfantryTemplates::BuildGunner, TuneGunner},
+        {InfantryTemplates::kCannoneer, Keys({&CommonKeys(), &kCrewKeys, &kCannoneerKeys}),
+         InfantryTemplates::BuildCannoneer, TuneCannoneer},
+        {InfantryTemplates::kMortarCrew, Keys({&CommonKeys(), &kCrewKeys, &kMortarKeys}),
+         InfantryTemplates::BuildMortarCrew, TuneMortarCrew},
+        {InfantryTemplates::kOgre, Keys({&CommonKeys(), &kOgreKeys}), InfantryTemplates::BuildOgre, TuneOgre},
     };
     return kinds;
 }
 }  // namespace
 
-void GunCrewTemplates::RegisterAll() {
+void InfantryTemplates::RegisterAll() {
     for (const KindEntry& kind : Kinds()) Templates::Register(kind.name, kind.build);
+    Templates::Register(kOgreAxe, BuildOgreAxe);
+    Templates::Register(kOgreSword, BuildOgreSword);
 }
 
-void GunCrewTemplates::RegisterLevelKinds() {
+void InfantryTemplates::RegisterLevelKinds() {
     for (const KindEntry& kind : Kinds()) {
         std::string name = kind.name;
         LevelObjectKinds::Register(
@@ -120,7 +141,7 @@ void GunCrewTemplates::RegisterLevelKinds() {
     }
 }
 
-GameObject* GunCrewTemplates::BuildPlaced(const std::string& kind, const PlacedObjectDef& placement,
+GameObject* InfantryTemplates::BuildPlaced(const std::string& kind, const PlacedObjectDef& placement,
                                           Transform* parent) {
     auto entry =
         std::find_if(Kinds().begin(), Kinds().end(), [&](const KindEntry& k) { return kind == k.name; });
