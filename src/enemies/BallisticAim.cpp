@@ -41,7 +41,8 @@ float BallisticAim::ShotSpeed(Vec2 launch, Vec2 direction, float gravityScale, c
                               int& shotNumber) {
     Vec2 aimPoint;
     const bool seen = EnemyLinks::PlayerTarget(aimPoint);
-    const float speed = LaunchSpeed(launch, direction, seen ? &aimPoint : nullptr, gravityScale, tuning.maxSpeed);
+    const float speed =
+        LaunchSpeed(launch, direction, seen ? &aimPoint : nullptr, gravityScale, tuning.maxSpeed);
     const bool hit = RollHit(tuning.hitProbabilities, shotNumber);
     return speed + SpeedOffset(hit, tuning);
 }

@@ -36,7 +36,8 @@ bool RollHit(const std::vector<int>& hitProbabilities, int& shotNumber);
 float SpeedOffset(bool hit, const BallisticTuning& tuning);
 // LaunchSpeed toward the active player's aim point, then RollHit and SpeedOffset (the offset
 // comes after the ceiling, so a long miss may leave faster than maxSpeed).
-float ShotSpeed(Vec2 launch, Vec2 direction, float gravityScale, const BallisticTuning& tuning, int& shotNumber);
+float ShotSpeed(Vec2 launch, Vec2 direction, float gravityScale, const BallisticTuning& tuning,
+                int& shotNumber);
 }  // namespace BallisticAim
 
 }  // namespace ff

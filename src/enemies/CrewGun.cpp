@@ -52,7 +52,8 @@ Rigidbody2D* CrewGun::HolderBody() const {
 
 void CrewGun::Update() {
     if (destroyed || separated) return;
-    if (Rigidbody2D* body = HolderBody(); body && std::fabs(body->velocity().y) > kHolderDropSpeed) DropBarrel();
+    if (Rigidbody2D* body = HolderBody(); body && std::fabs(body->velocity().y) > kHolderDropSpeed)
+        DropBarrel();
     if (!baseForward || !baseAft || !crew || crew->isDead) DestroyCannon();
 }
 
@@ -162,7 +163,8 @@ void CrewGunPart::DissolveParts() {
     if (dissolved) return;
     dissolved = true;
     if (GetComponent<SpriteRenderer>()) {
-        Explodable::DissolveParticleWithShader(gameObject(), kDissolveMinDelay, kDissolveMaxDelay, kDissolveDuration);
+        Explodable::DissolveParticleWithShader(gameObject(), kDissolveMinDelay, kDissolveMaxDelay,
+                                               kDissolveDuration);
         return;
     }
     for (Collider2D* collider : GetComponents<Collider2D>()) collider->SetEnabled(true);

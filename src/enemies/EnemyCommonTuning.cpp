@@ -6,9 +6,8 @@
 namespace ff {
 
 const std::vector<TuningKey>& EnemyCommonTuning::CommonKeys() {
-    static const std::vector<TuningKey> keys = {{"playerDamageMain", kDamage},
-                                                {"playerDamageSecondary", kDamage},
-                                                {"isEnclosed", kFlag}};
+    static const std::vector<TuningKey> keys = {
+        {"playerDamageMain", kDamage}, {"playerDamageSecondary", kDamage}, {"isEnclosed", kFlag}};
     return keys;
 }
 
@@ -31,7 +30,8 @@ void EnemyCommonTuning::TuneCommon(const PlacementTuning& tuning, EnemyControlle
 }
 
 GameObject* EnemyCommonTuning::Place(const std::string& kind, void (*build)(GameObject&),
-                                     const PlacedObjectDef& placement, Transform* parent, GameObject*& figure) {
+                                     const PlacedObjectDef& placement, Transform* parent,
+                                     GameObject*& figure) {
     GameObject* root = GameObject::Create(kind, parent);
     build(*root);
     root->transform()->SetPosition(placement.position);

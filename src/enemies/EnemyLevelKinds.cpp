@@ -10,8 +10,8 @@
 #include "src/enemies/EnemyTemplates.h"
 #include "src/enemies/GretchinArcher.h"
 #include "src/enemies/GretchinSwordsman.h"
-#include "src/enemies/InfantryTemplates.h"
 #include "src/enemies/HoleCheckerTrigger.h"
+#include "src/enemies/InfantryTemplates.h"
 #include "src/level/LevelObjectKinds.h"
 #include "src/level/PlacementTuning.h"
 
@@ -95,8 +95,10 @@ struct KindEntry {
 
 const std::vector<KindEntry>& Kinds() {
     static const std::vector<KindEntry> kinds = {
-        {EnemyTemplates::kSwordsman, Keys({&CommonKeys(), &ProtectionKeys(), &kSwordsmanKeys}), EnemyTemplates::BuildSwordsman},
-        {EnemyTemplates::kArcher, Keys({&CommonKeys(), &ProtectionKeys(), &kBowKeys}), EnemyTemplates::BuildArcher},
+        {EnemyTemplates::kSwordsman, Keys({&CommonKeys(), &ProtectionKeys(), &kSwordsmanKeys}),
+         EnemyTemplates::BuildSwordsman},
+        {EnemyTemplates::kArcher, Keys({&CommonKeys(), &ProtectionKeys(), &kBowKeys}),
+         EnemyTemplates::BuildArcher},
         {EnemyTemplates::kCrossbowman, Keys({&CommonKeys(), &ProtectionKeys(), &kBowKeys, &kCrossbowKeys}),
          EnemyTemplates::BuildCrossbowman},
     };

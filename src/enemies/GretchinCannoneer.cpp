@@ -58,7 +58,8 @@ void GretchinCannoneer::ShotReset() {
 
 void GretchinCannoneer::OnFixedStep() {
     if (isEnemyMoving)
-        shootStrength = std::max(kMovingMinForce, baseForce - kMovingForcePerUnit * (startX - transform()->position().x));
+        shootStrength =
+            std::max(kMovingMinForce, baseForce - kMovingForcePerUnit * (startX - transform()->position().x));
     if (!cannonBody) return;
     const Vec2 barrel = cannonBody->position();
     const Vec2 own = transform()->position();

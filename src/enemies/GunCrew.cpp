@@ -65,7 +65,8 @@ void GunCrew::Start() {
     if (idleType == BowIdleType::Sleeping) {
         animState = GunCrewState::idleSleeping;
     } else {
-        animState = static_cast<GunCrewState>(static_cast<int>(GunCrewState::startingIdle) + static_cast<int>(idleType));
+        animState = static_cast<GunCrewState>(static_cast<int>(GunCrewState::startingIdle) +
+                                              static_cast<int>(idleType));
         if (woodBlock) woodBlock->gameObject()->SetActive(false);
         Hide(sleepEffect);
     }
@@ -85,15 +86,16 @@ void GunCrew::Update() {
     }
     if (animState == GunCrewState::aim && !targetPicked) {
         currentShotMisses = shotIndex <= missShotCount;
-        target = AimPick::Next(shotIndex, missShotCount, minMissAngle, maxMissAngle, minAimAngle, maxAimAngle);
+        target =
+            AimPick::Next(shotIndex, missShotCount, minMissAngle, maxMissAngle, minAimAngle, maxAimAngle);
         targetPicked = true;
         OnAimPicked();
     }
     if (!isDead && !victory && EnemyLinks::ActivePlayerIsDead()) {
         ShotReset();
         Hide(sleepEffect);
-        animState = static_cast<GunCrewState>(
-            Random::Range(static_cast<int>(GunCrewState::victory1), static_cast<int>(GunCrewState::victory3) + 1));
+        animState = static_cast<GunCrewState>(Random::Range(static_cast<int>(GunCrewState::victory1),
+                                                            static_cast<int>(GunCrewState::victory3) + 1));
         victory = true;
         StopRotationSound();
     }
@@ -175,8 +177,8 @@ void GunCrew::FireBall() {
         if (impulse <= 0.0f) {
             Vec2 aimPoint;
             const bool seen = EnemyLinks::PlayerTarget(aimPoint);
-            float speed = BallisticAim::LaunchSpeed(muzzle, direction, seen ? &aimPoint : nullptr, body->gravityScale(),
-                                                    reach.maxSpeed);
+            float speed = BallisticAim::LaunchSpeed(muzzle, direction, seen ? &aimPoint : nullptr,
+                                                    body->gravityScale(), reach.maxSpeed);
             if (currentShotMisses) speed += BallisticAim::SpeedOffset(false, reach);
             impulse = std::max(0.0f, speed) * body->mass();
         }
@@ -234,7 +236,8 @@ void GunCrew::SwitchIdleAnim() {
     const int last = static_cast<int>(GunCrewState::idleStanding);
     const int now = static_cast<int>(animState);
     if (now >= first && now <= last)
-        animState = static_cast<GunCrewState>(Random::Range(static_cast<int>(GunCrewState::idleLooking), last + 1));
+        animState =
+            static_cast<GunCrewState>(Random::Range(static_cast<int>(GunCrewState::idleLooking), last + 1));
 }
 
 bool GunCrew::HasLostBalance() const {
@@ -270,7 +273,8 @@ void GunCrew::LooseFooting() {
 
 void GunCrew::Jump() {
     const int jumping = LayerMask::NameToLayer(kJumpLayer);
-    for (BodyPart* part : gameObject()->GetComponentsInChildren<BodyPart>(true)) part->gameObject()->layer = jumping;
+    for (BodyPart* part : gameObject()->GetComponentsInChildren<BodyPart>(true))
+        part->gameObject()->layer = jumping;
     animState = GunCrewState::jump;
     if (holder) holder->isJumping = true;
 }
@@ -301,7 +305,8 @@ void GunCrew::Sleeping() {
     DelayedActions::InvokeAfter(
         this, Random::Range(BowTroop::kSleepSoundMin, BowTroop::kSleepSoundMax),
         [self] {
-            if (self && self->animState == GunCrewState::idleSleeping) EnemyLinks::Play(AudioEventType::Enemy_Sleeps);
+            if (self && self->animState == GunCrewState::idleSleeping)
+                EnemyLinks::Play(AudioEventType::Enemy_Sleeps);
         },
         false);
 }

@@ -34,7 +34,8 @@ struct PartArt {
 
 // A piece of the gun, with its collider (held off for the loose pieces until they fall away).
 GameObject* GunPiece(Transform* parent, const std::string& folder, const PartArt& piece, bool solid) {
-    GameObject* object = Part(piece.name, parent, piece.position, folder + "/" + piece.art, piece.pivot, piece.order);
+    GameObject* object =
+        Part(piece.name, parent, piece.position, folder + "/" + piece.art, piece.pivot, piece.order);
     object->layer = 0;
     if (!piece.outline.empty()) {
         auto* collider = object->AddComponent<PolygonCollider2D>();
@@ -86,8 +87,8 @@ struct Built {
 
 Built BuildCrewAndGun(GameObject& root, CrewGunHolder& holder, const GunLook& look) {
     Built built;
-    built.rig = EnemyRig::BuildGoblin(root, {look.folder, {0.5f, 0.048f}, look.hat, look.hatPivot, look.hatPosition},
-                                      &holder);
+    built.rig = EnemyRig::BuildGoblin(
+        root, {look.folder, {0.5f, 0.048f}, look.hat, look.hatPivot, look.hatPosition}, &holder);
     EnemyRig::Figure& rig = built.rig;
     Transform* aim = Part("aim", rig.torso, {0.03f, 0.42f}, "", {}, 0, -35.0f)->transform();
     Part("armBack", aim, {}, "common/arm_straight", kStraightArmPivot, 140, 8.0f);
@@ -124,8 +125,8 @@ Built BuildCrewAndGun(GameObject& root, CrewGunHolder& holder, const GunLook& lo
     built.barrel = barrel->transform();
     built.muzzle = Part("projectilePosition", barrel->transform(), look.muzzle, "", {}, 0)->transform();
     built.breech = Part("projectileBreech", barrel->transform(), look.breech, "", {}, 0)->transform();
-    built.flash = Part("flash", barrel->transform(), look.muzzle, "gunner/muzzle_flash", {0.05f, 0.5f}, kGunOrder + 20,
-                       180.0f);
+    built.flash = Part("flash", barrel->transform(), look.muzzle, "gunner/muzzle_flash", {0.05f, 0.5f},
+                       kGunOrder + 20, 180.0f);
     built.flash->SetActive(false);
     for (GameObject* piece : {gun->baseForward->gameObject(), gun->baseAft->gameObject(), barrel}) {
         auto* part = piece->AddComponent<CrewGunPart>();
@@ -157,21 +158,55 @@ void AttachCrew(Built& built, GunCrew& crew) {
 
 void InfantryTemplates::BuildCannoneer(GameObject& root) {
     const GunLook look{
-        "cannoneer", "cannoneer", "fieldgun", "cap", {0.5f, 0.2f}, {0.06f, 0.36f}, "linstock", {-1.3f, 0.0f},
-        {"cannon", "barrel", {0.05f, 0.58f}, {0.7f, 0.5f}, {{-1.05f, -0.2f}, {0.35f, -0.2f}, {0.35f, 0.2f}, {-1.05f, 0.2f}},
+        "cannoneer",
+        "cannoneer",
+        "fieldgun",
+        "cap",
+        {0.5f, 0.2f},
+        {0.06f, 0.36f},
+        "linstock",
+        {-1.3f, 0.0f},
+        {"cannon",
+         "barrel",
+         {0.05f, 0.58f},
+         {0.7f, 0.5f},
+         {{-1.05f, -0.2f}, {0.35f, -0.2f}, {0.35f, 0.2f}, {-1.05f, 0.2f}},
          kGunOrder + 10},
         {-1.08f, 0.0f},
         {0.2f, 0.0f},
-        {"baseForward", "carriage_front", {-0.15f, 0.0f}, {0.43f, 0.06f},
-         {{-0.3f, 0.0f}, {0.3f, 0.0f}, {0.47f, 0.33f}, {0.47f, 0.52f}, {0.0f, 0.65f}, {-0.3f, 0.45f}}, kGunOrder + 5},
-        {"baseAft", "carriage_back", {0.62f, 0.0f}, {0.9f, 0.05f},
-         {{-0.16f, 0.0f}, {0.03f, 0.0f}, {0.06f, 0.07f}, {-0.47f, 0.41f}, {-0.76f, 0.47f}, {-0.76f, 0.28f}}, kGunOrder},
-        {{"lever1", "lever", {-0.42f, 0.4f}, {0.5f, 0.05f}, {{-0.06f, 0.0f}, {0.06f, 0.0f}, {0.06f, 0.6f}, {-0.06f, 0.6f}},
-          kGunOrder + 2, true},
-         {"lever2", "lever", {-0.3f, 0.33f}, {0.5f, 0.05f}, {{-0.06f, 0.0f}, {0.06f, 0.0f}, {0.06f, 0.6f}, {-0.06f, 0.6f}},
-          kGunOrder + 1, true},
-         {"crank", "crank", {-0.62f, 0.48f}, {0.5f, 0.5f}, {{-0.2f, -0.2f}, {0.2f, -0.2f}, {0.2f, 0.2f}, {-0.2f, 0.2f}},
-          kGunOrder + 3, true}},
+        {"baseForward",
+         "carriage_front",
+         {-0.15f, 0.0f},
+         {0.43f, 0.06f},
+         {{-0.3f, 0.0f}, {0.3f, 0.0f}, {0.47f, 0.33f}, {0.47f, 0.52f}, {0.0f, 0.65f}, {-0.3f, 0.45f}},
+         kGunOrder + 5},
+        {"baseAft",
+         "carriage_back",
+         {0.62f, 0.0f},
+         {0.9f, 0.05f},
+         {{-0.16f, 0.0f}, {0.03f, 0.0f}, {0.06f, 0.07f}, {-0.47f, 0.41f}, {-0.76f, 0.47f}, {-0.76f, 0.28f}},
+         kGunOrder},
+        {{"lever1",
+          "lever",
+          {-0.42f, 0.4f},
+          {0.5f, 0.05f},
+          {{-0.06f, 0.0f}, {0.06f, 0.0f}, {0.06f, 0.6f}, {-0.06f, 0.6f}},
+          kGunOrder + 2,
+          true},
+         {"lever2",
+          "lever",
+          {-0.3f, 0.33f},
+          {0.5f, 0.05f},
+          {{-0.06f, 0.0f}, {0.06f, 0.0f}, {0.06f, 0.6f}, {-0.06f, 0.6f}},
+          kGunOrder + 1,
+          true},
+         {"crank",
+          "crank",
+          {-0.62f, 0.48f},
+          {0.5f, 0.5f},
+          {{-0.2f, -0.2f}, {0.2f, -0.2f}, {0.2f, 0.2f}, {-0.2f, 0.2f}},
+          kGunOrder + 3,
+          true}},
         true};
     auto* holder = root.AddComponent<ConnoneerDynamicHolder>();
     Built built = BuildCrewAndGun(root, *holder, look);
@@ -187,21 +222,47 @@ void InfantryTemplates::BuildCannoneer(GameObject& root) {
 }
 
 void InfantryTemplates::BuildMortarCrew(GameObject& root) {
-    const GunLook look{
-        "mortarcrew", "mortarcrew", "mortar", "helmet", {0.5f, 0.15f}, {0.06f, 0.36f}, "rammer", {-1.25f, 0.0f},
-        {"cannon", "barrel", {0.1f, 0.62f}, {0.74f, 0.5f}, {{-0.75f, -0.3f}, {0.28f, -0.3f}, {0.28f, 0.3f}, {-0.75f, 0.3f}},
-         kGunOrder + 10},
-        {-0.78f, 0.0f},
-        {0.1f, 0.0f},
-        {"baseForward", "carriage_front", {-0.36f, 0.12f}, {0.5f, 0.0f},
-         {{-0.36f, 0.0f}, {0.36f, 0.0f}, {0.36f, 0.38f}, {-0.36f, 0.38f}}, kGunOrder + 5},
-        {"baseAft", "carriage_back", {0.36f, 0.12f}, {0.5f, 0.0f},
-         {{-0.36f, 0.0f}, {0.36f, 0.0f}, {0.36f, 0.38f}, {-0.36f, 0.38f}}, kGunOrder},
-        {{"wheel1", "wheel", {-0.4f, 0.0f}, {0.5f, 0.0f}, {{-0.2f, 0.0f}, {0.2f, 0.0f}, {0.2f, 0.45f}, {-0.2f, 0.45f}},
-          kGunOrder + 12},
-         {"wheel2", "wheel", {0.4f, 0.0f}, {0.5f, 0.0f}, {{-0.2f, 0.0f}, {0.2f, 0.0f}, {0.2f, 0.45f}, {-0.2f, 0.45f}},
-          kGunOrder + 12}},
-        false};
+    const GunLook look{"mortarcrew",
+                       "mortarcrew",
+                       "mortar",
+                       "helmet",
+                       {0.5f, 0.15f},
+                       {0.06f, 0.36f},
+                       "rammer",
+                       {-1.25f, 0.0f},
+                       {"cannon",
+                        "barrel",
+                        {0.1f, 0.62f},
+                        {0.74f, 0.5f},
+                        {{-0.75f, -0.3f}, {0.28f, -0.3f}, {0.28f, 0.3f}, {-0.75f, 0.3f}},
+                        kGunOrder + 10},
+                       {-0.78f, 0.0f},
+                       {0.1f, 0.0f},
+                       {"baseForward",
+                        "carriage_front",
+                        {-0.36f, 0.12f},
+                        {0.5f, 0.0f},
+                        {{-0.36f, 0.0f}, {0.36f, 0.0f}, {0.36f, 0.38f}, {-0.36f, 0.38f}},
+                        kGunOrder + 5},
+                       {"baseAft",
+                        "carriage_back",
+                        {0.36f, 0.12f},
+                        {0.5f, 0.0f},
+                        {{-0.36f, 0.0f}, {0.36f, 0.0f}, {0.36f, 0.38f}, {-0.36f, 0.38f}},
+                        kGunOrder},
+                       {{"wheel1",
+                         "wheel",
+                         {-0.4f, 0.0f},
+                         {0.5f, 0.0f},
+                         {{-0.2f, 0.0f}, {0.2f, 0.0f}, {0.2f, 0.45f}, {-0.2f, 0.45f}},
+                         kGunOrder + 12},
+                        {"wheel2",
+                         "wheel",
+                         {0.4f, 0.0f},
+                         {0.5f, 0.0f},
+                         {{-0.2f, 0.0f}, {0.2f, 0.0f}, {0.2f, 0.45f}, {-0.2f, 0.45f}},
+                         kGunOrder + 12}},
+                       false};
     auto* holder = root.AddComponent<MortarDynamicHolder>();
     Built built = BuildCrewAndGun(root, *holder, look);
     auto* crew = built.rig.figure->AddComponent<MortarController>();

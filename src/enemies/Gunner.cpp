@@ -25,7 +25,6 @@ void Hide(const Ref<GameObject>& object) {
     if (object) object->SetActive(false);
 }
 
-
 Rigidbody2D* PartBody(const Ref<Explodable>& part) {
     return part ? part->GetComponent<Rigidbody2D>() : nullptr;
 }
@@ -65,7 +64,8 @@ void Gunner::Start() {
     if (woodBlock) woodBlock->transform()->SetParent(nullptr);
     for (const Ref<Explodable>& part : {shield_part_1, shield_part_2}) {
         if (part)
-            shieldListeners.push_back(part->exploded.Subscribe([this](GameObject* broken) { OnShieldPartExploded(broken); }));
+            shieldListeners.push_back(
+                part->exploded.Subscribe([this](GameObject* broken) { OnShieldPartExploded(broken); }));
     }
     Invoke("SubscribeToPlayerEvents", kSubscribeDelay);
     if (isSleeping) {
@@ -126,8 +126,8 @@ void Gunner::SweepAim() {
     const Vec2 toTarget = SweepTarget() - projSpawnPosition->position();
     const float angle = AimMath::SignedAngle(false, toTarget, BarrelDirection());
     if (angle > -kLockAngle && angle < kLockAngle) {
-        speed = BallisticAim::ShotSpeed(projSpawnPosition->position(), BarrelDirection(), ballGravityScale, aim,
-                                        nextShot);
+        speed = BallisticAim::ShotSpeed(projSpawnPosition->position(), BarrelDirection(), ballGravityScale,
+                                        aim, nextShot);
         locked = true;
         animState = GunnerState::shoot;
     }
@@ -171,9 +171,10 @@ void Gunner::Alert() {
     alerted = true;
     nextShot = 1;
     Hide(sleepEffect);
-    animState = isSleeping ? GunnerState::alertFromSleep
-                           : static_cast<GunnerState>(Random::Range(static_cast<int>(GunnerState::alert1),
-                                                                    static_cast<int>(GunnerState::alert3) + 1));
+    animState = isSleeping
+                    ? GunnerState::alertFromSleep
+                    : static_cast<GunnerState>(Random::Range(static_cast<int>(GunnerState::alert1),
+                                                             static_cast<int>(GunnerState::alert3) + 1));
     EnemyLinks::PlayDistant(transform()->position(), AudioEventType::Enemy_Alert);
 }
 

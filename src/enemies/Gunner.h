@@ -41,13 +41,13 @@ enum class GunnerState {
 
 class Gunner : public EnemyController, public IFallingEnemy {
 public:
-    static constexpr float kWaitBeforeAim = 2.2f;     // s in idle or squatIdle before the sweep
-    static constexpr float kWaitBeforeShot = 1.2f;    // s from the lock to the shot
-    static constexpr float kSweepSpeed = 0.1f;        // "Aim" per physics step time unit
-    static constexpr float kLockAngle = 2.0f;         // degrees either side of the aim line
+    static constexpr float kWaitBeforeAim = 2.2f;      // s in idle or squatIdle before the sweep
+    static constexpr float kWaitBeforeShot = 1.2f;     // s from the lock to the shot
+    static constexpr float kSweepSpeed = 0.1f;         // "Aim" per physics step time unit
+    static constexpr float kLockAngle = 2.0f;          // degrees either side of the aim line
     static constexpr Vec2 kTargetOffset{0.0f, 15.0f};  // the barrel points this far above the player
     static constexpr float kShieldDetachDistance = 5.0f;
-    static constexpr float kDamageLock = 0.1f;        // s in which a second hit counts as the same
+    static constexpr float kDamageLock = 0.1f;  // s in which a second hit counts as the same
     static constexpr float kContactKillSpeed = 6.0f;
     static constexpr float kJumpImpulse = 200.0f;
     static constexpr float kFireJumpDelay = 0.5f;

@@ -16,7 +16,7 @@ namespace {
 using EnemyRig::Part;
 
 constexpr Vec2 kStraightArmPivot{0.125f, 0.5f};
-constexpr float kRestAim = -35.0f;  // degrees: the musket held low before the alert
+constexpr float kRestAim = -35.0f;     // degrees: the musket held low before the alert
 constexpr float kShieldHalf = 0.625f;  // units: each half of the shield is a square this wide
 constexpr uint32_t kShieldSeed = 4111;
 
@@ -51,7 +51,8 @@ void InfantryTemplates::BuildGunner(GameObject& root) {
     gunBox->SetOffset({0.55f, 0.0f});
     gunBox->SetEnabled(false);
     Part("armFront", aim, {0.02f, -0.03f}, "common/arm_straight", kStraightArmPivot, 530, -5.0f);
-    Transform* muzzle = Part("projSpawnPosition", musket->transform(), {1.40f, 0.016f}, "", {}, 0)->transform();
+    Transform* muzzle =
+        Part("projSpawnPosition", musket->transform(), {1.40f, 0.016f}, "", {}, 0)->transform();
     Transform* breech = Part("projSpawnBreech", musket->transform(), {0.30f, 0.016f}, "", {}, 0)->transform();
     GameObject* flash =
         Part("flash", musket->transform(), {1.36f, 0.016f}, "gunner/muzzle_flash", {0.05f, 0.5f}, 560);
@@ -86,7 +87,8 @@ void InfantryTemplates::BuildGunner(GameObject& root) {
     gunner->enemyHands.emplace_back(musket);
     gunner->shield = shield;
     gunner->shield_part_2 = ShieldHalf("shield_part_2", shield->transform(), 0.0f, "gunner/shield_bottom");
-    gunner->shield_part_1 = ShieldHalf("shield_part_1", shield->transform(), kShieldHalf, "gunner/shield_top");
+    gunner->shield_part_1 =
+        ShieldHalf("shield_part_1", shield->transform(), kShieldHalf, "gunner/shield_top");
 }
 
 }  // namespace ff

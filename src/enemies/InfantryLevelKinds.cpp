@@ -46,7 +46,8 @@ const std::vector<TuningKey> kOgreKeys = {{"minMissShots", kShotCount}, {"maxMis
 
 void TuneBallistic(const PlacementTuning& tuning, BallisticTuning& aim) {
     tuning.Read("maxShootingForce", aim.maxSpeed);
-    aim.hitProbabilities.resize(kHitChanceKeys, aim.hitProbabilities.empty() ? 100 : aim.hitProbabilities.back());
+    aim.hitProbabilities.resize(kHitChanceKeys,
+                                aim.hitProbabilities.empty() ? 100 : aim.hitProbabilities.back());
     for (int i = 0; i < kHitChanceKeys; ++i) tuning.Read(kHitChanceKey[i], aim.hitProbabilities[i]);
 }
 
@@ -142,7 +143,7 @@ void InfantryTemplates::RegisterLevelKinds() {
 }
 
 GameObject* InfantryTemplates::BuildPlaced(const std::string& kind, const PlacedObjectDef& placement,
-                                          Transform* parent) {
+                                           Transform* parent) {
     auto entry =
         std::find_if(Kinds().begin(), Kinds().end(), [&](const KindEntry& k) { return kind == k.name; });
     if (entry == Kinds().end()) return nullptr;

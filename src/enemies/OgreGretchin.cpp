@@ -169,8 +169,8 @@ void OgreGretchin::DestroyShield(DamageKind kind) {
         piece->gameObject()->SetActive(true);
         piece->SetBodyType(RigidbodyType2D::Dynamic);
         if (auto* outline = piece->GetComponent<Collider2D>()) outline->SetEnabled(true);
-        host->StartCoroutine(Explodable::DissolveParticle(piece->gameObject(), kDissolveMin, kDissolveMax,
-                                                          kDissolveDuration));
+        host->StartCoroutine(
+            Explodable::DissolveParticle(piece->gameObject(), kDissolveMin, kDissolveMax, kDissolveDuration));
         if (kind != DamageKind::CannonBall) Explodable::GetScorch(ScorchType::Smoke, piece.Get(), nullptr);
     }
     EnemyLinks::PlayDistant(transform()->position(), AudioEventType::Wood_Destruction);
@@ -241,7 +241,8 @@ void OgreGretchin::ThrowWeapon() {
 void OgreGretchin::BeginThrowAxe() {
     if (sword) sword->SetActive(false);
     if (fakeSword) {
-        if (GameObject* dropped = EnemyShots::Spawn(swordTemplate, fakeSword->position(), fakeSword->rotation())) {
+        if (GameObject* dropped =
+                EnemyShots::Spawn(swordTemplate, fakeSword->position(), fakeSword->rotation())) {
             dropped->SetActive(true);
             Drop(dropped, kWeaponRemoveDelay);
         }
@@ -259,7 +260,8 @@ float OgreGretchin::NextAxeForce(Vec2 from) {
     Vec2 aimPoint;
     const bool seen = EnemyLinks::PlayerTarget(aimPoint);
     // The axe leaves at direction x force, so the reach speed over the direction's length.
-    return BallisticAim::LaunchSpeed(from, kThrowDirection, seen ? &aimPoint : nullptr, 1.0f, kReachMaxForce) /
+    return BallisticAim::LaunchSpeed(from, kThrowDirection, seen ? &aimPoint : nullptr, 1.0f,
+                                     kReachMaxForce) /
            kThrowDirection.Length();
 }
 
@@ -286,7 +288,8 @@ void OgreGretchin::Sleeping() {
     DelayedActions::InvokeAfter(
         this, Random::Range(kSleepSoundMin, kSleepSoundMax),
         [self] {
-            if (self && self->animState == OgreState::idleSleeping) EnemyLinks::Play(AudioEventType::Enemy_Sleeps);
+            if (self && self->animState == OgreState::idleSleeping)
+                EnemyLinks::Play(AudioEventType::Enemy_Sleeps);
         },
         false);
 }

@@ -37,7 +37,7 @@ public:
     static constexpr int kHealth = 100;
     static constexpr int kHitCost = 50;
     static constexpr int kBossHearts = 3;
-    static constexpr float kDamageLock = 0.1f;      // s in which a second hit counts as the same
+    static constexpr float kDamageLock = 0.1f;       // s in which a second hit counts as the same
     static constexpr float kShieldLostPause = 1.3f;  // s it stands after losing the shield
     static constexpr float kVictoryReturn = 2.5f;    // s before an interrupted state comes back
     static constexpr float kBurnLock = 5.0f;

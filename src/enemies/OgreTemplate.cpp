@@ -110,7 +110,8 @@ void InfantryTemplates::BuildOgre(GameObject& root) {
     reach->SetIsTrigger(true);
     attack->AddComponent<AttackPlayerTrigger>()->enemy = ogre;
 
-    GameObject* log = Part("woodBlock", root.transform(), {1.3f, 0.0f}, "common/wood_block", {0.5f, 0.0f}, 60);
+    GameObject* log =
+        Part("woodBlock", root.transform(), {1.3f, 0.0f}, "common/wood_block", {0.5f, 0.0f}, 60);
     log->layer = 0;
     auto* logBox = log->AddComponent<BoxCollider2D>();
     logBox->SetSize({0.9f, 0.42f});

@@ -50,12 +50,11 @@ TEST_F(BallisticAimTest, TheLaunchSpeedLandsTheBallOnItsTarget) {
         float facing;     // -1 fires to the left
     };
     const Case cases[] = {
-        {10, 0, 30, -1}, {25, 0, 30, -1}, {40, -3, 20, -1}, {20, 4, 45, -1},
+        {10, 0, 30, -1},  {25, 0, 30, -1}, {40, -3, 20, -1}, {20, 4, 45, -1},
         {30, -8, 10, -1}, {15, 2, 60, -1}, {25, 0, 35, 1},
     };
-    const float gravityScale = Templates::Acquire(InfantryTemplates::kMusketBall)
-                                   ->GetComponent<Rigidbody2D>()
-                                   ->gravityScale();
+    const float gravityScale =
+        Templates::Acquire(InfantryTemplates::kMusketBall)->GetComponent<Rigidbody2D>()->gravityScale();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "distance " << c.distance << " height " << c.height << " at "
                                         << c.elevation << " degrees facing " << c.facing);
@@ -90,7 +89,8 @@ TEST_F(BallisticAimTest, TheHitRollFollowsTheChanceOfEachShotNumber) {
         EXPECT_FALSE(BallisticAim::RollHit(tuning.hitProbabilities, shot)) << "0 percent never hits";
         secondHits += BallisticAim::RollHit(tuning.hitProbabilities, shot) ? 1 : 0;
         EXPECT_TRUE(BallisticAim::RollHit(tuning.hitProbabilities, shot));
-        EXPECT_TRUE(BallisticAim::RollHit(tuning.hitProbabilities, shot)) << "the last entry serves later shots";
+        EXPECT_TRUE(BallisticAim::RollHit(tuning.hitProbabilities, shot))
+            << "the last entry serves later shots";
         EXPECT_EQ(shot, 5);
     }
     EXPECT_GT(secondHits, kRuns / 4);

@@ -33,7 +33,8 @@ protected:
             LevelFileReader::ReadFile("tests/enemies/fixtures/Level_Infantry.json", issues);
         ASSERT_TRUE(level.has_value());
         ASSERT_TRUE(issues.empty()) << issues.All().front().Describe();
-        Templates::Register("Level_Infantry", [def = *level](GameObject& root) { LevelBuilder::Build(def, root); });
+        Templates::Register("Level_Infantry",
+                            [def = *level](GameObject& root) { LevelBuilder::Build(def, root); });
         GameObject* root = Templates::Create("Level_Infantry");
         auto* progression = root->GetComponent<LevelProgression>();
         ASSERT_NE(progression, nullptr);
@@ -59,7 +60,8 @@ protected:
 
 TEST_F(GunCrewLevelTest, IdleUntilTheFirstHitThenABlownGunEndsItsCrewAndTheOthersHurtThePlayer) {
     Run(4.0);
-    EXPECT_FALSE(gunner->alertedNow() || cannoneer->alertedNow() || mortar->alertedNow() || ogre->alertedNow());
+    EXPECT_FALSE(gunner->alertedNow() || cannoneer->alertedNow() || mortar->alertedNow() ||
+                 ogre->alertedNow());
     EXPECT_EQ(ogre->state(), OgreState::idleSleeping);
     EXPECT_EQ(cannoneer->state(), GunCrewState::idleLooking);
     EXPECT_EQ(mortar->state(), GunCrewState::idleSleeping);
@@ -92,7 +94,8 @@ TEST_F(GunCrewLevelTest, IdleUntilTheFirstHitThenABlownGunEndsItsCrewAndTheOther
 }
 
 TEST_F(GunCrewLevelTest, TuningOutOfRangeIsReported) {
-    const char* level = R"({"level": 1, "name": "Bad", "stars": [[-5, 12], [5, 12], [15, 12]], "stages": [{"name": "S", "cameraX": 0, "stand": [-24, 0],
+    const char* level =
+        R"({"level": 1, "name": "Bad", "stars": [[-5, 12], [5, 12], [15, 12]], "stages": [{"name": "S", "cameraX": 0, "stand": [-24, 0],
         "ground": [{"kind": "indestructible", "rect": [-40, -4, 90, 4]}],
         "enemies": [{"kind": "Gunner", "position": [6, 0], "tuning": {"hitProbability1": 150}},
                     {"kind": "MortarCrew", "position": [12, 0], "tuning": {"shootFrequency": -1}},

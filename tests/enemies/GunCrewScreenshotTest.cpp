@@ -47,7 +47,8 @@ protected:
         std::optional<LevelDef> level =
             LevelFileReader::ReadFile("tests/enemies/fixtures/Level_Infantry.json", issues);
         ASSERT_TRUE(level.has_value());
-        Templates::Register("Level_Infantry", [def = *level](GameObject& root) { LevelBuilder::Build(def, root); });
+        Templates::Register("Level_Infantry",
+                            [def = *level](GameObject& root) { LevelBuilder::Build(def, root); });
         GameObject* root = Templates::Create("Level_Infantry");
         for (EnemyController* enemy : root->GetComponent<LevelProgression>()->GetCurrentStageEnemies())
             enemies.push_back(enemy);

@@ -46,7 +46,8 @@ TEST_F(GunCrewTest, EachCrewSleepsUntilTheFirstHitThenItsBallsReachThePlayer) {
         const char* kind;
         float seconds;  // to its first hit on the player
     };
-    for (const Case& c : {Case{InfantryTemplates::kCannoneer, 15.0f}, Case{InfantryTemplates::kMortarCrew, 20.0f}}) {
+    for (const Case& c :
+         {Case{InfantryTemplates::kCannoneer, 15.0f}, Case{InfantryTemplates::kMortarCrew, 20.0f}}) {
         SCOPED_TRACE(c.kind);
         player.player->Health().SetHealthPoints(1000);
         GunCrew* crew = Place<GunCrew>(c.kind, {{"minMissShots", 0}, {"maxMissShots", 0}});
@@ -64,7 +65,8 @@ TEST_F(GunCrewTest, EachCrewSleepsUntilTheFirstHitThenItsBallsReachThePlayer) {
 }
 
 TEST_F(GunCrewTest, AMissShotFliesShortOrLongOfThePlayer) {
-    auto* cannoneer = Place<GretchinCannoneer>(InfantryTemplates::kCannoneer, {{"minMissShots", 1}, {"maxMissShots", 1}});
+    auto* cannoneer =
+        Place<GretchinCannoneer>(InfantryTemplates::kCannoneer, {{"minMissShots", 1}, {"maxMissShots", 1}});
     Run(0.6);
     player.player->attackedCastleEvent.Raise();
     ASSERT_TRUE(RunUntil([&] { return cannoneer->shotsFired() == 1; }, 15.0f));
@@ -86,7 +88,8 @@ TEST_F(GunCrewTest, AGunBlownApartKillsAStandingCrewButNotOneLosingItsFooting) {
         EXPECT_FALSE(gun->holder) << "the gun no longer stands";
         EXPECT_EQ(cannoneer->isDead, !stumbling);
         EXPECT_EQ(gun->cannon->parent(), nullptr) << "the barrel falls away";
-        for (CrewGunPart* part : GameObject::FindObjectsOfType<CrewGunPart>()) EXPECT_TRUE(part->isDissolved());
+        for (CrewGunPart* part : GameObject::FindObjectsOfType<CrewGunPart>())
+            EXPECT_TRUE(part->isDissolved());
         Destroy(cannoneer->transform()->root()->gameObject());
         Frames(2);
     }
@@ -108,7 +111,8 @@ TEST_F(GunCrewTest, HardBlowsSpendTheImpulseBudgetAndGrenadesNever) {
         float speed;
         bool breaks;
     };
-    const Case cases[] = {{"Parent", 10, 9, true}, {"Parent", 2, 9, false}, {CrewGun::kGrenadeName, 10, 9, false}};
+    const Case cases[] = {
+        {"Parent", 10, 9, true}, {"Parent", 2, 9, false}, {CrewGun::kGrenadeName, 10, 9, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.name << " of " << c.mass << " kg at " << c.speed);
         auto* cannoneer = Place<GretchinCannoneer>(InfantryTemplates::kCannoneer, {{"idleType", 5}});

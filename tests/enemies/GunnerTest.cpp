@@ -54,8 +54,8 @@ TEST_F(GunnerTest, SleepsUntilTheFirstHitThenItsBallsReachThePlayer) {
     ASSERT_TRUE(RunUntil([&] { return player.player->Health().HealthPoints() < 1000; }, 6.0f))
         << "the first ball hurts the player";
     EXPECT_EQ(player.player->Health().HealthPoints(), 1000 - gunner->playerDamageMain);
-    ASSERT_TRUE(RunUntil([&] { return player.player->Health().HealthPoints() < 1000 - gunner->playerDamageMain; },
-                         15.0f))
+    ASSERT_TRUE(RunUntil(
+        [&] { return player.player->Health().HealthPoints() < 1000 - gunner->playerDamageMain; }, 15.0f))
         << "and it reloads and shoots again";
     EXPECT_GE(gunner->shotNumber(), 3);
 }
