@@ -5,9 +5,15 @@
 
 namespace ff {
 
+const std::vector<TuningKey>& EnemyCommonTuning::DamageKeys() {
+    static const std::vector<TuningKey> keys = {{"playerDamageMain", kDamage},
+                                                {"playerDamageSecondary", kDamage}};
+    return keys;
+}
+
 const std::vector<TuningKey>& EnemyCommonTuning::CommonKeys() {
-    static const std::vector<TuningKey> keys = {
-        {"playerDamageMain", kDamage}, {"playerDamageSecondary", kDamage}, {"isEnclosed", kFlag}};
+    static const std::vector<TuningKey> enclosure = {{"isEnclosed", kFlag}};
+    static const std::vector<TuningKey> keys = Keys({&DamageKeys(), &enclosure});
     return keys;
 }
 

@@ -25,7 +25,9 @@ constexpr ValueRange LastOf(auto lastValue) {
     return {0.0f, static_cast<float>(lastValue)};
 }
 
-// playerDamageMain, playerDamageSecondary, isEnclosed (of the holder).
+// playerDamageMain, playerDamageSecondary.
+const std::vector<TuningKey>& DamageKeys();
+// The damage keys and isEnclosed, of the holder a standing kind rides on.
 const std::vector<TuningKey>& CommonKeys();
 // hasProtection, for the kinds that can be protected.
 const std::vector<TuningKey>& ProtectionKeys();

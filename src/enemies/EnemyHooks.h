@@ -1,8 +1,8 @@
 #pragma once
 // Where the foot enemies reach the parts of the heavy-enemy subsystem that have no header yet:
 // the battering ram a swordsman pushes, the siege tower whose probe clears obstacles and the boss
-// heart bar the ogre fills. The owner
-// of each part sets its hook while it lives; an empty hook reads as "that part is absent".
+// heart bar the ogre fills. The owner of each part sets its hook while it lives; an empty hook
+// reads as "that part is absent".
 #include <functional>
 
 namespace ff {

@@ -119,7 +119,7 @@ const std::vector<KindEntry>& Kinds() {
          InfantryTemplates::BuildCannoneer, TuneCannoneer},
         {InfantryTemplates::kMortarCrew, Keys({&CommonKeys(), &kCrewKeys, &kMortarKeys}),
          InfantryTemplates::BuildMortarCrew, TuneMortarCrew},
-        {InfantryTemplates::kOgre, Keys({&CommonKeys(), &kOgreKeys}), InfantryTemplates::BuildOgre, TuneOgre},
+        {InfantryTemplates::kOgre, Keys({&DamageKeys(), &kOgreKeys}), InfantryTemplates::BuildOgre, TuneOgre},
     };
     return kinds;
 }

@@ -5,6 +5,9 @@
 #include "src/enemies/InfantryTemplates.h"
 #include "src/enemies/OgreGretchin.h"
 #include "src/enemies/SwordController.h"
+#include "src/level/LevelBuilder.h"
+#include "src/level/LevelFileReader.h"
+#include "src/level/LevelProgression.h"
 #include "src/projectiles/ParticleEmitterSetup.h"
 #include "tests/enemies/EnemyTestScene.h"
 
@@ -99,6 +102,41 @@ TEST_F(OgreTest, FireCostsHalfItsHealthAtOnceAndItsShieldThreeSecondsLater) {
     Run(0.2);
     EXPECT_FALSE(ogre->hasShield());
     EXPECT_FALSE(ogre->isDead);
+}
+
+// On a boss stage the three hits are the boss bar's three hearts: the bar opens at the alert, loses
+// a heart to the shield and one to the first wound, and the death ends the boss.
+TEST_F(OgreTest, OnABossStageItsHitsAreTheHeartsOfTheBossBar) {
+    player = MakePlayer({-20, 0});
+    std::vector<std::string> bar;
+    EnemyHooks::Get().bossBarSetup = [&](int hearts) { bar.push_back("setup " + std::to_string(hearts)); };
+    EnemyHooks::Get().bossBarReduceHp = [&](int hearts) { bar.push_back("lose " + std::to_string(hearts)); };
+    EnemyHooks::Get().bossBarKill = [&] { bar.push_back("kill"); };
+    LevelIssues issues("Level_OgreBoss.json");
+    std::optional<LevelDef> level = LevelFileReader::Parse(
+        R"({"level": 1, "name": "OgreBoss", "stars": [[-5, 12], [5, 12], [15, 12]],
+            "stages": [{"name": "Boss", "cameraX": 0, "boss": true, "stand": [-20, 0],
+                        "ground": [{"kind": "indestructible", "rect": [-40, -4, 90, 4]}],
+                        "enemies": [{"kind": "Ogre", "position": [0, 0], "tuning": {"speed": 0}}]}]})",
+        issues);
+    ASSERT_TRUE(level.has_value());
+    ASSERT_TRUE(issues.All().empty());
+    Templates::Register("Level_OgreBoss",
+                        [def = *level](GameObject& root) { LevelBuilder::Build(def, root); });
+    GameObject* root = Templates::Create("Level_OgreBoss");
+    std::vector<EnemyController*> enemies = root->GetComponent<LevelProgression>()->GetCurrentStageEnemies();
+    ASSERT_EQ(enemies.size(), 1u);
+    auto* ogre = dynamic_cast<OgreGretchin*>(enemies.front());
+    ASSERT_NE(ogre, nullptr);
+    Run(0.6);
+    player.player->attackedCastleEvent.Raise();
+    for (int hit = 0; hit < 3; ++hit) {
+        ogre->DamageEnemy({0, 1}, {-3, 1}, false, false, DamageKind::Regular);
+        ogre->DamageEnemy({0, 1}, {-3, 1}, false, false, DamageKind::Regular);  // the same hit
+        Run(0.15);
+    }
+    EXPECT_TRUE(ogre->isDead);
+    EXPECT_EQ(bar, (std::vector<std::string>{"setup 3", "lose 1", "lose 1", "kill"}));
 }
 
 }  // namespace
