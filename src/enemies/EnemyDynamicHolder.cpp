@@ -33,11 +33,12 @@ void EnemyDynamicHolder::Update() {
 
 void EnemyDynamicHolder::Step(float verticalSpeed, float rotation, float deltaTime) {
     const float speed = std::fabs(verticalSpeed);
+    const float limit = FallSpeedLimit();
     float z = std::fmod(rotation, 360.0f);
     if (z < 0.0f) z += 360.0f;
 
     if (!dying) {
-        if (speed > fallSpeedLimit && !balanceLost) {
+        if (speed > limit && !balanceLost) {
             LoseBalance();
         } else if (tiltLimit < z && z < uprightLimit && !balanceLost) {
             LoseBalance();
@@ -46,7 +47,7 @@ void EnemyDynamicHolder::Step(float verticalSpeed, float rotation, float deltaTi
         }
     }
     if (balanceLost) {
-        if (speed >= 2.0f * fallSpeedLimit && !freeFalling) StartFreeFall();
+        if (speed >= 2.0f * limit && !freeFalling) StartFreeFall();
         if (speed >= peakFallSpeed) {
             peakFallSpeed = speed;
         } else if (freeFalling && !isJumping) {
@@ -72,6 +73,7 @@ void EnemyDynamicHolder::LoseBalance() {
     }
     isJumping = jump;
     balanceLost = true;
+    OnBalanceLost();
 }
 
 void EnemyDynamicHolder::StartFreeFall() {
@@ -86,6 +88,7 @@ void EnemyDynamicHolder::ScheduleDeath() {
 }
 
 void EnemyDynamicHolder::DieFallen() {
+    BeforeFallDeath();
     if (enemy) enemy->Die({}, {}, true, false);
 }
 

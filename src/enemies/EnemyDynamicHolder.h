@@ -46,6 +46,12 @@ public:
     void Step(float verticalSpeed, float rotation, float deltaTime);
     void DieFallen();
 
+protected:
+    // What a holder that carries more than the enemy (a crew's gun) adds.
+    virtual float FallSpeedLimit() const { return fallSpeedLimit; }
+    virtual void OnBalanceLost() {}
+    virtual void BeforeFallDeath() {}
+
 private:
     void LoseBalance();
     void StartFreeFall();

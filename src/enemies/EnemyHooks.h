@@ -1,7 +1,8 @@
 #pragma once
-// Where the foot enemies reach the vehicles of the heavy-enemy subsystem that have no header yet:
-// the battering ram a swordsman pushes and the siege tower whose probe clears obstacles. The owner
-// of each part sets its hook while it lives; an empty hook reads as "that part is absent".
+// Where the foot enemies reach the parts of the heavy-enemy subsystem that have no header yet:
+// the battering ram a swordsman pushes, the siege tower whose probe clears obstacles and the boss
+// heart bar the ogre fills. The owner of each part sets its hook while it lives; an empty hook
+// reads as "that part is absent".
 #include <functional>
 
 namespace ff {
@@ -15,6 +16,10 @@ struct EnemyHooks {
     std::function<void(GameObject* ram)> ramStopMoving;
     // SiegeTower.DestroyObstacle when the enemy is a siege tower; false when it is not one.
     std::function<bool(EnemyController* enemy)> siegeTowerDestroyObstacle;
+    // The boss heart bar of a boss stage: Setup with the hearts, ReduceHp by hearts, KillBoss.
+    std::function<void(int hearts)> bossBarSetup;
+    std::function<void(int hearts)> bossBarReduceHp;
+    std::function<void()> bossBarKill;
 
     static EnemyHooks& Get() {
         static EnemyHooks hooks;

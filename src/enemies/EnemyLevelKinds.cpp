@@ -6,10 +6,12 @@
 
 #include "engine/core/Templates.h"
 #include "src/enemies/CrossbowmanController.h"
+#include "src/enemies/EnemyCommonTuning.h"
 #include "src/enemies/EnemyTemplates.h"
 #include "src/enemies/GretchinArcher.h"
 #include "src/enemies/GretchinSwordsman.h"
 #include "src/enemies/HoleCheckerTrigger.h"
+#include "src/enemies/InfantryTemplates.h"
 #include "src/level/LevelObjectKinds.h"
 #include "src/level/PlacementTuning.h"
 
@@ -17,22 +19,8 @@ namespace ff {
 
 namespace {
 using Tuning = PlacementTuning;
+using namespace EnemyCommonTuning;
 
-constexpr ValueRange kFlag{0.0f, 1.0f};
-constexpr ValueRange kDamage{0.0f, 100.0f};
-constexpr ValueRange kShotCount{0.0f, 100.0f};
-constexpr ValueRange kAimBlend{0.0f, 1.0f};   // the animator's "Aim" blend
-constexpr ValueRange kImpulse{0.0f, 500.0f};  // N*s
-constexpr ValueRange kWait{0.0f, 60.0f};      // s
-
-constexpr ValueRange LastOf(auto lastValue) {
-    return {0.0f, static_cast<float>(lastValue)};
-}
-
-const std::vector<TuningKey> kCommonKeys = {{"playerDamageMain", kDamage},
-                                            {"playerDamageSecondary", kDamage},
-                                            {"isEnclosed", kFlag},
-                                            {"hasProtection", kFlag}};
 const std::vector<TuningKey> kBowKeys = {{"idleType", LastOf(BowIdleType::Standing)},
                                          {"minMissShots", kShotCount},
                                          {"maxMissShots", kShotCount},
@@ -56,19 +44,6 @@ const std::vector<TuningKey> kSwordsmanKeys = {{"idleType", LastOf(SwordsmanIdle
                                                {"maxForce", kImpulse},
                                                {"disableScaredAnimation", kFlag},
                                                {"startWithSpears", kFlag}};
-
-std::vector<TuningKey> Keys(std::initializer_list<const std::vector<TuningKey>*> lists) {
-    std::vector<TuningKey> keys;
-    for (const auto* list : lists) keys.insert(keys.end(), list->begin(), list->end());
-    return keys;
-}
-
-void TuneCommon(const Tuning& tuning, EnemyController& enemy) {
-    tuning.Read("playerDamageMain", enemy.playerDamageMain);
-    tuning.Read("playerDamageSecondary", enemy.playerDamageSecondary);
-    if (auto* holder = enemy.GetComponentInParent<EnemyDynamicHolder>())
-        tuning.Read("isEnclosed", holder->isEnclosed);
-}
 
 void TuneBowTroop(const Tuning& tuning, BowTroop& troop) {
     TuneCommon(tuning, troop);
@@ -120,9 +95,11 @@ struct KindEntry {
 
 const std::vector<KindEntry>& Kinds() {
     static const std::vector<KindEntry> kinds = {
-        {EnemyTemplates::kSwordsman, Keys({&kCommonKeys, &kSwordsmanKeys}), EnemyTemplates::BuildSwordsman},
-        {EnemyTemplates::kArcher, Keys({&kCommonKeys, &kBowKeys}), EnemyTemplates::BuildArcher},
-        {EnemyTemplates::kCrossbowman, Keys({&kCommonKeys, &kBowKeys, &kCrossbowKeys}),
+        {EnemyTemplates::kSwordsman, Keys({&CommonKeys(), &ProtectionKeys(), &kSwordsmanKeys}),
+         EnemyTemplates::BuildSwordsman},
+        {EnemyTemplates::kArcher, Keys({&CommonKeys(), &ProtectionKeys(), &kBowKeys}),
+         EnemyTemplates::BuildArcher},
+        {EnemyTemplates::kCrossbowman, Keys({&CommonKeys(), &ProtectionKeys(), &kBowKeys, &kCrossbowKeys}),
          EnemyTemplates::BuildCrossbowman},
     };
     return kinds;
@@ -132,6 +109,7 @@ const std::vector<KindEntry>& Kinds() {
 void EnemyTemplates::RegisterAll() {
     for (const KindEntry& kind : Kinds()) Templates::Register(kind.name, kind.build);
     Templates::Register(kSword, BuildSword);
+    InfantryTemplates::RegisterAll();
 }
 
 void EnemyTemplates::RegisterLevelKinds() {
@@ -143,19 +121,16 @@ void EnemyTemplates::RegisterLevelKinds() {
                  return BuildPlaced(name, placement, parent);
              }});
     }
+    InfantryTemplates::RegisterLevelKinds();
 }
 
 GameObject* EnemyTemplates::BuildPlaced(const std::string& kind, const PlacedObjectDef& placement,
                                         Transform* parent) {
     auto entry =
         std::find_if(Kinds().begin(), Kinds().end(), [&](const KindEntry& k) { return kind == k.name; });
-    if (entry == Kinds().end()) return nullptr;
-    GameObject* root = GameObject::Create(kind, parent);
-    entry->build(*root);
-    root->transform()->SetPosition(placement.position);
-    root->transform()->SetRotation(placement.rotation);
-    GameObject* figure = root->transform()->Find("Figure")->gameObject();
-    figure->transform()->SetLocalScale({placement.facingLeft ? -1.0f : 1.0f, 1.0f});
+    if (entry == Kinds().end()) return InfantryTemplates::BuildPlaced(kind, placement, parent);
+    GameObject* figure = nullptr;
+    GameObject* root = Place(kind, entry->build, placement, parent, figure);
     const Tuning tuning(placement);
     if (auto* crossbowman = figure->GetComponent<CrossbowmanController>()) {
         TuneCrossbowman(tuning, *crossbowman);

@@ -71,7 +71,7 @@ Transform* EnemyRig::HangingArm(const std::string& name, Transform* torso, Vec2 
     return Part("hand", arm, kHandOnArm, "", {}, 0)->transform();
 }
 
-EnemyRig::Figure EnemyRig::BuildGoblin(GameObject& root, const Look& look) {
+EnemyRig::Figure EnemyRig::BuildGoblin(GameObject& root, const Look& look, EnemyDynamicHolder* holder) {
     Figure rig;
     rig.holder = &root;
     root.layer = Layer("holder");
@@ -83,7 +83,7 @@ EnemyRig::Figure EnemyRig::BuildGoblin(GameObject& root, const Look& look) {
     feet->SetOffset({0.0f, kFeetSize.y * 0.5f});
     feet->SetDensity(kFeetDensity);
     feet->SetFriction(kFeetFriction);
-    root.AddComponent<EnemyDynamicHolder>()->body = body;
+    (holder ? holder : root.AddComponent<EnemyDynamicHolder>())->body = body;
 
     rig.figure = Part("Figure", root.transform(), {}, "", {}, 0);
     GameObject* figure = rig.figure;
@@ -132,12 +132,16 @@ Collider2D* EnemyRig::WoodBlock(Figure& rig) {
     return box;
 }
 
-Animator* EnemyRig::AddAnimator(Figure& rig, const std::string& kind) {
+Animator* EnemyRig::AddController(GameObject& object, const std::string& kind) {
     static std::map<std::string, std::shared_ptr<const AnimatorController>> loaded;
     auto& controller = loaded[kind];
     if (!controller)
         controller = AnimatorController::LoadFile(std::string(kAnimFolder) + kind + "/controller.json");
-    auto* animator = rig.figure->AddComponent<Animator>(controller);
+    return object.AddComponent<Animator>(controller);
+}
+
+Animator* EnemyRig::AddAnimator(Figure& rig, const std::string& kind) {
+    auto* animator = AddController(*rig.figure, kind);
     animator->sprites["head"] = Art("common/head", kHeadPivot);
     animator->sprites["head_sleeping"] = Art("common/head_sleeping", kHeadPivot);
     return animator;

@@ -16,6 +16,8 @@
 
 namespace ff {
 
+class EnemyDynamicHolder;
+
 namespace EnemyRig {
 constexpr const char* kArtFolder = "assets/art/enemies/";
 constexpr const char* kAnimFolder = "assets/anim/enemies/";
@@ -52,13 +54,17 @@ GameObject* Part(const std::string& name, Transform* parent, Vec2 position, cons
 // A hanging arm with a hand point at the fist.
 Transform* HangingArm(const std::string& name, Transform* torso, Vec2 shoulder, int order);
 
-// Builds holder, figure, body and head under root (root becomes the holder).
-Figure BuildGoblin(GameObject& root, const Look& look);
+// Builds holder, figure, body and head under root (root becomes the holder). A kind whose holder
+// does more passes it, already added to root.
+Figure BuildGoblin(GameObject& root, const Look& look, EnemyDynamicHolder* holder = nullptr);
 // Every part of the figure, bodies, colliders and probes hear the enemy: the holder's enemy, the
 // body parts' parent, the enemy's shared fields.
 void Attach(Figure& figure, EnemyController& enemy);
 // The log a sleeper leans on, beside the holder.
 Collider2D* WoodBlock(Figure& figure);
+// An animator on the object with the controller of assets/anim/enemies/<kind>/controller.json,
+// loaded once.
+Animator* AddController(GameObject& object, const std::string& kind);
 // The figure's animator with the kind's controller (assets/anim/enemies/<kind>/controller.json,
 // loaded once) and the head pictures its clips swap ("head", "head_sleeping").
 Animator* AddAnimator(Figure& figure, const std::string& kind);

@@ -59,7 +59,7 @@ TEST(LevelValidatorTest, BrokenFilesReportEachProblemOnceWithFileStageAndField) 
           "fixed, "
           "hinge, welded)",
           "Level_Kinds.json: stage 1 \"Gate\": stages[0].joints[1].b: joins \"roof\", which was left out",
-          "Level_Kinds.json: stage 1 \"Gate\": stages[0].enemies[0].kind: unknown enemy kind \"Ogre\" "
+          "Level_Kinds.json: stage 1 \"Gate\": stages[0].enemies[0].kind: unknown enemy kind \"Dragon\" "
           "(known: " +
               Known(LevelObjectCategory::Enemy) + ")",
           "Level_Kinds.json: stage 1 \"Gate\": stages[0].enemies[1].tuning.speed: \"Dummy\" reads no tuning "
