@@ -22,6 +22,7 @@
 #include "src/menus/MenuWidgets.h"
 #include "src/services/AnalyticsManager.h"
 #include "src/shop/MoneyUIManager.h"
+#include "src/shop/RewardScreens.h"
 
 namespace ff {
 
@@ -259,6 +260,8 @@ void LevelMapLayout::BuildScene() {
 
     LevelInfoPanel* panel = BuildPanel(menu);
     map->levelInfoCanvas = panel->GetComponent<CanvasGroup>();
+    // The chest stops open on the chest screen; the plus buttons lead to the money shop.
+    RewardScreens::Build({});
     FadeManager::CreateForScene();
 }
 

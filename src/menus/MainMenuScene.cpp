@@ -16,6 +16,7 @@
 #include "src/player/CameraController.h"
 #include "src/player/PlayerScene.h"
 #include "src/shop/MoneyUIManager.h"
+#include "src/shop/RewardScreens.h"
 
 namespace ff {
 
@@ -74,19 +75,39 @@ void BuildButtons(MainMenuController* menu, Transform* root) {
     mark->gameObject()->SetActive(false);
     menu->shopExclamationMark = mark->gameObject();
     menu->adButton = MenuWidgets::AdButton(root, {0.14f, 0.22f});
-    // The screens behind these are not in the game yet: their buttons wait hidden.
     menu->dailyRewardsBtn = CaptionButton("DailyRewardsBtn", root, {0.14f, 0.22f}, {230, 92},
                                           "endpanel/button_blue.svg", "", "", 36);
     menu->crystalsBtn = CaptionButton("CrystalsBtn", root, {0.14f, 0.38f}, {230, 92},
-                                      "endpanel/button_blue.svg", "hud/gem.svg", "", 36);
-    menu->chestsBtn =
-        CaptionButton("ChestsBtn", root, {0.87f, 0.66f}, {200, 92}, "endpanel/button_orange.svg", "", "", 36);
+                                      "endpanel/button_blue.svg", "hud/gem.svg", "Shop", 36);
+    menu->chestsBtn = CaptionButton("ChestsBtn", root, {0.87f, 0.66f}, {200, 92}, "endpanel/button_orange.svg", "",
+                                    "Chests", 36);
+    menu->hasChestsScreen = true;
+    // The screen behind this one is not in the game yet: its button waits hidden.
     menu->settingsBtn =
         CaptionButton("SettingsBtn", root, {0.05f, 0.91f}, {84, 84}, "endpanel/button_plain.svg", "", "", 36);
-    for (const Ref<Button>& hidden :
-         {menu->dailyRewardsBtn, menu->crystalsBtn, menu->chestsBtn, menu->settingsBtn})
-        hidden->gameObject()->SetActive(false);
+    menu->settingsBtn->gameObject()->SetActive(false);
     menu->hand = MenuWidgets::Hand(menu->battleBtn->transform(), {30.0f, -30.0f});
+}
+// The money shop, daily rewards and chests behind the menu's buttons.
+void AddRewardScreens(MainMenuController* menu, Transform* root) {
+    RectTransform* mark = UiBuilder::CreateAnchored("ExclamationMark", menu->crystalsBtn->transform(), {1.0f, 1.0f},
+                                                    {56, 56}, {-10, -8});
+    MenuWidgets::FittedPicture(mark, MenuWidgets::Art("menus/exclamation.svg"));
+    mark->gameObject()->SetActive(false);
+    RewardScreens::Options options;
+    options.beginnerChests = true;
+    options.moneyShopMark = mark->gameObject();
+    Ref<MainMenuController> owner = menu;
+    options.setAdsAndDailyButtons = [owner](bool showAdsButton, int number) {
+        if (owner) owner->SetAdsAndDailyButtons(showAdsButton, number);
+    };
+    const RewardScreens::Screens screens = RewardScreens::Build(options);
+    screens.beginnerChests->chestsBtn = menu->chestsBtn;
+    auto* buttons = root->gameObject()->AddComponent<RewardScreenButtons>();
+    buttons->dailyRewardsBtn = menu->dailyRewardsBtn;
+    buttons->crystalsBtn = menu->crystalsBtn;
+    buttons->chestsBtn = menu->chestsBtn;
+    buttons->beginnerChests = screens.beginnerChests;
 }
 }  // namespace
 
@@ -111,6 +132,7 @@ void MainMenuScene::BuildScene() {
     PlaceFigure(menu, figure);
     BuildButtons(menu, root->transform());
     MoneyUIManager::CreateDisplay(canvas->transform());
+    AddRewardScreens(menu, root->transform());
     FadeManager::CreateForScene();
 }
 
