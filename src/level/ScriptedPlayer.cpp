@@ -10,6 +10,7 @@
 #include "src/frame/ScenesLoader.h"
 #include "src/level/EndGamePanel.h"
 #include "src/level/IntroScene.h"
+#include "src/menus/ChestMenuController.h"
 #include "src/menus/LevelMapManager.h"
 #include "src/player/PlayerDynamicHolder.h"
 #include "src/progress/PlayerProgress.h"
@@ -79,6 +80,16 @@ bool ScriptedPlayer::PassScreen(bool play) {
         if (Button* button = UsableButton(name)) {
             ScriptedAimer::Tap(*button);
             return true;
+        }
+    }
+    // A chest on the chest screen (the level map's chest stops) is tapped open, then left.
+    if (ChestMenuController* chest = play ? ChestMenuController::Instance() : nullptr) {
+        for (const Ref<Button>& button : {chest->openChestBtn, chest->closeBtn, chest->okBtn}) {
+            if (button && chest->chestCanvas && chest->chestCanvas->gameObject()->activeInHierarchy() &&
+                ScriptedAimer::IsUsable(button)) {
+                ScriptedAimer::Tap(*button);
+                return true;
+            }
         }
     }
     // On the level map the next level is chosen by its button; the panel's play button then leads on.

@@ -98,6 +98,7 @@ void ChestMenuController::Awake() {
     levelChestSlot = Provider<LevelChestScreen>::Register(*this);
     sceneIndex = ScenesLoader::CurrentScene();
     if (chestCanvas) blockingImage = chestCanvas->GetComponent<Image>();
+    if (chest) chestRest = chest->anchoredPosition();
     Ref<ChestMenuController> self = this;
     auto on = [this](const Ref<Button>& button, std::function<void()> action) {
         if (button) clicks.push_back(button->onClick.Subscribe(std::move(action)));
@@ -248,7 +249,7 @@ void ChestMenuController::Drop() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayEvent(AudioEventType::Chest_Falling);
     Transform* figure = chest->transform();
     Tweens::Kill(chest->gameObject());
-    const Vec2 rest = chest->anchoredPosition();
+    const Vec2 rest = chestRest;
     chest->SetAnchoredPosition(rest + Vec2{0.0f, kDropHeight});
     figure->SetLocalScale({1.0f, 1.05f});
     chest->gameObject()->SetActive(true);

@@ -102,6 +102,7 @@ private:
     bool InLevel() const;
 
     ChestRoll::Opening opening;
+    Vec2 chestRest;  // where the chest stands once it has dropped in
     ChestType kind = ChestType::wooden;
     bool isOpened = false;
     int left = 0;

@@ -96,10 +96,11 @@ ChestMenuController* Build() {
     Image* dim = UiBuilder::AddImage(root, Color{0.08f, 0.05f, 0.03f, 0.82f});
     dim->raycastTarget = false;
     auto* group = root->gameObject()->AddComponent<CanvasGroup>();
-    auto* screen = root->gameObject()->AddComponent<ChestMenuController>();
+    // The screen lives on the canvas, which stays active: its backdrop is shown only while a chest is.
+    auto* screen = canvas->gameObject()->AddComponent<ChestMenuController>();
     screen->chestCanvas = group;
     BuildChest(*screen, root->transform());
-    RectTransform* row = UiBuilder::CreateAnchored("Tiles", root->transform(), {0.5f, 0.5f}, {10, 10});
+    RectTransform* row = UiBuilder::CreateAnchored("Tiles", root->transform(), {0.5f, 0.6f}, {10, 10});
     for (int i = 0; i < ChestRoll::kTileCount; ++i)
         screen->containers.push_back(BuildTile("Tile" + std::to_string(i), row->transform(), {0.5f, 0.5f}));
     screen->x2Btn = CaptionButton("X2Btn", root->transform(), {0.36f, 0.1f}, "endpanel/button_orange.svg", "Claim",

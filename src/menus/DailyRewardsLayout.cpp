@@ -12,8 +12,10 @@ namespace ff::DailyRewardsLayout {
 
 namespace {
 constexpr Vec2 kDailyPanel{1100, 560};
-constexpr Vec2 kDayTile{150, 190};
-constexpr float kDayStep = 160.0f;  // canvas units between two day tiles
+constexpr Vec2 kDayTile{130, 180};
+constexpr Vec2 kWeeklyTile{200, 180};
+constexpr float kDayStep = 140.0f;    // canvas units between two day tiles
+constexpr float kFirstDayX = -460.0f;  // the row's centre line in the panel
 
 std::shared_ptr<Sprite> Art(const std::string& path) { return MenuWidgets::Art(path); }
 
@@ -56,20 +58,21 @@ DailyRewardsPopup* BuildDailyRewards(Transform* canvas) {
     Transform* panel = frame.panel->transform();
     RectTransform* row = UiBuilder::CreateAnchored("Days", panel, {0.5f, 0.56f}, {10, 10});
     for (int i = 0; i < DailyRewardsCalendar::kWeeklyChestTile; ++i) {
-        const float x = (static_cast<float>(i) - 3.0f) * kDayStep - 40.0f;
+        const float x = kFirstDayX + static_cast<float>(i) * kDayStep;
         popup->dailyItems[static_cast<size_t>(i)] = DayTile(row->transform(), i + 1, {x, 0}, kDayTile, "chests/daily_tile.svg");
     }
-    DailyReward* weekly = DayTile(row->transform(), 7, {3.0f * kDayStep + 40.0f, 0}, {230, 190},
+    const float weeklyX = kFirstDayX + 5.0f * kDayStep + (kDayTile.x + kWeeklyTile.x) / 2.0f + 10.0f;
+    DailyReward* weekly = DayTile(row->transform(), 7, {weeklyX, 0}, kWeeklyTile,
                                   "chests/daily_tile_weekly.svg");
     // The weekly chest keeps its own picture: a closed wooden chest.
     weekly->itemImage->sprite = Art("chests/chest_wooden_body.svg");
-    weekly->itemImage->transform()->SetLocalScale({1.8f, 1.2f});
+    weekly->itemImage->transform()->SetLocalScale({1.6f, 1.1f});
     weekly->quantityText->text = "Chest";
     popup->dailyItems[DailyRewardsCalendar::kWeeklyChestTile] = weekly;
     popup->goldSprites = {Art("hud/coin.svg")};
     popup->gemsSprites = {Art("hud/gem.svg")};
-    popup->getRewardBtn = PanelButton("GetRewardBtn", panel, {0.36f, 0.14f}, "endpanel/button_green.svg", "Claim");
-    popup->x2Btn = PanelButton("X2Btn", panel, {0.64f, 0.14f}, "endpanel/button_orange.svg", "Claim x2",
+    popup->getRewardBtn = PanelButton("GetRewardBtn", panel, {0.32f, 0.14f}, "endpanel/button_green.svg", "Claim");
+    popup->x2Btn = PanelButton("X2Btn", panel, {0.68f, 0.14f}, "endpanel/button_orange.svg", "Claim x2",
                                "menus/icon_ads.svg");
     popup->nextDayBtn = PanelButton("NextDayBtn", panel, {0.5f, 0.14f}, "endpanel/button_orange.svg", "Next day",
                                     "menus/icon_ads.svg");

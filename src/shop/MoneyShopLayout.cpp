@@ -39,7 +39,7 @@ Card OfferCard(const std::string& name, Transform* row, Vec2 place, Vec2 size, c
     card.title = UiBuilder::AddText(
         UiBuilder::CreateAnchored("Title", card.rect->transform(), {0.5f, 1.0f}, {size.x - 20, 34}, {0, -36}), title, 26);
     card.picture = MenuWidgets::FittedPicture(
-        UiBuilder::CreateAnchored("Picture", card.rect->transform(), {0.5f, 0.62f}, {size.y * 0.32f, size.y * 0.32f}),
+        UiBuilder::CreateAnchored("Picture", card.rect->transform(), {0.5f, 0.58f}, {size.y * 0.32f, size.y * 0.32f}),
         Art(picture));
     card.amount = UiBuilder::AddText(
         UiBuilder::CreateAnchored("Amount", card.rect->transform(), {0.5f, 0.36f}, {size.x - 20, 40}), "", 30);
@@ -100,11 +100,13 @@ CrystalsMenuController* BuildMoneyShop(Transform* canvas) {
     BuildAdGold(*shop, row->transform(), -205);
     BuyConfirmationPopup* confirmation = BuildConfirmation(canvas);
     for (int i = 0; i < kGoldOfferTiles; ++i) {
-        const Vec2 place{40.0f + kOfferStep.x * static_cast<float>(i % 3), 80.0f - kOfferStep.y * static_cast<float>(i / 3)};
+        const Vec2 place{40.0f + kOfferStep.x * static_cast<float>(i % 3), 70.0f - kOfferStep.y * static_cast<float>(i / 3)};
         const Card card = OfferCard("GoldOffer" + std::to_string(i), row->transform(), place, kOfferCard, "Gold",
                                     "hud/coin.svg", "endpanel/button_green.svg");
+        // Every offer is gold: its quantity takes the title's place.
+        card.amount->gameObject()->SetActive(false);
         auto* offer = card.rect->gameObject()->AddComponent<BuyCoin>();
-        offer->quantityText = card.amount;
+        offer->quantityText = card.title;
         offer->priceText = card.buttonText;
         offer->buyBtn = card.button;
         offer->confirmPopup = confirmation;
@@ -120,7 +122,8 @@ CrystalsMenuController* BuildMoneyShop(Transform* canvas) {
 AdRewardsController* BuildRewardPopup(Transform* canvas, RewardContainer** tileOut) {
     RectTransform* root = UiBuilder::CreateStretched("RewardPopup", canvas);
     UiBuilder::AddImage(root, Color{0.08f, 0.05f, 0.03f, 0.82f})->raycastTarget = false;
-    auto* popup = root->gameObject()->AddComponent<AdRewardsController>();
+    // The popup lives on the canvas, which stays active: its backdrop is shown only while a reward is.
+    auto* popup = canvas->gameObject()->AddComponent<AdRewardsController>();
     popup->chestCanvas = root->gameObject()->AddComponent<CanvasGroup>();
     MenuWidgets::FittedPicture(UiBuilder::CreateAnchored("Glow", root->transform(), {0.5f, 0.58f}, {520, 520}),
                                Art("chests/glow.svg"));

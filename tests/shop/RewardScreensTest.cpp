@@ -77,12 +77,14 @@ protected:
 TEST_F(RewardScreensTest, ABeginnerChestKilledMidOpeningIsKeptAfterTheRestart) {
     OpenMainMenu(true);
     MainMenuController* menu = MainMenuController::Instance();
-    AdsManager::IsRewardedVideoReady = true;
+    ASSERT_TRUE(Within(30.0, [] { return AdsManager::IsRewardedVideoReady; })) << "an advertisement is loaded";
     TapWhenUsable(menu->chestsBtn);
     ChestsPopup* chests = menu->GetComponent<RewardScreenButtons>()->beginnerChests.Get();
     ASSERT_NE(chests, nullptr);
     TapWhenUsable(chests->claimBtn);
-    ASSERT_TRUE(Within(20.0, ChestShown)) << "the advertisement was watched and the chest dropped in";
+    ASSERT_TRUE(Within(20.0, ChestShown)) << "the advertisement was watched and the chest dropped in: shown "
+                                          << AdsManager::RewardedAdsShowCount() << " watched "
+                                          << AdsManager::RewardedAdsWatched();
     EXPECT_EQ(Storage::GetInt(SaveKeys::BeginnerChest), 1);
     const int64_t gold = Progress()->Gold();
     const int64_t gems = Progress()->Gems();
