@@ -83,13 +83,13 @@ bool ScriptedPlayer::PassScreen(bool play) {
         }
     }
     // A chest on the chest screen (the level map's chest stops) is tapped open, then left.
-    if (ChestMenuController* chest = play ? ChestMenuController::Instance() : nullptr) {
-        for (const Ref<Button>& button : {chest->openChestBtn, chest->closeBtn, chest->okBtn}) {
-            if (button && chest->chestCanvas && chest->chestCanvas->gameObject()->activeInHierarchy() &&
-                ScriptedAimer::IsUsable(button)) {
-                ScriptedAimer::Tap(*button);
-                return true;
-            }
+    ChestMenuController* chest = play ? ChestMenuController::Instance() : nullptr;
+    if (chest && chest->chestCanvas && chest->chestCanvas->gameObject()->activeInHierarchy()) {
+        const Ref<Button> leave = ScriptedAimer::IsUsable(chest->closeBtn) ? chest->closeBtn : chest->okBtn;
+        const Ref<Button> next = chest->tilesLeft() > 0 ? chest->openChestBtn : leave;
+        if (ScriptedAimer::IsUsable(next)) {
+            ScriptedAimer::Tap(*next);
+            return true;
         }
     }
     // On the level map the next level is chosen by its button; the panel's play button then leads on.

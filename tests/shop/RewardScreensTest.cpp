@@ -92,9 +92,12 @@ TEST_F(RewardScreensTest, ABeginnerChestKilledMidOpeningIsKeptAfterTheRestart) {
     const int tiles = ChestScreen()->tilesLeft();
     ASSERT_GE(tiles, 2);
     RealSeconds(0.6);
+    Screenshot("chest_debug_closed.png");
     TapWhenUsable(ChestScreen()->openChestBtn);
     EXPECT_EQ(ChestScreen()->tilesLeft(), tiles - 1);
-    RealSeconds(0.35);
+    TapWhenUsable(ChestScreen()->openChestBtn);
+    EXPECT_EQ(ChestScreen()->tilesLeft(), tiles - 2);
+    RealSeconds(0.8);
     Screenshot("chest_mid_opening.png");
 
     KillAndStartAgain();
