@@ -26,7 +26,7 @@ Image* Picture(const char* name, Transform* parent, Vec2 anchor, Vec2 size, cons
 void BuildChestLook(ChestMenuController& screen, Transform* chest, int kind) {
     const std::string prefix = std::string("chest_") + kKindNames[kind] + "_";
     RectTransform* look = UiBuilder::CreateStretched(std::string("Chest_") + kKindNames[kind], chest);
-    Picture("Body", look->transform(), {0.5f, 0.0f}, {256, 160}, prefix + "body.svg", {0, 80});
+    Picture("Body", look->transform(), {0.5f, 1.0f}, {256, 160}, prefix + "body.svg", {0, -148});
     screen.chestTopsOpen[static_cast<size_t>(kind)] =
         Picture("LidOpen", look->transform(), {0.5f, 1.0f}, {256, 110}, prefix + "lid_open.svg", {0, -48});
     screen.chestTopsClosed[static_cast<size_t>(kind)] =

@@ -92,7 +92,6 @@ TEST_F(RewardScreensTest, ABeginnerChestKilledMidOpeningIsKeptAfterTheRestart) {
     const int tiles = ChestScreen()->tilesLeft();
     ASSERT_GE(tiles, 2);
     RealSeconds(0.6);
-    Screenshot("chest_debug_closed.png");
     TapWhenUsable(ChestScreen()->openChestBtn);
     EXPECT_EQ(ChestScreen()->tilesLeft(), tiles - 1);
     TapWhenUsable(ChestScreen()->openChestBtn);
