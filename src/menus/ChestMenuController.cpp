@@ -44,7 +44,8 @@ void FadeImage(GameObject* owner, const Ref<Image>& image, float to) {
 }
 
 // A squash of the height to low and back, on real time.
-void Squash(Transform* transform, float from, float low, float seconds, std::function<void()> then = nullptr) {
+void Squash(Transform* transform, float from, float low, float seconds,
+            std::function<void()> then = nullptr) {
     GameObject* owner = transform->gameObject();
     Ref<Transform> squashed = transform;
     auto height = [squashed](float y) {
@@ -62,32 +63,61 @@ void Squash(Transform* transform, float from, float low, float seconds, std::fun
 
 void MapChestOpened(int position) {
     switch (position) {
-        case 0: AnalyticsManager::LevelCheast1Opened(); break;
-        case 1: AnalyticsManager::LevelCheast2Opened(); break;
-        case 2: AnalyticsManager::LevelCheast3Opened(); break;
-        case 3: AnalyticsManager::LevelCheast4Opened(); break;
-        default: break;
+        case 0:
+            AnalyticsManager::LevelCheast1Opened();
+            break;
+        case 1:
+            AnalyticsManager::LevelCheast2Opened();
+            break;
+        case 2:
+            AnalyticsManager::LevelCheast3Opened();
+            break;
+        case 3:
+            AnalyticsManager::LevelCheast4Opened();
+            break;
+        default:
+            break;
     }
 }
 
 void MapChestDoubled(int position) {
     switch (position) {
-        case 0: AnalyticsManager::LevelCheast1Doubled(); break;
-        case 1: AnalyticsManager::LevelCheast2Doubled(); break;
-        case 2: AnalyticsManager::LevelCheast3Doubled(); break;
-        case 3: AnalyticsManager::LevelCheast4Doubled(); break;
-        default: break;
+        case 0:
+            AnalyticsManager::LevelCheast1Doubled();
+            break;
+        case 1:
+            AnalyticsManager::LevelCheast2Doubled();
+            break;
+        case 2:
+            AnalyticsManager::LevelCheast3Doubled();
+            break;
+        case 3:
+            AnalyticsManager::LevelCheast4Doubled();
+            break;
+        default:
+            break;
     }
 }
 
 void BeginnerChestDoubled(int number) {
     switch (number) {
-        case 1: AnalyticsManager::BeginnerChest1Doubled(); break;
-        case 2: AnalyticsManager::BeginnerChest2Doubled(); break;
-        case 3: AnalyticsManager::BeginnerChest3Doubled(); break;
-        case 4: AnalyticsManager::BeginnerChest4Doubled(); break;
-        case 5: AnalyticsManager::BeginnerChest5Doubled(); break;
-        default: break;
+        case 1:
+            AnalyticsManager::BeginnerChest1Doubled();
+            break;
+        case 2:
+            AnalyticsManager::BeginnerChest2Doubled();
+            break;
+        case 3:
+            AnalyticsManager::BeginnerChest3Doubled();
+            break;
+        case 4:
+            AnalyticsManager::BeginnerChest4Doubled();
+            break;
+        case 5:
+            AnalyticsManager::BeginnerChest5Doubled();
+            break;
+        default:
+            break;
     }
 }
 }  // namespace
@@ -132,7 +162,9 @@ void ChestMenuController::OnDestroy() {
     Singleton<ChestMenuController>::OnDestroy();
 }
 
-bool ChestMenuController::InLevel() const { return sceneIndex == ScenesLoader::Level_Scene_Index; }
+bool ChestMenuController::InLevel() const {
+    return sceneIndex == ScenesLoader::Level_Scene_Index;
+}
 
 float ChestMenuController::TileStep() const {
     const Camera* camera = Camera::main();
@@ -154,7 +186,8 @@ int ChestMenuController::LevelChestPosition(const LevelChest& row) {
 
 void ChestMenuController::OpenLevelChest(const LevelChest& row) {
     // Marked before the grant writes the save, so a restart mid-opening cannot pay it twice.
-    if (PlayerProgress* progress = PlayerProgress::Instance()) progress->SetLevelChestOpened(row.unlockAfterLevel);
+    if (PlayerProgress* progress = PlayerProgress::Instance())
+        progress->SetLevelChestOpened(row.unlockAfterLevel);
     SetCustomTexts();
     const int position = LevelChestPosition(row);
     Setup(row.chestType, row, true, false, false, -1, false);
@@ -163,7 +196,8 @@ void ChestMenuController::OpenLevelChest(const LevelChest& row) {
 }
 
 void ChestMenuController::Setup(ChestType chestKind, const ChestRewards& rewards, bool allowDoubling,
-                                bool canvasShown, bool fromDailyRewards, int beginnerChest, bool fromMoneyShop) {
+                                bool /*canvasShown: the screen shows its own canvas either way*/,
+                                bool fromDailyRewards, int beginnerChest, bool fromMoneyShop) {
     fromDaily = fromDailyRewards;
     fromCrystalsMenu = fromMoneyShop;
     allowDouble = allowDoubling;
@@ -202,15 +236,19 @@ void ChestMenuController::Setup(ChestType chestKind, const ChestRewards& rewards
     left += static_cast<int>(std::min(opening.tiles.size(), containers.size()));
     kind = chestKind;
     for (int k = 0; k < kChestKinds; ++k) {
-        if (chestObjs[static_cast<size_t>(k)]) chestObjs[static_cast<size_t>(k)]->SetActive(k == static_cast<int>(kind));
+        if (chestObjs[static_cast<size_t>(k)])
+            chestObjs[static_cast<size_t>(k)]->SetActive(k == static_cast<int>(kind));
     }
     Grant();
     if (MoneyUIManager* money = IfPresent<MoneyUIManager>()) money->ShowButtons(false, false);
     if (blockingImage) blockingImage->raycastTarget = true;
     Ref<ChestMenuController> self = this;
-    DelayedActions::InvokeAfter(this, kDropDelay, [self] {
-        if (self) self->Drop();
-    }, InLevel());
+    DelayedActions::InvokeAfter(
+        this, kDropDelay,
+        [self] {
+            if (self) self->Drop();
+        },
+        InLevel());
 }
 
 void ChestMenuController::Grant() {
@@ -337,7 +375,8 @@ void ChestMenuController::OpenChest() {
         containers[static_cast<size_t>(launched)]->Launch(static_cast<float>(launched) * step, true);
     }
     for (int earlier = 0; earlier < launched && earlier < static_cast<int>(containers.size()); ++earlier) {
-        if (containers[static_cast<size_t>(earlier)]) containers[static_cast<size_t>(earlier)]->Move(step, true);
+        if (containers[static_cast<size_t>(earlier)])
+            containers[static_cast<size_t>(earlier)]->Move(step, true);
     }
     ++launched;
     --left;
@@ -374,9 +413,12 @@ void ChestMenuController::LockButton(const Ref<Button>& button, float seconds) {
     if (!button) return;
     button->interactable = false;
     Ref<Button> locked = button;
-    DelayedActions::InvokeAfter(RoutineHost::CreateIfMissing(), seconds, [locked] {
-        if (locked) locked->interactable = true;
-    }, true);
+    DelayedActions::InvokeAfter(
+        RoutineHost::CreateIfMissing(), seconds,
+        [locked] {
+            if (locked) locked->interactable = true;
+        },
+        true);
 }
 
 void ChestMenuController::ShowButtons() {
@@ -436,8 +478,8 @@ void ChestMenuController::CloseMenu(bool equipNewItems) {
         const bool moneyShopAfter = fromCrystalsMenu;
         then = [self, moneyShopAfter] {
             if (!self) return;
-            Call(self->links.openDailyReward, moneyShopAfter ? self->links.openMoneyShop : std::function<void()>(),
-                 moneyShopAfter);
+            Call(self->links.openDailyReward,
+                 moneyShopAfter ? self->links.openMoneyShop : std::function<void()>(), moneyShopAfter);
         };
     } else {
         Call(links.showMenu);
@@ -501,6 +543,8 @@ void ChestMenuController::Reset() {
 }
 
 // The x2 offer is grey while no advertisement is loaded; it stays usable.
-void ChestMenuController::Update() { adLook.Update({x2Btn}); }
+void ChestMenuController::Update() {
+    adLook.Update({x2Btn});
+}
 
 }  // namespace ff

@@ -36,7 +36,7 @@ public:
     static constexpr float kButtonLockSeconds = 1.0f;
     static constexpr float kFadeSeconds = 0.2f;
 
-    Ref<RectTransform> chest;  // the chest figure
+    Ref<RectTransform> chest;                            // the chest figure
     std::array<Ref<GameObject>, kChestKinds> chestObjs;  // one look per ChestType
     std::array<Ref<Image>, kChestKinds> chestTopsOpen;
     std::array<Ref<Image>, kChestKinds> chestTopsClosed;
@@ -65,8 +65,8 @@ public:
     };
     Links links;
 
-    void Setup(ChestType kind, const ChestRewards& rewards, bool allowDouble, bool canvasShown, bool fromDaily,
-               int beginnerIndex, bool fromCrystalsMenu);
+    void Setup(ChestType kind, const ChestRewards& rewards, bool allowDouble, bool canvasShown,
+               bool fromDaily, int beginnerIndex, bool fromCrystalsMenu);
     void SetCustomTexts();
     void Shake(bool independentUpdate);
     void OpenChest();

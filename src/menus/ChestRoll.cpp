@@ -42,7 +42,8 @@ int DrawAmmoWeapon(const PlayerProgress& progress) {
         return id >= 1 && exists ? id : ChestRoll::kNoItem;
     }
     if (owned.size() < 2) return ChestRoll::kNoItem;
-    const WeaponRef& weapon = owned[static_cast<size_t>(Random::Range(1, static_cast<int>(owned.size())))].first;
+    const WeaponRef& weapon =
+        owned[static_cast<size_t>(Random::Range(1, static_cast<int>(owned.size())))].first;
     return weapon ? weapon->id : ChestRoll::kNoItem;
 }
 
@@ -69,9 +70,15 @@ int AddArmor(ChestRoll::Opening& opening, const PlayerProgress& progress, const 
 }
 }  // namespace
 
-int ChestRoll::RollGold(const ChestRewards& chest) { return RollRange(chest.Gold, chest.goldRandomStep); }
-int ChestRoll::RollGems(const ChestRewards& chest) { return RollRange(chest.Gems, chest.gemsRandomStep); }
-int ChestRoll::RollAmmo(const ChestRewards& chest) { return RollRange(chest.Ammo, chest.ammoRandomStep); }
+int ChestRoll::RollGold(const ChestRewards& chest) {
+    return RollRange(chest.Gold, chest.goldRandomStep);
+}
+int ChestRoll::RollGems(const ChestRewards& chest) {
+    return RollRange(chest.Gems, chest.gemsRandomStep);
+}
+int ChestRoll::RollAmmo(const ChestRewards& chest) {
+    return RollRange(chest.Ammo, chest.ammoRandomStep);
+}
 
 ChestRewards ChestRoll::Doubled(const ChestRewards& chest) {
     ChestRewards doubled = chest;

@@ -14,7 +14,7 @@ class PlayerProgress;
 
 class ChestRoll {
 public:
-    static constexpr int kTileCount = 5;     // tiles of the chest screen
+    static constexpr int kTileCount = 5;  // tiles of the chest screen
     static constexpr int kAmmoSlots = RewardsManager::kMaxChestAmmoRewards;
     static constexpr int kNoItem = -1;
 

@@ -14,9 +14,12 @@ constexpr const char* kKindNames[ChestMenuController::kChestKinds] = {"metal", "
 constexpr Vec2 kChestSize{256, 250};
 constexpr Vec2 kTileSize{140, 160};
 
-std::shared_ptr<Sprite> ChestArt(const std::string& file) { return MenuWidgets::Art(std::string(kArtFolder) + file); }
+std::shared_ptr<Sprite> ChestArt(const std::string& file) {
+    return MenuWidgets::Art(std::string(kArtFolder) + file);
+}
 
-Image* Picture(const char* name, Transform* parent, Vec2 anchor, Vec2 size, const std::string& file, Vec2 offset = {}) {
+Image* Picture(const char* name, Transform* parent, Vec2 anchor, Vec2 size, const std::string& file,
+               Vec2 offset = {}) {
     RectTransform* rect = UiBuilder::CreateAnchored(name, parent, anchor, size, offset);
     Image* image = MenuWidgets::FittedPicture(rect, ChestArt(file));
     return image;
@@ -29,8 +32,8 @@ void BuildChestLook(ChestMenuController& screen, Transform* chest, int kind) {
     Picture("Body", look->transform(), {0.5f, 1.0f}, {256, 160}, prefix + "body.svg", {0, -148});
     screen.chestTopsOpen[static_cast<size_t>(kind)] =
         Picture("LidOpen", look->transform(), {0.5f, 1.0f}, {256, 110}, prefix + "lid_open.svg", {0, -48});
-    screen.chestTopsClosed[static_cast<size_t>(kind)] =
-        Picture("LidClosed", look->transform(), {0.5f, 1.0f}, {256, 110}, prefix + "lid_closed.svg", {0, -48});
+    screen.chestTopsClosed[static_cast<size_t>(kind)] = Picture(
+        "LidClosed", look->transform(), {0.5f, 1.0f}, {256, 110}, prefix + "lid_closed.svg", {0, -48});
     screen.chestTopsOpen[static_cast<size_t>(kind)]->color.a = 0.0f;
     look->gameObject()->SetActive(false);
     screen.chestObjs[static_cast<size_t>(kind)] = look->gameObject();
@@ -39,8 +42,10 @@ void BuildChestLook(ChestMenuController& screen, Transform* chest, int kind) {
 void BuildChest(ChestMenuController& screen, Transform* root) {
     Picture("Glow", root, {0.5f, 0.42f}, {520, 520}, "glow.svg")->color.a = 0.8f;
     Picture("ChestShadow", root, {0.5f, 0.25f}, {280, 40}, "chest_shadow.svg");
-    RectTransform* chest = UiBuilder::CreateAnchored("Chest", root, {0.5f, 0.25f}, kChestSize, {0, kChestSize.y / 2});
-    for (int kind = 0; kind < ChestMenuController::kChestKinds; ++kind) BuildChestLook(screen, chest->transform(), kind);
+    RectTransform* chest =
+        UiBuilder::CreateAnchored("Chest", root, {0.5f, 0.25f}, kChestSize, {0, kChestSize.y / 2});
+    for (int kind = 0; kind < ChestMenuController::kChestKinds; ++kind)
+        BuildChestLook(screen, chest->transform(), kind);
     // The whole chest is the tap target.
     Image* target = UiBuilder::AddImage(chest, Color::Clear());
     target->raycastTarget = true;
@@ -55,7 +60,8 @@ void BuildChest(ChestMenuController& screen, Transform* root) {
     RectTransform* indicator = UiBuilder::CreateAnchored("Indicator", root, {0.68f, 0.3f}, {90, 90});
     MenuWidgets::FittedPicture(indicator, MenuWidgets::Art("menus/exclamation.svg"));
     indicator->gameObject()->AddComponent<CanvasGroup>();
-    screen.quantityText = UiBuilder::AddText(UiBuilder::CreateStretched("Quantity", indicator->transform()), "", 44);
+    screen.quantityText =
+        UiBuilder::AddText(UiBuilder::CreateStretched("Quantity", indicator->transform()), "", 44);
     indicator->gameObject()->SetActive(false);
     screen.indicator = indicator->gameObject();
 }
@@ -73,8 +79,10 @@ RewardContainer* BuildTile(const std::string& name, Transform* parent, Vec2 anch
     RectTransform* rect = UiBuilder::CreateAnchored(name, parent, anchor, kTileSize);
     rect->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.0f;
     auto* tile = rect->gameObject()->AddComponent<RewardContainer>();
-    tile->background = MenuWidgets::FittedPicture(UiBuilder::CreateStretched("Background", rect->transform()), ChestArt("tile_gold.svg"));
-    tile->shadow = Picture("Shadow", rect->transform(), {0.5f, 0.45f}, {96, 24}, "tile_shadow.svg")->gameObject();
+    tile->background = MenuWidgets::FittedPicture(UiBuilder::CreateStretched("Background", rect->transform()),
+                                                  ChestArt("tile_gold.svg"));
+    tile->shadow =
+        Picture("Shadow", rect->transform(), {0.5f, 0.45f}, {96, 24}, "tile_shadow.svg")->gameObject();
     tile->itemImage = MenuWidgets::FittedPicture(
         UiBuilder::CreateAnchored("Item", rect->transform(), {0.5f, 0.62f}, {84, 84}), nullptr);
     tile->armorImage = MenuWidgets::FittedPicture(
@@ -103,14 +111,17 @@ ChestMenuController* Build() {
     RectTransform* row = UiBuilder::CreateAnchored("Tiles", root->transform(), {0.5f, 0.6f}, {10, 10});
     for (int i = 0; i < ChestRoll::kTileCount; ++i)
         screen->containers.push_back(BuildTile("Tile" + std::to_string(i), row->transform(), {0.5f, 0.5f}));
-    screen->x2Btn = CaptionButton("X2Btn", root->transform(), {0.36f, 0.1f}, "endpanel/button_orange.svg", "Claim",
-                                  &screen->x2BtnText);
-    MenuWidgets::FittedPicture(UiBuilder::CreateAnchored("AdMark", screen->x2Btn->transform(), {0.9f, 0.85f}, {44, 32}),
-                               MenuWidgets::Art("hud/ad_mark.svg"));
-    screen->closeBtn = CaptionButton("CloseBtn", root->transform(), {0.64f, 0.1f}, "endpanel/button_blue.svg", "Close",
-                                     &screen->closeBtnText);
-    screen->okBtn = CaptionButton("OkBtn", root->transform(), {0.5f, 0.1f}, "endpanel/button_green.svg", "OK");
-    OkPopup* doubled = PopupLayout::BuildOkPopup("DoubledPopup", canvas->transform(), "Rewards doubled!", false);
+    screen->x2Btn = CaptionButton("X2Btn", root->transform(), {0.36f, 0.1f}, "endpanel/button_orange.svg",
+                                  "Claim", &screen->x2BtnText);
+    MenuWidgets::FittedPicture(
+        UiBuilder::CreateAnchored("AdMark", screen->x2Btn->transform(), {0.9f, 0.85f}, {44, 32}),
+        MenuWidgets::Art("hud/ad_mark.svg"));
+    screen->closeBtn = CaptionButton("CloseBtn", root->transform(), {0.64f, 0.1f}, "endpanel/button_blue.svg",
+                                     "Close", &screen->closeBtnText);
+    screen->okBtn =
+        CaptionButton("OkBtn", root->transform(), {0.5f, 0.1f}, "endpanel/button_green.svg", "OK");
+    OkPopup* doubled =
+        PopupLayout::BuildOkPopup("DoubledPopup", canvas->transform(), "Rewards doubled!", false);
     screen->doubledPopup = doubled;
     screen->doubledPopupOkBtn = doubled->okBtn;
     root->gameObject()->SetActive(false);

@@ -18,7 +18,8 @@
 namespace ff {
 
 namespace {
-void Fade(GameObject* owner, std::function<float()> get, std::function<void(float)> set, float to, float delay) {
+void Fade(GameObject* owner, std::function<float()> get, std::function<void(float)> set, float to,
+          float delay) {
     Tweens::To(owner, std::move(get), std::move(set), to, 0.1f).SetDelay(delay);
 }
 
@@ -46,17 +47,30 @@ void FadeGroup(GameObject* owner, const Ref<CanvasGroup>& group, float to, float
 
 void ChestAdPressed(int opened) {
     switch (opened) {
-        case 0: AnalyticsManager::BeginnerChest1Opened(); break;
-        case 1: AnalyticsManager::BeginnerChest2Opened(); break;
-        case 2: AnalyticsManager::BeginnerChest3Opened(); break;
-        case 3: AnalyticsManager::BeginnerChest4Opened(); break;
-        case 4: AnalyticsManager::BeginnerChest5Opened(); break;
-        default: break;
+        case 0:
+            AnalyticsManager::BeginnerChest1Opened();
+            break;
+        case 1:
+            AnalyticsManager::BeginnerChest2Opened();
+            break;
+        case 2:
+            AnalyticsManager::BeginnerChest3Opened();
+            break;
+        case 3:
+            AnalyticsManager::BeginnerChest4Opened();
+            break;
+        case 4:
+            AnalyticsManager::BeginnerChest5Opened();
+            break;
+        default:
+            break;
     }
 }
 }  // namespace
 
-int ChestsPopup::OpenedCount() { return std::clamp(Storage::GetInt(SaveKeys::BeginnerChest), 0, kChests); }
+int ChestsPopup::OpenedCount() {
+    return std::clamp(Storage::GetInt(SaveKeys::BeginnerChest), 0, kChests);
+}
 
 void ChestsPopup::Awake() {
     // The close button is wired here alone: the base wiring would skip the menu's return.
@@ -71,14 +85,17 @@ void ChestsPopup::Awake() {
         if (self) self->OnAdsButton();
     });
     on(infoBtn, [self] {
-        if (self && !self->preview.IsRunning()) self->preview = self->StartCoroutine(self->AnimateChestContent());
+        if (self && !self->preview.IsRunning())
+            self->preview = self->StartCoroutine(self->AnimateChestContent());
     });
     on(closeBtn, [self] {
         if (self) self->CloseFromButton();
     });
 }
 
-void ChestsPopup::OnEnable() { opened = OpenedCount(); }
+void ChestsPopup::OnEnable() {
+    opened = OpenedCount();
+}
 
 // Opened chests show their open lid; the next one to open is highlighted.
 void ChestsPopup::ShowCovers() {
@@ -107,9 +124,12 @@ void ChestsPopup::CloseFromButton() {
     SoundManager::PlayButtonClick();
     if (MoneyUIManager* money = IfPresent<MoneyUIManager>()) money->ShowButtons(true, false);
     if (showMenu) showMenu();
-    DelayedActions::InvokeAfter(this, kResetDelay, [self] {
-        if (self) self->ResetPreview();
-    }, false);
+    DelayedActions::InvokeAfter(
+        this, kResetDelay,
+        [self] {
+            if (self) self->ResetPreview();
+        },
+        false);
 }
 
 void ChestsPopup::OnAdsButton() {
@@ -125,9 +145,12 @@ void ChestsPopup::OnAdWatched(bool rewarded) {
     ClosePopup(false, nullptr);
     ResetPreview();
     Ref<ChestsPopup> self = this;
-    DelayedActions::InvokeAfter(this, kResetDelay, [self] {
-        if (self) self->ResetPreview();
-    }, false);
+    DelayedActions::InvokeAfter(
+        this, kResetDelay,
+        [self] {
+            if (self) self->ResetPreview();
+        },
+        false);
     const int next = OpenedCount() + 1;
     if (next <= kChests) OpenChest(next);
 }
@@ -143,8 +166,8 @@ void ChestsPopup::OpenChest(int n) {
     if (!progress || !screen) return;
     const auto& chests = progress->RewardsManager().beginnerChests2;
     if (static_cast<size_t>(n) > chests.size()) return;
-    screen->Setup(n == kChests ? ChestType::gold : ChestType::metal, chests[static_cast<size_t>(n - 1)], true, false,
-                  false, n, false);
+    screen->Setup(n == kChests ? ChestType::gold : ChestType::metal, chests[static_cast<size_t>(n - 1)], true,
+                  false, false, n, false);
 }
 
 Routine ChestsPopup::AnimateChestContent() {
@@ -181,6 +204,8 @@ void ChestsPopup::ResetPreview() {
     if (infoBtn) infoBtn->interactable = true;
 }
 
-void ChestsPopup::Update() { adLook.Update({claimBtn}); }
+void ChestsPopup::Update() {
+    adLook.Update({claimBtn});
+}
 
 }  // namespace ff

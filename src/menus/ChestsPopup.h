@@ -18,9 +18,9 @@ namespace ff {
 class ChestsPopup : public PopUp {
 public:
     static constexpr int kChests = 5;
-    static constexpr float kPreviewStep = 0.2f;   // s between two chests of the preview
-    static constexpr float kPreviewHold = 5.0f;   // s the contents stay shown
-    static constexpr float kResetDelay = 0.3f;    // s after a close
+    static constexpr float kPreviewStep = 0.2f;  // s between two chests of the preview
+    static constexpr float kPreviewHold = 5.0f;  // s the contents stay shown
+    static constexpr float kResetDelay = 0.3f;   // s after a close
 
     std::array<Ref<Image>, kChests> closedCovers;
     std::array<Ref<Image>, kChests> openedCovers;

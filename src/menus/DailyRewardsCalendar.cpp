@@ -79,7 +79,8 @@ std::array<DailyRewardsCalendar::Status, DailyRewardsCalendar::kDays> DailyRewar
 
 int64_t DailyRewardsCalendar::SecondsToNextDay(const State& state, int64_t nowTicks) {
     const int64_t left = state.lastClaimDay + Clock::kTicksPerDay - nowTicks;
-    return std::clamp<int64_t>(left / Clock::kTicksPerSecond, 0, Clock::kTicksPerDay / Clock::kTicksPerSecond);
+    return std::clamp<int64_t>(left / Clock::kTicksPerSecond, 0,
+                               Clock::kTicksPerDay / Clock::kTicksPerSecond);
 }
 
 std::string DailyRewardsCalendar::CountdownText(int64_t seconds) {

@@ -20,8 +20,8 @@ public:
     enum class Status { Day = 0, Today = 1, Tomorrow = 2, Claimed = 3 };
 
     struct State {
-        int tileIndex = 0;    // tile claimed next, 0..6
-        int claimsToday = 0;  // 0..2
+        int tileIndex = 0;         // tile claimed next, 0..6
+        int claimsToday = 0;       // 0..2
         int64_t lastClaimDay = 0;  // local ticks of the midnight of the last claim's day
         int totalClaimed = 0;
     };

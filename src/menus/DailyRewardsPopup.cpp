@@ -106,7 +106,8 @@ void DailyRewardsPopup::Setup() {
         const Ref<DailyReward>& tile = dailyItems[static_cast<size_t>(i)];
         if (!tile) continue;
         tile->Highlight(i == calendar.tileIndex);
-        if (auto* group = tile->GetComponent<CanvasGroup>()) group->alpha = i < calendar.tileIndex ? kTileClaimedAlpha : 1.0f;
+        if (auto* group = tile->GetComponent<CanvasGroup>())
+            group->alpha = i < calendar.tileIndex ? kTileClaimedAlpha : 1.0f;
         if (i < DailyRewardsCalendar::kWeeklyChestTile && static_cast<size_t>(i) < rewards.size()) {
             const AdReward& reward = rewards[static_cast<size_t>(i)];
             std::shared_ptr<Sprite> picture;
@@ -149,7 +150,8 @@ void DailyRewardsPopup::SetupButtons() {
             HideButton(getRewardBtn);
             HideButton(x2Btn);
             HideButton(nextDayBtn);
-            if (timer && !timer->activeSelf()) UIEffects::PanelOpenTransition(timer.Get(), 1, 0.2f, nullptr, std::nullopt, true);
+            if (timer && !timer->activeSelf())
+                UIEffects::PanelOpenTransition(timer.Get(), 1, 0.2f, nullptr, std::nullopt, true);
             break;
     }
 }
@@ -158,7 +160,8 @@ void DailyRewardsPopup::SetupButtons() {
 void DailyRewardsPopup::Update() {
     adLook.Update({x2Btn, nextDayBtn});
     if (!timer || !timer->activeSelf() || !timerText) return;
-    timerText->text = DailyRewardsCalendar::CountdownText(DailyRewardsCalendar::SecondsToNextDay(calendar, Clock::NowTicks()));
+    timerText->text = DailyRewardsCalendar::CountdownText(
+        DailyRewardsCalendar::SecondsToNextDay(calendar, Clock::NowTicks()));
 }
 
 // ---- claims ----
@@ -167,9 +170,12 @@ void DailyRewardsPopup::GetReward(bool allowDouble) {
     if (getRewardBtn) {
         getRewardBtn->interactable = false;
         Ref<Button> locked = getRewardBtn;
-        DelayedActions::InvokeAfter(RoutineHost::CreateIfMissing(), kClaimLockSeconds, [locked] {
-            if (locked) locked->interactable = true;
-        }, true);
+        DelayedActions::InvokeAfter(
+            RoutineHost::CreateIfMissing(), kClaimLockSeconds,
+            [locked] {
+                if (locked) locked->interactable = true;
+            },
+            true);
     }
     const std::optional<int> claimed = DailyRewardsCalendar::Claim(Clock::NowTicks());
     if (!claimed) return;
@@ -194,15 +200,16 @@ void DailyRewardsPopup::HandOut(int index, bool allowDouble, bool doubled) {
         ChestMenuController* screen = ChestMenuController::Instance();
         if (screen && progress) {
             const ChestRewards& weekly = progress->RewardsManager().weeklyChest;
-            screen->Setup(ChestType::wooden, doubled ? ChestRoll::Doubled(weekly) : weekly, allowDouble, true, true, -1,
-                          fromCrystalsMenu);
+            screen->Setup(ChestType::wooden, doubled ? ChestRoll::Doubled(weekly) : weekly, allowDouble, true,
+                          true, -1, fromCrystalsMenu);
         }
     } else {
         const std::vector<AdReward> rewards = CalendarRewards();
         if (static_cast<size_t>(index) < rewards.size() && rewardsController) {
             const AdReward& reward = rewards[static_cast<size_t>(index)];
-            const int amount = doubled ? static_cast<int>(std::min<int64_t>(int64_t{reward.Amount} * 2, INT32_MAX))
-                                       : reward.Amount;
+            const int amount =
+                doubled ? static_cast<int>(std::min<int64_t>(int64_t{reward.Amount} * 2, INT32_MAX))
+                        : reward.Amount;
             rewardsController->Setup(reward.RewardType, amount, -1, allowDouble, true, true,
                                      AdRewardsController::kBackToDailyRewards, fromCrystalsMenu);
             // The menus were hidden with the calendar, so the popup shows its own canvas.

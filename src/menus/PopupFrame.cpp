@@ -22,13 +22,13 @@ Frame Build(const std::string& name, Transform* canvas, Vec2 size, const std::st
     UiBuilder::AddImage(frame.panel, Color::White())->sprite = MenuWidgets::Art("chests/shop_panel.svg");
     frame.panel->gameObject()->AddComponent<CanvasGroup>();
     frame.panel->gameObject()->SetActive(false);
-    frame.title = UiBuilder::AddText(
-        UiBuilder::CreateAnchored("Title", frame.panel->transform(), {0.5f, 1.0f}, {size.x - 200, kTitleBand},
-                                  {0, -kTitleBand / 2 - 14}),
-        title, 44);
+    frame.title =
+        UiBuilder::AddText(UiBuilder::CreateAnchored("Title", frame.panel->transform(), {0.5f, 1.0f},
+                                                     {size.x - 200, kTitleBand}, {0, -kTitleBand / 2 - 14}),
+                           title, 44);
     frame.title->raycastTarget = false;
-    RectTransform* close = UiBuilder::CreateAnchored("CloseBtn", frame.panel->transform(), {1.0f, 1.0f}, {72, 72},
-                                                     {-30, -30});
+    RectTransform* close =
+        UiBuilder::CreateAnchored("CloseBtn", frame.panel->transform(), {1.0f, 1.0f}, {72, 72}, {-30, -30});
     UiBuilder::AddImage(close, Color::White())->sprite = MenuWidgets::Art("endpanel/close_button.svg");
     close->gameObject()->AddComponent<CanvasGroup>();
     frame.closeBtn = close->gameObject()->AddComponent<Button>();

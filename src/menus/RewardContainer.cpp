@@ -20,8 +20,12 @@ int Band(int amount, const std::array<int, 5>& limits) {
 }
 }  // namespace
 
-int RewardContainer::GoldBand(int amount) { return Band(amount, {200, 500, 1000, 2000, 5000}); }
-int RewardContainer::GemsBand(int amount) { return Band(amount, {20, 50, 100, 200, 500}); }
+int RewardContainer::GoldBand(int amount) {
+    return Band(amount, {200, 500, 1000, 2000, 5000});
+}
+int RewardContainer::GemsBand(int amount) {
+    return Band(amount, {20, 50, 100, 200, 500});
+}
 
 void RewardContainer::Awake() {
     rect = GetComponent<RectTransform>();
@@ -82,7 +86,8 @@ void RewardContainer::Launch(float delta, bool independentUpdate) {
                 .SetEase(Ease::OutBack)
                 .SetUpdate(independentUpdate)
                 .OnComplete([independentUpdate] {
-                    if (ChestMenuController* screen = ChestMenuController::Instance()) screen->Shake(independentUpdate);
+                    if (ChestMenuController* screen = ChestMenuController::Instance())
+                        screen->Shake(independentUpdate);
                 });
             Ref<RectTransform> moved = self->rect;
             Tweens::To(

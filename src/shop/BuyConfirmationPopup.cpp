@@ -39,13 +39,15 @@ BuyConfirmationPopup::Result BuyConfirmationPopup::Purchase(int quantity, int pr
 void BuyConfirmationPopup::Awake() {
     // Both buttons are wired here: the buy button buys, the close button only closes.
     Ref<BuyConfirmationPopup> self = this;
-    if (buyBtn) buyClicked = buyBtn->onClick.Subscribe([self] {
-        if (self) self->Buy();
-    });
-    if (closeBtn) closeClicked = closeBtn->onClick.Subscribe([self] {
-        SoundManager::PlayButtonClick();
-        if (self) self->ClosePopup(true, nullptr);
-    });
+    if (buyBtn)
+        buyClicked = buyBtn->onClick.Subscribe([self] {
+            if (self) self->Buy();
+        });
+    if (closeBtn)
+        closeClicked = closeBtn->onClick.Subscribe([self] {
+            SoundManager::PlayButtonClick();
+            if (self) self->ClosePopup(true, nullptr);
+        });
 }
 
 void BuyConfirmationPopup::Setup(int quantity, int price) {

@@ -49,7 +49,9 @@ void ShowOfferText(const Ref<Text>& text, std::string& shown, const std::string&
 }
 }  // namespace
 
-CrystalsMenuController* CrystalsMenuController::Instance() { return current.Get(); }
+CrystalsMenuController* CrystalsMenuController::Instance() {
+    return current.Get();
+}
 
 void CrystalsMenuController::Awake() {
     PopUp::Awake();
@@ -57,7 +59,9 @@ void CrystalsMenuController::Awake() {
     MoneyUIManager::openMoneyShop = [](int section) {
         SceneMenus::HideMenu();
         if (CrystalsMenuController* shop = Instance())
-            shop->OpenShop(section == MoneyUIManager::kGemsSection ? MoneyShopSection::gems : MoneyShopSection::gold, true);
+            shop->OpenShop(
+                section == MoneyUIManager::kGemsSection ? MoneyShopSection::gems : MoneyShopSection::gold,
+                true);
     };
     if (PlayerProgress* progress = PlayerProgress::Instance()) {
         const auto& offers = progress->RewardsManager().coinOptions;
@@ -147,7 +151,8 @@ void CrystalsMenuController::RefreshSupply() {
                 break;
             case RewardType::Ammo: {
                 const WeaponRef weapon = progress->WeaponsManager().GetById(supply->weaponId);
-                if (auto picture = weapon ? ItemSprites::Load(weapon->projectileImageRef) : nullptr; freeSupplyImage && picture)
+                if (auto picture = weapon ? ItemSprites::Load(weapon->projectileImageRef) : nullptr;
+                    freeSupplyImage && picture)
                     freeSupplyImage->sprite = picture;
                 SetText(freeSupplyTitle, "00000115", "Some Ammo!");
                 break;
@@ -190,8 +195,8 @@ void CrystalsMenuController::GetReward(bool rewarded) {
     PopUp::ClosePopup(true, nullptr);
     if (adRewards) {
         adRewards->Setup(supply->type, supply->amount,
-                         supply->type == RewardType::Ammo ? supply->weaponId : FreeSupplyCycle::kNoWeapon, true, false,
-                         true, AdRewardsController::kBackToMoneyShop, true);
+                         supply->type == RewardType::Ammo ? supply->weaponId : FreeSupplyCycle::kNoWeapon,
+                         true, false, true, AdRewardsController::kBackToMoneyShop, true);
     }
     // The supply taken and granted reach the save together, before the popup's animation.
     Storage::SaveAndFlush();

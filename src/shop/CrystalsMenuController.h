@@ -14,9 +14,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "src/menus/DailyRewardsPopup.h"
 #include "src/menus/PopUp.h"
 #include "src/progress/RewardRecords.h"
-#include "src/menus/DailyRewardsPopup.h"
 #include "src/shop/AdRewardsController.h"
 #include "src/shop/BuyCoin.h"
 
@@ -44,7 +44,7 @@ public:
     Ref<Text> freeSupplyQuantity;
     Ref<GameObject> freeSupplyAdImage;
     std::array<std::shared_ptr<Sprite>, 2> rewardSprites;  // gold, gems
-    Ref<GameObject> crystalsBtnExclamationMark;           // may be absent
+    Ref<GameObject> crystalsBtnExclamationMark;            // may be absent
     Ref<AdRewardsController> adRewards;
     Ref<DailyRewardsPopup> dailyPopup;
 

@@ -24,7 +24,8 @@ int DrawnWeapon(const PlayerProgress& progress) {
     }
     const auto& owned = progress.Weapons();
     if (owned.size() < 2) return FreeSupplyCycle::kNoWeapon;
-    const WeaponRef& weapon = owned[static_cast<size_t>(Random::Range(1, static_cast<int>(owned.size())))].first;
+    const WeaponRef& weapon =
+        owned[static_cast<size_t>(Random::Range(1, static_cast<int>(owned.size())))].first;
     if (!weapon) return FreeSupplyCycle::kNoWeapon;
     Storage::SetInt(SaveKeys::WeaponSupplyIndex, weapon->id);
     Storage::SetBool(SaveKeys::IsWeaponSupplySet, true);
@@ -65,20 +66,24 @@ int FreeSupplyCycle::NextIndex(const std::vector<AdReward>& table, int index, si
     if (table.empty()) return 0;
     const int count = static_cast<int>(table.size());
     int next = (index + 1) % count;
-    if (table[static_cast<size_t>(next)].RewardType == RewardType::Ammo && ownedWeapons == 1) next = (next + 1) % count;
+    if (table[static_cast<size_t>(next)].RewardType == RewardType::Ammo && ownedWeapons == 1)
+        next = (next + 1) % count;
     return next;
 }
 
 std::optional<FreeSupplyCycle::Supply> FreeSupplyCycle::Take(const std::vector<AdReward>& table,
-                                                             const PlayerProgress& progress, int64_t nowTicks) {
+                                                             const PlayerProgress& progress,
+                                                             int64_t nowTicks) {
     std::optional<Supply> supply = Current(table, progress);
     if (!supply) return std::nullopt;
     const int next = NextIndex(table, supply->index, progress.Weapons().size());
-    if (table[static_cast<size_t>(next)].RewardType == RewardType::Ammo) Storage::SetBool(SaveKeys::IsWeaponSupplySet, false);
+    if (table[static_cast<size_t>(next)].RewardType == RewardType::Ammo)
+        Storage::SetBool(SaveKeys::IsWeaponSupplySet, false);
     Storage::SetInt(SaveKeys::AdReward, next);
     // The stored day never moves back, so setting the clock back cannot make a supply free again.
     const std::optional<int64_t> stored = StoredDay();
-    Storage::SetString(SaveKeys::FreeSupplyTime, Clock::ShortDate(std::max(DayOf(nowTicks), stored.value_or(0))));
+    Storage::SetString(SaveKeys::FreeSupplyTime,
+                       Clock::ShortDate(std::max(DayOf(nowTicks), stored.value_or(0))));
     return supply;
 }
 

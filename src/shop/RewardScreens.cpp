@@ -53,7 +53,8 @@ Screens Build(const Options& options) {
     Canvas* popups = UiBuilder::CreateScreenCanvas("RewardScreens", kPopupsCanvasOrder);
     screens.moneyShop = MoneyShopLayout::BuildMoneyShop(popups->transform());
     screens.dailyRewards = DailyRewardsLayout::BuildDailyRewards(popups->transform());
-    if (options.beginnerChests) screens.beginnerChests = DailyRewardsLayout::BuildBeginnerChests(popups->transform());
+    if (options.beginnerChests)
+        screens.beginnerChests = DailyRewardsLayout::BuildBeginnerChests(popups->transform());
     screens.chestScreen = ChestScreenLayout::Build();
     Canvas* rewardCanvas = UiBuilder::CreateScreenCanvas("RewardPopupCanvas", kRewardPopupCanvasOrder);
     RewardContainer* tile = nullptr;
@@ -92,7 +93,8 @@ void RewardScreenButtons::Start() {
     };
     on(dailyRewardsBtn, [] {
         SceneMenus::HideMenu();
-        if (CrystalsMenuController* shop = CrystalsMenuController::Instance()) shop->OpenDailyReward(nullptr, false);
+        if (CrystalsMenuController* shop = CrystalsMenuController::Instance())
+            shop->OpenDailyReward(nullptr, false);
     });
     on(crystalsBtn, SceneMenus::OpenCrystalsShop);
     Ref<ChestsPopup> chests = beginnerChests;

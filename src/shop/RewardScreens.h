@@ -17,7 +17,7 @@ namespace ff {
 
 namespace RewardScreens {
 
-inline constexpr int kPopupsCanvasOrder = 800;      // below the chest screen
+inline constexpr int kPopupsCanvasOrder = 800;       // below the chest screen
 inline constexpr int kRewardPopupCanvasOrder = 950;  // above it: the weekly chest returns here
 
 struct Options {

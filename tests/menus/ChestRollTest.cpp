@@ -99,7 +99,8 @@ TEST_F(ChestRollTest, SameSeedRollsTheSameChest) {
     Random::Seed(21);
     const ChestRoll::Opening second = ChestRoll::Roll(weekly, *progress);
     ASSERT_EQ(first.tiles.size(), second.tiles.size());
-    for (size_t i = 0; i < first.tiles.size(); ++i) EXPECT_EQ(first.tiles[i].amount, second.tiles[i].amount) << i;
+    for (size_t i = 0; i < first.tiles.size(); ++i)
+        EXPECT_EQ(first.tiles[i].amount, second.tiles[i].amount) << i;
     EXPECT_EQ(first.grant.gold, second.grant.gold);
     EXPECT_EQ(first.grant.gems, second.grant.gems);
 }
@@ -119,9 +120,14 @@ TEST_F(ChestRollTest, TilesFollowWhatThePlayerOwns) {
     const Case cases[] = {
         {"nothing but two ammunition grants", Chest({0, 0}, {0, 0}, 2), {T::Ammo, T::Ammo}, 0},
         {"an owned armour pays its price", Chest({0, 0}, {0, 0}, 0, "Dirty Armor"), {T::Gold}, 100},
-        {"a new helmet gets its own tile", Chest({10, 11}, {0, 0}, 0, "", "Dirty Helmet"), {T::Gold, T::Armor}, 10},
+        {"a new helmet gets its own tile",
+         Chest({10, 11}, {0, 0}, 0, "", "Dirty Helmet"),
+         {T::Gold, T::Armor},
+         10},
         {"five tiles full: the armour is granted unseen",
-         Chest({10, 11}, {2, 3}, 3, "", "Wooden Helmet"), {T::Gold, T::Gems, T::Ammo, T::Ammo, T::Ammo}, 10},
+         Chest({10, 11}, {2, 3}, 3, "", "Wooden Helmet"),
+         {T::Gold, T::Gems, T::Ammo, T::Ammo, T::Ammo},
+         10},
         {"more ammunition grants than slots", Chest({0, 0}, {0, 0}, 9), {T::Ammo, T::Ammo, T::Ammo}, 0},
     };
     for (int draw = 0; draw < 20; ++draw) {
@@ -130,7 +136,9 @@ TEST_F(ChestRollTest, TilesFollowWhatThePlayerOwns) {
             EXPECT_EQ(Types(opening), c.tiles) << c.name;
             EXPECT_GE(opening.grant.gold, c.goldAtLeast) << c.name;
             for (const ChestRoll::AmmoGrant& ammo : opening.grant.ammo) {
-                if (ammo.amount > 0) EXPECT_TRUE(ammo.weaponId == 1 || ammo.weaponId == 2) << c.name;
+                if (ammo.amount > 0) {
+                    EXPECT_TRUE(ammo.weaponId == 1 || ammo.weaponId == 2) << c.name;
+                }
             }
         }
     }

@@ -16,7 +16,9 @@ namespace {
 
 using Status = DailyRewardsCalendar::Status;
 
-int64_t At(int day, int hour, int minute) { return *Clock::TicksFromCivil(2024, 3, day, hour, minute); }
+int64_t At(int day, int hour, int minute) {
+    return *Clock::TicksFromCivil(2024, 3, day, hour, minute);
+}
 
 class DailyRewardsCalendarTest : public StorageFixture {
 protected:
@@ -32,7 +34,7 @@ TEST_F(DailyRewardsCalendarTest, ClaimsAcrossDaysFollowTheCalendarDate) {
         int64_t now;
         bool claim;
         std::optional<int> claimed;  // the tile a claim hands out; none when refused
-        int tileIndex;                // after the step
+        int tileIndex;               // after the step
         int claimsToday;
         int64_t countdownSeconds;
     };
@@ -56,7 +58,8 @@ TEST_F(DailyRewardsCalendarTest, ClaimsAcrossDaysFollowTheCalendarDate) {
         EXPECT_EQ(state.tileIndex, step.tileIndex) << step.what;
         EXPECT_EQ(state.claimsToday, step.claimsToday) << step.what;
         if (state.claimsToday > 0)
-            EXPECT_EQ(DailyRewardsCalendar::SecondsToNextDay(state, step.now), step.countdownSeconds) << step.what;
+            EXPECT_EQ(DailyRewardsCalendar::SecondsToNextDay(state, step.now), step.countdownSeconds)
+                << step.what;
     }
     EXPECT_EQ(Storage::GetInt(SaveKeys::TotalDailyClaimed), 6);
 }

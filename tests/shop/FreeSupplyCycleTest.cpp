@@ -14,7 +14,9 @@
 namespace ff::test {
 namespace {
 
-int64_t At(int day, int hour) { return *Clock::TicksFromCivil(2024, 3, day, hour, 0); }
+int64_t At(int day, int hour) {
+    return *Clock::TicksFromCivil(2024, 3, day, hour, 0);
+}
 
 class FreeSupplyCycleTest : public ProgressFixture {
 protected:
@@ -113,17 +115,16 @@ TEST_F(GoldForGemsTest, AnOfferIsBoughtOnlyWhenTheGemsCoverItsPrice) {
         int64_t goldAfter;
     };
     const Case cases[] = {
-        {9, 1000, 10, R::TooFewGems, 9, 0},
-        {10, 1000, 10, R::Bought, 0, 1000},
-        {400, 40000, 400, R::Bought, 0, 40000},
-        {50, 0, 10, R::NotSold, 50, 0},
+        {9, 1000, 10, R::TooFewGems, 9, 0},     {10, 1000, 10, R::Bought, 0, 1000},
+        {400, 40000, 400, R::Bought, 0, 40000}, {50, 0, 10, R::NotSold, 50, 0},
         {50, 100, -1, R::NotSold, 50, 0},
     };
     PlayerProgress* progress = Launch();
     for (const Case& c : cases) {
         progress->SetGold(0);
         progress->SetGems(c.gems);
-        EXPECT_EQ(BuyConfirmationPopup::Purchase(c.quantity, c.price), c.result) << c.quantity << " for " << c.price;
+        EXPECT_EQ(BuyConfirmationPopup::Purchase(c.quantity, c.price), c.result)
+            << c.quantity << " for " << c.price;
         EXPECT_EQ(progress->Gems(), c.gemsAfter) << c.quantity << " for " << c.price;
         EXPECT_EQ(progress->Gold(), c.goldAfter) << c.quantity << " for " << c.price;
     }

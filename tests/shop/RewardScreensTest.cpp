@@ -69,7 +69,8 @@ protected:
     }
     static ChestMenuController* ChestScreen() { return ChestMenuController::Instance(); }
     static bool ChestShown() {
-        return ChestScreen() && ChestScreen()->chest && ChestScreen()->chest->gameObject()->activeInHierarchy();
+        return ChestScreen() && ChestScreen()->chest &&
+               ChestScreen()->chest->gameObject()->activeInHierarchy();
     }
     static PlayerProgress* Progress() { return PlayerProgress::Instance(); }
 };
@@ -77,14 +78,15 @@ protected:
 TEST_F(RewardScreensTest, ABeginnerChestKilledMidOpeningIsKeptAfterTheRestart) {
     OpenMainMenu(true);
     MainMenuController* menu = MainMenuController::Instance();
-    ASSERT_TRUE(Within(30.0, [] { return AdsManager::IsRewardedVideoReady; })) << "an advertisement is loaded";
+    ASSERT_TRUE(Within(30.0, [] { return AdsManager::IsRewardedVideoReady; }))
+        << "an advertisement is loaded";
     TapWhenUsable(menu->chestsBtn);
     ChestsPopup* chests = menu->GetComponent<RewardScreenButtons>()->beginnerChests.Get();
     ASSERT_NE(chests, nullptr);
     TapWhenUsable(chests->claimBtn);
-    ASSERT_TRUE(Within(20.0, ChestShown)) << "the advertisement was watched and the chest dropped in: shown "
-                                          << AdsManager::RewardedAdsShowCount() << " watched "
-                                          << AdsManager::RewardedAdsWatched();
+    ASSERT_TRUE(Within(20.0, ChestShown))
+        << "the advertisement was watched and the chest dropped in: shown "
+        << AdsManager::RewardedAdsShowCount() << " watched " << AdsManager::RewardedAdsWatched();
     EXPECT_EQ(Storage::GetInt(SaveKeys::BeginnerChest), 1);
     const int64_t gold = Progress()->Gold();
     const int64_t gems = Progress()->Gems();
@@ -111,7 +113,8 @@ TEST_F(RewardScreensTest, TheDailyCalendarOpensItsNextClaimAtMidnight) {
     OpenMainMenu(true);
     MainMenuController* menu = MainMenuController::Instance();
     ASSERT_TRUE(Within(3.0, [&] { return Usable(menu->dailyRewardsBtn); }));
-    EXPECT_FALSE(menu->adButton->adsBtn->gameObject()->activeSelf()) << "the daily button stands in its place";
+    EXPECT_FALSE(menu->adButton->adsBtn->gameObject()->activeSelf())
+        << "the daily button stands in its place";
     TapWhenUsable(menu->dailyRewardsBtn);
     DailyRewardsPopup* daily = CrystalsMenuController::Instance()->dailyPopup.Get();
     ASSERT_TRUE(Within(2.0, [&] { return daily->isOpen; }));
