@@ -78,9 +78,9 @@ void BuildButtons(MainMenuController* menu, Transform* root) {
     menu->dailyRewardsBtn = CaptionButton("DailyRewardsBtn", root, {0.14f, 0.22f}, {230, 92},
                                           "endpanel/button_blue.svg", "", "", 36);
     menu->crystalsBtn = CaptionButton("CrystalsBtn", root, {0.14f, 0.38f}, {230, 92},
-                                      "endpanel/button_blue.svg", "hud/gem.svg", "Shop", 36);
-    menu->chestsBtn = CaptionButton("ChestsBtn", root, {0.87f, 0.66f}, {200, 92}, "endpanel/button_orange.svg", "",
-                                    "Chests", 36);
+                                      "endpanel/button_blue.svg", "hud/gem.svg", "", 36);
+    menu->chestsBtn = CaptionButton("ChestsBtn", root, {0.87f, 0.66f}, {220, 92}, "endpanel/button_orange.svg",
+                                    "chests/chest_metal_body.svg", "Chests", 34);
     menu->hasChestsScreen = true;
     // The screen behind this one is not in the game yet: its button waits hidden.
     menu->settingsBtn =
