@@ -10,6 +10,7 @@
 #include "src/frame/ScenesLoader.h"
 #include "src/level/EndGamePanel.h"
 #include "src/level/IntroScene.h"
+#include "src/menus/ChestMenuController.h"
 #include "src/menus/LevelMapManager.h"
 #include "src/menus/RateUsLayout.h"
 #include "src/player/PlayerDynamicHolder.h"
@@ -79,6 +80,16 @@ bool ScriptedPlayer::PassScreen(bool play) {
                              play ? kBattle : answer}) {
         if (Button* button = UsableButton(name)) {
             ScriptedAimer::Tap(*button);
+            return true;
+        }
+    }
+    // A chest on the chest screen (the level map's chest stops) is tapped open, then left.
+    ChestMenuController* chest = play ? ChestMenuController::Instance() : nullptr;
+    if (chest && chest->chestCanvas && chest->chestCanvas->gameObject()->activeInHierarchy()) {
+        const Ref<Button> leave = ScriptedAimer::IsUsable(chest->closeBtn) ? chest->closeBtn : chest->okBtn;
+        const Ref<Button> next = chest->tilesLeft() > 0 ? chest->openChestBtn : leave;
+        if (ScriptedAimer::IsUsable(next)) {
+            ScriptedAimer::Tap(*next);
             return true;
         }
     }

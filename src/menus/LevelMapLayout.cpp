@@ -23,6 +23,7 @@
 #include "src/menus/RateUsLayout.h"
 #include "src/services/AnalyticsManager.h"
 #include "src/shop/MoneyUIManager.h"
+#include "src/shop/RewardScreens.h"
 
 namespace ff {
 
@@ -272,6 +273,8 @@ void LevelMapLayout::BuildScene() {
     map->levelInfoCanvas = panel->GetComponent<CanvasGroup>();
     map->rateUsController =
         RateUsLayout::Build(UiBuilder::CreateScreenCanvas("RateUs", kPanelSortingOrder)->transform());
+    // The chest stops open on the chest screen; the plus buttons lead to the money shop.
+    RewardScreens::Build({});
     FadeManager::CreateForScene();
 }
 

@@ -1,6 +1,7 @@
 #include "src/menus/MainMenuController.h"
 
 #include <optional>
+#include <string>
 
 #include "engine/time/Tween.h"
 #include "engine/ui/Canvas.h"
@@ -173,6 +174,14 @@ void MainMenuController::ShowLanguages() {
 
 void MainMenuController::ActivateAdTimer() {
     if (adButton) adButton->ActivateAdTimer();
+}
+
+void MainMenuController::SetAdsAndDailyButtons(bool showAdsButton, int number) {
+    if (adButton && adButton->adsBtn) adButton->adsBtn->gameObject()->SetActive(showAdsButton);
+    if (!dailyRewardsBtn) return;
+    dailyRewardsBtn->gameObject()->SetActive(!showAdsButton);
+    if (Transform* label = dailyRewardsBtn->transform()->Find("Label"))
+        if (Text* text = label->gameObject()->GetComponent<Text>()) text->text = "Day " + std::to_string(number);
 }
 
 void MainMenuController::HideMenu(Action onComplete) {

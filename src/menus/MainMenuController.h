@@ -55,7 +55,7 @@ public:
     Ref<SpriteRenderer> underbody;  // the shadow: keeps its colour, takes only the alpha
     Ref<Camera> cam;
     float cameraSize = 6.0f;  // units: half the visible height, closer than a battle's
-    // Whether the beginner chests screen is in the game; its button is hidden while not.
+    // Whether the beginner chests screen is in the scene; its button is hidden while not.
     bool hasChestsScreen = false;
 
     // Whole seconds since the last rewarded advertisement; every screen's cooldown starts from it.
@@ -73,6 +73,9 @@ public:
     // Back on the language panel after a language change restarted the menu.
     void ShowLanguages();
     void ActivateAdTimer();
+    // The daily button with the number of the next claim, or the free-gold button in its place
+    // once the day's claims are spent.
+    void SetAdsAndDailyButtons(bool showAdsButton, int number);
     bool activateTimer() const { return adButton && adButton->activateTimer(); }
     // Disables the buttons for good, makes the figure jump off and loads the scene 1.25 s later.
     void LeaveMenu(int scene);

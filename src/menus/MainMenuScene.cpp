@@ -17,6 +17,7 @@
 #include "src/player/CameraController.h"
 #include "src/player/PlayerScene.h"
 #include "src/shop/MoneyUIManager.h"
+#include "src/shop/RewardScreens.h"
 
 namespace ff {
 
@@ -75,18 +76,37 @@ void BuildButtons(MainMenuController* menu, Transform* root) {
     mark->gameObject()->SetActive(false);
     menu->shopExclamationMark = mark->gameObject();
     menu->adButton = MenuWidgets::AdButton(root, {0.14f, 0.22f});
-    // The screens behind these are not in the game yet: their buttons wait hidden.
     menu->dailyRewardsBtn = CaptionButton("DailyRewardsBtn", root, {0.14f, 0.22f}, {230, 92},
                                           "endpanel/button_blue.svg", "", "", 36);
     menu->crystalsBtn = CaptionButton("CrystalsBtn", root, {0.14f, 0.38f}, {230, 92},
                                       "endpanel/button_blue.svg", "hud/gem.svg", "", 36);
-    menu->chestsBtn =
-        CaptionButton("ChestsBtn", root, {0.87f, 0.66f}, {200, 92}, "endpanel/button_orange.svg", "", "", 36);
+    menu->chestsBtn = CaptionButton("ChestsBtn", root, {0.87f, 0.66f}, {220, 92}, "endpanel/button_orange.svg",
+                                    "chests/chest_metal_body.svg", "Chests", 34);
+    menu->hasChestsScreen = true;
     menu->settingsBtn = MenuWidgets::RoundButton(MainMenuScene::kSettingsButtonName, root, {0.05f, 0.91f},
                                                  {96, 96}, {}, MenuWidgets::Art("settings/gear.svg"));
-    for (const Ref<Button>& hidden : {menu->dailyRewardsBtn, menu->crystalsBtn, menu->chestsBtn})
-        hidden->gameObject()->SetActive(false);
     menu->hand = MenuWidgets::Hand(menu->battleBtn->transform(), {30.0f, -30.0f});
+}
+// The money shop, daily rewards and chests behind the menu's buttons.
+void AddRewardScreens(MainMenuController* menu, Transform* root) {
+    RectTransform* mark = UiBuilder::CreateAnchored("ExclamationMark", menu->crystalsBtn->transform(), {1.0f, 1.0f},
+                                                    {56, 56}, {-10, -8});
+    MenuWidgets::FittedPicture(mark, MenuWidgets::Art("menus/exclamation.svg"));
+    mark->gameObject()->SetActive(false);
+    RewardScreens::Options options;
+    options.beginnerChests = true;
+    options.moneyShopMark = mark->gameObject();
+    Ref<MainMenuController> owner = menu;
+    options.setAdsAndDailyButtons = [owner](bool showAdsButton, int number) {
+        if (owner) owner->SetAdsAndDailyButtons(showAdsButton, number);
+    };
+    const RewardScreens::Screens screens = RewardScreens::Build(options);
+    screens.beginnerChests->chestsBtn = menu->chestsBtn;
+    auto* buttons = root->gameObject()->AddComponent<RewardScreenButtons>();
+    buttons->dailyRewardsBtn = menu->dailyRewardsBtn;
+    buttons->crystalsBtn = menu->crystalsBtn;
+    buttons->chestsBtn = menu->chestsBtn;
+    buttons->beginnerChests = screens.beginnerChests;
 }
 }  // namespace
 
@@ -112,6 +132,7 @@ void MainMenuScene::BuildScene() {
     BuildButtons(menu, root->transform());
     SettingsLayout::Build(*menu);
     MoneyUIManager::CreateDisplay(canvas->transform());
+    AddRewardScreens(menu, root->transform());
     FadeManager::CreateForScene();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "src/frame/ScenesLoader.h"
 #include "src/frame/SoundManager.h"
+#include "src/shop/MoneyUIManager.h"
 
 namespace ff {
 
@@ -32,8 +33,12 @@ void PopupNoMoney::ClosePopup(bool independentUpdate, Action onComplete) {
 // never leads nowhere.
 void PopupNoMoney::BuyMore() {
     SoundManager::PlayButtonClick();
-    Log::Warning("PopupNoMoney: no money shop to open at its ", isGold ? "gold" : "gems", " section");
     PopUp::ClosePopup(true, nullptr);
+    if (!MoneyUIManager::openMoneyShop) {
+        Log::Warning("PopupNoMoney: no money shop to open at its ", isGold ? "gold" : "gems", " section");
+        return;
+    }
+    MoneyUIManager::openMoneyShop(isGold ? MoneyUIManager::kGoldSection : MoneyUIManager::kGemsSection);
 }
 
 }  // namespace ff

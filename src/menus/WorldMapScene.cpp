@@ -11,6 +11,7 @@
 #include "src/menus/PopupLayout.h"
 #include "src/menus/WorldMapManager.h"
 #include "src/shop/MoneyUIManager.h"
+#include "src/shop/RewardScreens.h"
 
 namespace ff {
 
@@ -75,10 +76,8 @@ void BuildButtons(WorldMapManager* map, Transform* root, Transform* canvas) {
     map->backBtn = MenuWidgets::CaptionButton("BackBtn", root, {0.06f, 0.9f}, {110, 84},
                                               "endpanel/button_orange.svg", "menus/icon_back.svg", "", 36);
     map->adButton = MenuWidgets::AdButton(root, {0.12f, 0.12f});
-    // The daily rewards are not in the game yet: their button waits hidden.
     map->dailyRewardsBtn = MenuWidgets::CaptionButton("DailyRewardsBtn", root, {0.12f, 0.12f}, {230, 92},
                                                       "endpanel/button_blue.svg", "", "", 36);
-    map->dailyRewardsBtn->gameObject()->SetActive(false);
     MoneyUIManager* money = MoneyUIManager::CreateDisplay(canvas);
     map->goldBtn = money->goldBtn;
     map->gemsBtn = money->gemsBtn;
@@ -86,6 +85,23 @@ void BuildButtons(WorldMapManager* map, Transform* root, Transform* canvas) {
         PopupLayout::BuildOkPopup("LockedIslandPopup", canvas, "Pass level 50\nto sail here!", true);
     map->underConstructionPopup =
         PopupLayout::BuildOkPopup("UnderConstructionPopup", canvas, "This island is\nstill being built!", true);
+}
+// The daily rewards behind their button, which gives its place to the free-gold button once the
+// day's claims are spent; the plus buttons lead to the money shop.
+void AddRewardScreens(WorldMapManager* map) {
+    RewardScreens::Options options;
+    Ref<WorldMapManager> owner = map;
+    options.setAdsAndDailyButtons = [owner](bool showAdsButton, int number) {
+        if (!owner) return;
+        if (owner->adButton && owner->adButton->adsBtn) owner->adButton->adsBtn->gameObject()->SetActive(showAdsButton);
+        if (!owner->dailyRewardsBtn) return;
+        owner->dailyRewardsBtn->gameObject()->SetActive(!showAdsButton);
+        if (Transform* label = owner->dailyRewardsBtn->transform()->Find("Label"))
+            label->gameObject()->GetComponent<Text>()->text = "Day " + std::to_string(number);
+    };
+    RewardScreens::Build(options);
+    auto* buttons = map->gameObject()->AddComponent<RewardScreenButtons>();
+    buttons->dailyRewardsBtn = map->dailyRewardsBtn;
 }
 }  // namespace
 
@@ -100,6 +116,7 @@ void WorldMapScene::BuildScene() {
     BuildIslands(map, root->transform());
     BuildClouds(map, root->transform());
     BuildButtons(map, root->transform(), canvas->transform());
+    AddRewardScreens(map);
     FadeManager::CreateForScene();
 }
 

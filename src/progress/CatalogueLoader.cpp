@@ -165,6 +165,10 @@ void ReadChest(CatalogueReader& r, ChestRewards& chest) {
     NotNegative(r, "gemsRandomStep", chest.gemsRandomStep);
     NotNegative(r, "ammoRandomStep", chest.ammoRandomStep);
     NotNegative(r, "ammoRewards", chest.ammoRewards);
+    // A chest holds at most three ammunition grants; more would have no slot to go to.
+    if (chest.ammoRewards > RewardsManager::kMaxChestAmmoRewards) {
+        r.Problem("ammoRewards", "expected at most " + std::to_string(RewardsManager::kMaxChestAmmoRewards));
+    }
 }
 
 void ReadLevelChest(CatalogueReader& r, LevelChest& chest) {

@@ -15,6 +15,7 @@ public:
     static constexpr size_t kDailyRewardCount = 6;
     static constexpr size_t kBeginnerChestCount = 5;
     static constexpr size_t kMinLevelChestCount = 4;
+    static constexpr int kMaxChestAmmoRewards = 3;  // ammunition grants one chest can hold
 
     std::vector<LevelReward> levelRewards;
     LoseReward loseLevelReward;

@@ -89,10 +89,10 @@ TEST_F(MainMenuTest, ANewPlayersBattleLeadsStraightIntoLevelOneWithTheHandOnTheB
     ASSERT_TRUE(Within(3.0, [] { return Menu()->hand && Menu()->hand->activeSelf(); }))
         << "the tutorial hand";
     EXPECT_FALSE(Shown(Menu()->shopBtn)) << "the shop opens after level 3";
-    for (const Ref<Button>& hidden : {Menu()->chestsBtn, Menu()->crystalsBtn, Menu()->dailyRewardsBtn})
-        EXPECT_FALSE(Shown(hidden)) << "their screens are not in the game";
-    EXPECT_TRUE(Shown(Menu()->adButton->adsBtn));
-    EXPECT_TRUE(Shown(Menu()->settingsBtn));
+    for (const Ref<Button>& shown :
+         {Menu()->chestsBtn, Menu()->crystalsBtn, Menu()->dailyRewardsBtn, Menu()->settingsBtn})
+        EXPECT_TRUE(Shown(shown)) << shown->gameObject()->name;
+    EXPECT_FALSE(Shown(Menu()->adButton->adsBtn)) << "the day's claim stands in its place";
 
     ScriptedAimer::Tap(*Menu()->battleBtn);
     EXPECT_EQ(Storage::GetInt(SaveKeys::LastLevel), 1);

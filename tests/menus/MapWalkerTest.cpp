@@ -1,9 +1,10 @@
 // The level map's figure as it ships: a walk to a level behind it turns it round and ends in the
 // level panel; once it stands off the screen the arrow on that side shows, and the arrow scrolls
-// the map back to it; and, while the game has no chest screen, it walks past a waiting level
-// chest, which keeps waiting.
+// the map back to it; and it stops at a waiting level chest, which opens on the chest screen,
+// granted (and marked opened) before it drops in, and walks on once the screen is closed.
 #include <gtest/gtest.h>
 
+#include "src/menus/ChestMenuController.h"
 #include "tests/menus/LevelMapFixture.h"
 
 namespace ff::test {
@@ -50,7 +51,7 @@ TEST_F(MapWalkerTest, AnArrowPointsToTheFigureOffTheScreenAndScrollsBackToIt) {
     EXPECT_TRUE(map->scroll->horizontal) << "the map scrolls by hand again";
 }
 
-TEST_F(MapWalkerTest, WithoutAChestScreenTheFigureWalksPastAWaitingChest) {
+TEST_F(MapWalkerTest, AWaitingChestOpensOnTheChestScreenAndTheFigureWalksOnAfterIt) {
     Storage::SetInt(SaveKeys::LastLevel, 5);
     Storage::SetBool(SaveKeys::ContinueAfterLevel, true);
     OpenMap(5);
@@ -59,11 +60,23 @@ TEST_F(MapWalkerTest, WithoutAChestScreenTheFigureWalksPastAWaitingChest) {
         << "the reward table has a chest after level 5";
     EXPECT_TRUE(StandsOn(5)) << "it starts on the level whose chest waits";
     EXPECT_FALSE(ScriptedAimer::IsUsable(LevelButton(5))) << "the map's buttons wait for the chest";
+    const int64_t gold = PlayerProgress::Instance()->Gold();
+    ChestMenuController* screen = ChestMenuController::Instance();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(Within(10.0, [screen] { return screen->chest->gameObject()->activeInHierarchy(); }));
+    EXPECT_TRUE(PlayerProgress::Instance()->LevelChests().at(5)) << "marked opened with the grant";
+    EXPECT_GT(PlayerProgress::Instance()->Gold(), gold) << "granted before the opening";
+    while (screen->tilesLeft() > 0) {
+        ASSERT_TRUE(Within(2.0, [screen] { return ScriptedAimer::IsUsable(screen->openChestBtn); }));
+        ScriptedAimer::Tap(*screen->openChestBtn);
+    }
+    ASSERT_TRUE(Within(5.0, [screen] { return ScriptedAimer::IsUsable(screen->closeBtn); }));
+    Engine::RunForSeconds(0.7);
+    ScriptedAimer::Tap(*screen->closeBtn);
     ASSERT_TRUE(Within(10.0, [] { return StandsOn(6); }));
-    EXPECT_FALSE(PlayerProgress::Instance()->LevelChests().at(5)) << "the chest keeps waiting";
     GameObject* node = GameObject::Find("Level5");
     ASSERT_NE(node, nullptr);
-    EXPECT_TRUE(node->transform()->Find("Chest")->gameObject()->activeSelf());
+    EXPECT_FALSE(node->transform()->Find("Chest")->gameObject()->activeSelf());
     EXPECT_TRUE(Within(FollowPath::kChestButtonsSeconds + 1.0,
                        [] { return ScriptedAimer::IsUsable(LevelButton(6)); }));
 }

@@ -105,10 +105,12 @@ TEST_F(CatalogueLoaderTest, RewardTableProblemsAreReported) {
     nlohmann::json json = nlohmann::json::parse(in);
     json["weeklyChest"]["Gold"]["minValue"] = 900;
     json["supplyRewards"][2]["RewardType"] = "Diamonds";
+    json["beginnerChests2"][0]["ammoRewards"] = 4;  // a chest has three ammunition slots
     Log::Capture log;
     EXPECT_FALSE(CatalogueLoader::ReadRewards(Write("rewards.json", json.dump())));
     EXPECT_TRUE(log.Contains("weeklyChest.Gold.maxValue: the range must satisfy"));
     EXPECT_TRUE(log.Contains("supplyRewards[2].RewardType: no value named 'Diamonds'"));
+    EXPECT_TRUE(log.Contains("beginnerChests2[0].ammoRewards: expected at most 3"));
 }
 
 TEST_F(CatalogueLoaderTest, RewardCountsAndRepeatedChestsAreReported) {
@@ -116,10 +118,12 @@ TEST_F(CatalogueLoaderTest, RewardCountsAndRepeatedChestsAreReported) {
     nlohmann::json json = nlohmann::json::parse(in);
     json["dailyRewards"].erase(json["dailyRewards"].begin());
     json["levelChests"][1]["unlockAfterLevel"] = json["levelChests"][0]["unlockAfterLevel"];
+    json["supplyRewards"].push_back(json["supplyRewards"][0]);
     Log::Capture log;
     EXPECT_FALSE(CatalogueLoader::ReadRewards(Write("rewards.json", json.dump())));
     EXPECT_TRUE(log.Contains("dailyRewards: has 5 rows, expected 6"));
     EXPECT_TRUE(log.Contains("levelChests: two chests after level"));
+    EXPECT_TRUE(log.Contains("supplyRewards: has 8 rows, expected 7"));
 }
 
 TEST(ItemCatalogue, GetByIdGivesTheFirstMatchOrAFreshEmptyItem) {
