@@ -25,6 +25,8 @@
 #include "src/level/PauseMenuController.h"
 #include "src/level/WeaponsUI.h"
 #include "src/player/PlayerScene.h"
+#include "src/player/SkillActivator.h"
+#include "src/progress/CatalogueLoader.h"
 #include "src/menus/FollowPath.h"
 #include "src/menus/LevelInfoPanel.h"
 #include "src/menus/LevelMapLayout.h"
@@ -160,6 +162,8 @@ void SceneTable::RegisterAll() {
     registerBuilt(SceneIndex::AdsScene, AdsManager::BuildAdsScene);
     // Remote level lists may name only the levels built into the game.
     GameSession::SetBuiltInLevelCheck(LevelList::IsBuiltInLevel);
+    // Skill catalogues may name only the skills the game can start.
+    CatalogueLoader::SetSkillNameCheck(SkillActivator::IsKnownSkill);
     // The boot scene is opened first and is not one of the table's indices.
     SceneManager::RegisterScene(StartScene::kSceneIndex, StartScene::kSceneName, StartScene::BuildScene,
                                 {RequireInstance<RoutineHost>()});

@@ -13,7 +13,9 @@
 #include "src/level/LevelLoader.h"
 #include "src/level/ObjectsCounter.h"
 #include "src/level/PauseMenuLayout.h"
+#include "src/level/SkillsBarLayout.h"
 #include "src/player/PlayerScene.h"
+#include "src/player/SkillActivator.h"
 #include "src/projectiles/ParticleEmitterSetup.h"
 #include "src/world/Backdrop.h"
 #include "src/world/MechanismKinds.h"
@@ -36,7 +38,9 @@ void LevelScene::BuildScene() {
         if (player.camera) player.camera->GetComponent<Camera>()->clearBackground = false;
         LevelUI* hud = LevelHud::Build();
         PauseMenuLayout::Build(*hud);
-        ExtraOffersLayout::Build(*hud);
+        const ExtraOffersLayout::Offers offers = ExtraOffersLayout::Build(*hud);
+        SkillsBarLayout::Build(*hud, offers.mana);
+        GameObject::Create("SkillActivator")->AddComponent<SkillActivator>();
         EndPanelLayout::Build();
         auto* loader = GameObject::Create("LevelLoader")->AddComponent<LevelLoader>();
         loader->defaultLevelData = LevelList::BuiltIn();
