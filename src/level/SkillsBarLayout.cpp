@@ -32,10 +32,12 @@ Text* Label(RectTransform* rect, const std::string& text, int size, TextAnchor a
     return label;
 }
 
-// A readout: an icon and its "x" count beside it.
-Text* Readout(const std::string& name, Transform* parent, Vec2 offset, std::shared_ptr<Sprite> icon,
+// A readout: an icon and its "x" count beside it, over a share of the corner's width (so shifting
+// its offsets moves it whole).
+Text* Readout(const std::string& name, Transform* parent, float fromX, float toX, std::shared_ptr<Sprite> icon,
               RectTransform** panel) {
-    RectTransform* rect = Anchored(name, parent, {0.0f, 0.5f}, {130, 64}, offset);
+    RectTransform* rect = UiBuilder::CreateStretched(name, parent);
+    rect->SetAnchors({fromX, 0.0f}, {toX, 1.0f});
     Picture(Anchored("Icon", rect->transform(), {0.0f, 0.5f}, {56, 56}), std::move(icon));
     *panel = rect;
     return Label(Anchored("Value", rect->transform(), {1.0f, 0.5f}, {74, 56}), "x0", 32,
@@ -74,11 +76,11 @@ SkillsUI* SkillsBarLayout::Build(const LevelUI& hud, PopupExtraMana* extraMana) 
     auto* skills = corner->gameObject()->AddComponent<SkillsUI>();
 
     RectTransform* health = nullptr;
-    skills->healthValue = Readout("Health", corner, {0, 0}, PlayerRig::Art("heart"), &health);
+    skills->healthValue = Readout("Health", corner, 0.0f, 0.31f, PlayerRig::Art("heart"), &health);
     skills->healthbar = health;
     RectTransform* mana = nullptr;
     skills->manaQuantity = Readout(
-        "Mana", corner, {140, 0},
+        "Mana", corner, 0.33f, 0.64f,
         Sprite::Load("assets/art/offers/mana_drop.svg", Sprite::kAuthoredPixelsPerUnit, {0.5f, 0.5f}, 1.0f), &mana);
     skills->manabar = mana->gameObject();
 

@@ -8,6 +8,9 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -23,6 +26,7 @@
 #include "src/progress/GameSession.h"
 #include "src/projectiles/ProjectileTemplates.h"
 #include "tests/support/GameRunFixture.h"
+#include "tests/support/ScreenshotPath.h"
 
 namespace ff::test {
 namespace {
@@ -91,6 +95,7 @@ protected:
         return camera->WorldToScreenPoint(camera->transform()->position());
     }
     void OpenBook() {
+        if (Book()->IsBookOpen()) return;
         ScriptedAimer::Tap(*Book()->skillsBookBtn);
         Engine::RunForSeconds(SkillsUI::kBookInputDelay + 0.1);
         ASSERT_TRUE(Book()->IsBookOpen());
@@ -262,6 +267,37 @@ TEST_F(SkillsBarTest, ADeathUnderTheShieldLeavesTheRagDollAndThePlatformAsTheDea
         ASSERT_TRUE(part && part->attachedRigidbody());
         EXPECT_EQ(part->attachedRigidbody()->bodyType(), RigidbodyType2D::Dynamic) << part->gameObject()->name;
     }
+}
+
+class SkillsBarScreenshotTest : public SkillsBarTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(RenderSystem::Install());
+        SkillsBarTest::SetUp();
+    }
+    void TearDown() override {
+        SkillsBarTest::TearDown();
+        Graphics::Shutdown();
+        TextureCache::Clear();
+    }
+    static void Shoot(const std::string& name) {
+        const std::string path = ScreenshotPath(name);
+        RenderSystem::RequestScreenshot(path);
+        Engine::RunFrame();
+        EXPECT_TRUE(RenderSystem::LastScreenshotSaved()) << path;
+    }
+};
+
+TEST_F(SkillsBarScreenshotTest, TheOpenBookAndTheShieldUp) {
+    ReachLevelWith({kShieldId, kAimAssistId}, 5);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Within(10.0, [] { return Gunner()->Gate().CanShoot(); }));
+    OpenBook();
+    ASSERT_FALSE(HasFatalFailure());
+    Shoot("skills_book_open.png");
+    RaiseShield();
+    ASSERT_FALSE(HasFatalFailure());
+    Shoot("skills_bar_shield_up.png");
 }
 
 }  // namespace
