@@ -263,21 +263,22 @@ std::optional<ArmorsManager> CatalogueLoader::ReadArmors(const std::string& path
 }
 
 namespace {
-CatalogueLoader::SkillNameCheck& SkillNameCheck() {
+CatalogueLoader::SkillNameCheck& StoredSkillNameCheck() {
     static CatalogueLoader::SkillNameCheck check;
     return check;
 }
 }  // namespace
 
 void CatalogueLoader::SetSkillNameCheck(SkillNameCheck check) {
-    SkillNameCheck() = std::move(check);
+    StoredSkillNameCheck() = std::move(check);
 }
 
 std::optional<SkillManager> CatalogueLoader::ReadSkills(const std::string& path) {
     auto catalogue = ReadCatalogue<SkillManager, Skill>(path, &ReadSkill);
-    if (catalogue && SkillNameCheck()) {
+    const SkillNameCheck& isKnown = StoredSkillNameCheck();
+    if (catalogue && isKnown) {
         for (const SkillRef& skill : catalogue->items) {
-            if (skill && !SkillNameCheck()(skill->name)) {
+            if (skill && !isKnown(skill->name)) {
                 Log::Error("Catalogue ", path, ": skill \"", skill->name,
                            "\" has no activation; its slot will refuse the drag");
             }

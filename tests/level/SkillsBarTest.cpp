@@ -1,8 +1,8 @@
 // The skills book in the battle as it ships: which slots take a drag by mana, countdown and the
 // game's templates; which parts of the book show by levels passed and skills equipped; a press on a
 // slot gives the drag threshold back whether or not it became a drag; and the energy shield dragged
-// onto the battlefield costs its mana once, absorbs an enemy arrow, lets the player's own rocket
-// out, and leaves a dead player's rag doll and platform as the death left them.
+// onto the battlefield costs its mana once, absorbs an enemy arrow and rocket, lets the player's
+// own rockets out, and leaves a dead player's rag doll and platform as the death left them.
 #include <gtest/gtest.h>
 
 #include "engine/physics/Rigidbody2D.h"
@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "src/enemies/EnemyController.h"
 #include "src/enemies/EnemyShots.h"
+#include "src/frame/PooledObjectType.h"
 #include "src/frame/ScenesLoader.h"
 #include "src/level/PopupExtraMana.h"
 #include "src/level/SkillsUI.h"
@@ -225,6 +226,24 @@ TEST_F(SkillsBarTest, TheShieldAbsorbsAnEnemyArrowLetsTheOwnRocketOutAndCostsMan
     shot->GetComponent<ArrowController>()->isForceApplied = true;
     Ref<GameObject> arrow(shot);
     EXPECT_TRUE(Within(1.0, [&] { return !arrow; })) << "the arrow was absorbed";
+    EXPECT_EQ(Gunner()->Health().HealthPoints(), health);
+
+    // An enemy rocket goes once it comes closer to the centre than where it entered.
+    GameObject* enemyShot =
+        EnemyShots::Spawn(ToString(PooledObjectType::CannonTankRocket), spawn + Vec2{2.0f, 0.0f}, 180.0f);
+    ASSERT_NE(enemyShot, nullptr);
+    enemyShot->SetActive(true);
+    Ref<Projectile> enemyRocket(enemyShot->GetComponent<Projectile>());
+    ASSERT_TRUE(enemyRocket);
+    std::optional<float> endDistance;
+    Subscription enemyRocketEnd = enemyRocket->projectileDisabled.Subscribe([&] {
+        if (enemyRocket) endDistance = (enemyRocket->transform()->position() - centre).Length();
+    });
+    enemyRocket->Shoot({-1.0f, 0.0f}, 20.0f);
+    EXPECT_TRUE(Within(1.0, [&] { return !enemyRocket; }));
+    ASSERT_TRUE(endDistance.has_value());
+    EXPECT_GT(*endDistance, radius - 1.0f) << "the enemy rocket was absorbed just inside the rim";
+    Engine::RunForSeconds(0.5);
     EXPECT_EQ(Gunner()->Health().HealthPoints(), health);
 
     // The player's own rockets start inside and fly on until they hit something outside, a steep
