@@ -6,6 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "src/enemies/EnemyTemplates.h"
 #include "src/frame/FadeManager.h"
+#include "src/level/DebugMenuLayout.h"
 #include "src/level/EndPanelLayout.h"
 #include "src/level/ExtraOffersLayout.h"
 #include "src/level/LevelHud.h"
@@ -48,6 +49,7 @@ void LevelScene::BuildScene() {
     }
     PlayerScene::PlaceForLevel();
     ObjectsCounter::AddInDebugBuilds();
+    DebugMenuLayout::AddInDebugBuilds();
 }
 
 }  // namespace ff
