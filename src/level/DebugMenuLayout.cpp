@@ -20,7 +20,8 @@ Button* LabelledButton(const std::string& name, Transform* parent, Vec2 anchor, 
                        const std::string& label) {
     RectTransform* rect = UiBuilder::CreateAnchored(name, parent, anchor, size, offset);
     UiBuilder::AddImage(rect, kButton);
-    UiBuilder::AddText(UiBuilder::CreateStretched("Label", rect->transform()), label, 30)->raycastTarget = false;
+    UiBuilder::AddText(UiBuilder::CreateStretched("Label", rect->transform()), label, 30)->raycastTarget =
+        false;
     auto* button = rect->gameObject()->AddComponent<Button>();
     button->pressedColor = kPressed;
     return button;
@@ -40,19 +41,20 @@ void BuildLevels(MenuController& menu, Transform* root) {
     for (int i = 0; i < count; ++i) {
         const float column = static_cast<float>(i % DebugMenuLayout::kLevelColumns) - 2.0f;
         const float row = static_cast<float>(i / DebugMenuLayout::kLevelColumns);
-        menu.levels.emplace_back(LabelledButton("Level" + std::to_string(i + 1), panel->transform(), {0.5f, 1.0f},
-                                                kLevelSize, {column * 96.0f, -30.0f - row * kRowGap},
-                                                std::to_string(i + 1)));
+        menu.levels.emplace_back(
+            LabelledButton("Level" + std::to_string(i + 1), panel->transform(), {0.5f, 1.0f}, kLevelSize,
+                           {column * 96.0f, -30.0f - row * kRowGap}, std::to_string(i + 1)));
     }
     // The picker: a step down, the number, a step up and the start button.
-    menu.levelDownBtn = LabelledButton("LevelDown", panel->transform(), {0.5f, 0.0f}, {64, 64}, {-200, 30}, "-");
-    RectTransform* number = UiBuilder::CreateAnchored("InputLevel", panel->transform(), {0.5f, 0.0f}, {90, 64},
-                                                      {-110, 30});
+    menu.levelDownBtn =
+        LabelledButton("LevelDown", panel->transform(), {0.5f, 0.0f}, {64, 64}, {-200, 30}, "-");
+    RectTransform* number =
+        UiBuilder::CreateAnchored("InputLevel", panel->transform(), {0.5f, 0.0f}, {90, 64}, {-110, 30});
     menu.inputLevel = UiBuilder::AddText(number, "1", 34);
     menu.inputLevel->raycastTarget = false;
     menu.levelUpBtn = LabelledButton("LevelUp", panel->transform(), {0.5f, 0.0f}, {64, 64}, {-20, 30}, "+");
-    menu.startLevelButton = LabelledButton("StartLevel", panel->transform(), {0.5f, 0.0f}, {180, 64}, {130, 30},
-                                           "Start");
+    menu.startLevelButton =
+        LabelledButton("StartLevel", panel->transform(), {0.5f, 0.0f}, {180, 64}, {130, 30}, "Start");
     panel->gameObject()->SetActive(false);
     menu.levelsMenu = panel->gameObject();
 }
@@ -78,7 +80,8 @@ MenuController* DebugMenuLayout::Build() {
                              {"BackBtn", "Back", menu->backBtn}};
     float y = -30.0f;
     for (const Entry& entry : entries) {
-        entry.button = LabelledButton(entry.name, panel->transform(), {0.5f, 1.0f}, kButtonSize, {0, y}, entry.label);
+        entry.button =
+            LabelledButton(entry.name, panel->transform(), {0.5f, 1.0f}, kButtonSize, {0, y}, entry.label);
         y -= kRowGap;
     }
     BuildLevels(*menu, root->transform());

@@ -18,9 +18,9 @@ public:
     std::vector<Ref<Button>> levels;  // entry i loads level i + 1
     Ref<GameObject> menu;
     Ref<GameObject> levelsMenu;
-    Ref<Text> inputLevel;                    // the picked level number
-    Ref<Button> levelDownBtn, levelUpBtn;    // the picker's steps
-    int stepLevels = 1;                      // levels per step
+    Ref<Text> inputLevel;                  // the picked level number
+    Ref<Button> levelDownBtn, levelUpBtn;  // the picker's steps
+    int stepLevels = 1;                    // levels per step
 
     // The level count the picker stays within: the built-in list.
     static int LevelCount();

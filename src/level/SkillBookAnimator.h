@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Image.h"
 #include "engine/time/Tween.h"
+#include "engine/ui/Image.h"
 #include "src/frame/Singleton.h"
 
 namespace ff {

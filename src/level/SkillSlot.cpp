@@ -236,7 +236,8 @@ void SkillSlot::UseSkill(PointerEventData& data) {
     preview = nullptr;
     previewTakesDrag = false;
     PlayerProgress* progress = PlayerProgress::Instance();
-    if (progress && !DebugManager::IsInfSkillON()) progress->SetCurrentMana(progress->CurrentMana() - manaCost);
+    if (progress && !DebugManager::IsInfSkillON())
+        progress->SetCurrentMana(progress->CurrentMana() - manaCost);
     if (skill && skill->effectDuration >= 0.0f) StartCountdown();
     if (SkillsUI* book = SkillsUI::Instance()) book->OpenCloseSkillsBook();
 }
@@ -274,9 +275,10 @@ void SkillSlot::Shake() {
     Transform* slot = transform();
     Tweens::ShakePosition(slot, kShakeSeconds, {kShakeStrength, kShakeStrength}, kShakeVibrato);
     Tweens::ShakeRotation(slot, kTurnSeconds, kShakeStrength, kShakeVibrato);
-    Tweens::Scale(slot, Vec2{kSquashScale, kSquashScale}, kSquashSeconds).OnComplete([slot = Ref<Transform>(slot)] {
-        if (slot) Tweens::Scale(slot.Get(), Vec2{1.0f, 1.0f}, kSquashSeconds);
-    });
+    Tweens::Scale(slot, Vec2{kSquashScale, kSquashScale}, kSquashSeconds)
+        .OnComplete([slot = Ref<Transform>(slot)] {
+            if (slot) Tweens::Scale(slot.Get(), Vec2{1.0f, 1.0f}, kSquashSeconds);
+        });
     Invoke("EndShake", kShakeSeconds);
 }
 

@@ -14,7 +14,8 @@ constexpr Vec2 kCellSize{110, 110};
 constexpr float kCellGap = 125.0f;
 const Color kDark = Color::FromHex("#2b2118");
 
-RectTransform* Anchored(const std::string& name, Transform* parent, Vec2 anchor, Vec2 size, Vec2 offset = {}) {
+RectTransform* Anchored(const std::string& name, Transform* parent, Vec2 anchor, Vec2 size,
+                        Vec2 offset = {}) {
     return UiBuilder::CreateAnchored(name, parent, anchor, size, offset);
 }
 
@@ -26,7 +27,8 @@ Image* Picture(RectTransform* rect, std::shared_ptr<Sprite> sprite, bool takesTo
     return image;
 }
 
-Text* Label(RectTransform* rect, const std::string& text, int size, TextAnchor alignment = TextAnchor::MiddleCenter) {
+Text* Label(RectTransform* rect, const std::string& text, int size,
+            TextAnchor alignment = TextAnchor::MiddleCenter) {
     Text* label = UiBuilder::AddText(rect, text, size, alignment);
     label->raycastTarget = false;
     return label;
@@ -34,8 +36,8 @@ Text* Label(RectTransform* rect, const std::string& text, int size, TextAnchor a
 
 // A readout: an icon and its "x" count beside it, over a share of the corner's width (so shifting
 // its offsets moves it whole).
-Text* Readout(const std::string& name, Transform* parent, float fromX, float toX, std::shared_ptr<Sprite> icon,
-              RectTransform** panel) {
+Text* Readout(const std::string& name, Transform* parent, float fromX, float toX,
+              std::shared_ptr<Sprite> icon, RectTransform** panel) {
     RectTransform* rect = UiBuilder::CreateStretched(name, parent);
     rect->SetAnchors({fromX, 0.0f}, {toX, 1.0f});
     Picture(Anchored("Icon", rect->transform(), {0.0f, 0.5f}, {56, 56}), std::move(icon));
@@ -48,7 +50,8 @@ SkillSlot* BuildSlot(Transform* pages, int index, Image* dropArea, PopupExtraMan
     RectTransform* cell = Anchored("Cell" + std::to_string(index + 1), pages, {0.5f, 0.5f}, kCellSize,
                                    {(static_cast<float>(index) - 1.0f) * kCellGap, 0});
     RectTransform* rect = UiBuilder::CreateStretched("Skill" + std::to_string(index + 1), cell->transform());
-    Image* frame = Picture(rect, LevelHud::Art("skill_slot.svg"), false);  // takes touches while the book is open
+    Image* frame =
+        Picture(rect, LevelHud::Art("skill_slot.svg"), false);  // takes touches while the book is open
     frame->preserveProportions = false;
     rect->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false;
     auto* slot = rect->gameObject()->AddComponent<SkillSlot>();
@@ -61,8 +64,9 @@ SkillSlot* BuildSlot(Transform* pages, int index, Image* dropArea, PopupExtraMan
     countdown->gameObject()->SetActive(false);
     slot->skillCountdown = countdown;
     RectTransform* cost = Anchored("Cost", rect->transform(), {0.5f, 0.0f}, {90, 34}, {0, 4});
-    Picture(Anchored("Drop", cost->transform(), {0.0f, 0.5f}, {28, 28}, {4, 0}),
-            Sprite::Load("assets/art/offers/mana_drop.svg", Sprite::kAuthoredPixelsPerUnit, {0.5f, 0.5f}, 1.0f));
+    Picture(
+        Anchored("Drop", cost->transform(), {0.0f, 0.5f}, {28, 28}, {4, 0}),
+        Sprite::Load("assets/art/offers/mana_drop.svg", Sprite::kAuthoredPixelsPerUnit, {0.5f, 0.5f}, 1.0f));
     slot->manaCostText = Label(UiBuilder::CreateStretched("Value", cost->transform()), "0", 28);
     slot->deactivateArea = dropArea;
     slot->extraMana = extraMana;
@@ -81,14 +85,15 @@ SkillsUI* SkillsBarLayout::Build(const LevelUI& hud, PopupExtraMana* extraMana) 
     RectTransform* mana = nullptr;
     skills->manaQuantity = Readout(
         "Mana", corner, 0.33f, 0.64f,
-        Sprite::Load("assets/art/offers/mana_drop.svg", Sprite::kAuthoredPixelsPerUnit, {0.5f, 0.5f}, 1.0f), &mana);
+        Sprite::Load("assets/art/offers/mana_drop.svg", Sprite::kAuthoredPixelsPerUnit, {0.5f, 0.5f}, 1.0f),
+        &mana);
     skills->manabar = mana->gameObject();
 
     RectTransform* bookButton = Anchored("SkillsBookBtn", corner, {1.0f, 0.5f}, {120, 120});
     Picture(bookButton, LevelHud::Art("skill_book.svg"), true);
     skills->skillsBookBtn = bookButton->gameObject()->AddComponent<Button>();
-    Image* bookHand = Picture(Anchored("BookHand", corner, {1.0f, 1.0f}, {56, 64}, {-30, 60}),
-                              LevelHud::Art("hand.svg"));
+    Image* bookHand =
+        Picture(Anchored("BookHand", corner, {1.0f, 1.0f}, {56, 64}, {-30, 60}), LevelHud::Art("hand.svg"));
     bookHand->gameObject()->SetActive(false);
     skills->tutorialHandOnBook = bookHand->gameObject();
 
@@ -111,8 +116,9 @@ SkillsUI* SkillsBarLayout::Build(const LevelUI& hud, PopupExtraMana* extraMana) 
         skills->skillSlots.emplace_back(frame);
         animator->skillSlots.emplace_back(frame);
     }
-    Image* useHand = Picture(Anchored("UseSkillHand", pages->transform(), {0.5f, 1.0f}, {56, 64}, {-kCellGap, 30}),
-                             LevelHud::Art("hand.svg"));
+    Image* useHand =
+        Picture(Anchored("UseSkillHand", pages->transform(), {0.5f, 1.0f}, {56, 64}, {-kCellGap, 30}),
+                LevelHud::Art("hand.svg"));
     useHand->gameObject()->SetActive(false);
     skills->tutorialHandUseSkill = useHand->gameObject();
     skills->skill_1->tutorialHandUseSkill = useHand->gameObject();
@@ -121,7 +127,8 @@ SkillsUI* SkillsBarLayout::Build(const LevelUI& hud, PopupExtraMana* extraMana) 
     RectTransform* speech = Anchored("NoSkillsSpeech", corner, {1.0f, 1.0f}, {300, 110}, {0, 120});
     Picture(speech, LevelHud::Art("speech_box.svg"))->preserveProportions = false;
     speech->gameObject()->AddComponent<CanvasGroup>();
-    Text* words = Label(Anchored("Text", speech->transform(), {0.5f, 0.5f}, {270, 70}, {0, 10}), "No skills yet!", 30);
+    Text* words =
+        Label(Anchored("Text", speech->transform(), {0.5f, 0.5f}, {270, 70}, {0, 10}), "No skills yet!", 30);
     words->color = kDark;
     speech->gameObject()->SetActive(false);
     skills->noSkillsSpeechBox = speech->gameObject();

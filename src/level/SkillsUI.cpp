@@ -91,7 +91,8 @@ void SkillsUI::SetupSkills() {
     PlayerProgress* progress = PlayerProgress::Instance();
     std::vector<SkillRef> equipped;
     if (progress) {
-        for (EquipmentSlot slot : {EquipmentSlot::EqSkill1, EquipmentSlot::EqSkill2, EquipmentSlot::EqSkill3}) {
+        for (EquipmentSlot slot :
+             {EquipmentSlot::EqSkill1, EquipmentSlot::EqSkill2, EquipmentSlot::EqSkill3}) {
             if (SkillRef skill = EquippedSkill(*progress, slot)) equipped.push_back(skill);
         }
     }
@@ -102,7 +103,8 @@ void SkillsUI::SetupSkills() {
             if (skillsBookBtn) skillsBookBtn->gameObject()->SetActive(false);
             if (manabar) manabar->SetActive(false);
         }
-        if (Image* look = skillsBookBtn ? skillsBookBtn->GetComponent<Image>() : nullptr) look->color = Color::White();
+        if (Image* look = skillsBookBtn ? skillsBookBtn->GetComponent<Image>() : nullptr)
+            look->color = Color::White();
     } else if (progress && !progress->HintOpenSkillsBook() && tutorialHandOnBook) {
         tutorialHandOnBook->SetActive(true);
     }
@@ -151,7 +153,8 @@ void SkillsUI::OpenCloseSkillsBook() {
     if (progress && !progress->HintUseSkill() && tutorialHandUseSkill) {
         tutorialHandUseSkill->SetActive(!tutorialHandUseSkill->activeSelf());
     }
-    if (skillsBookBtn) StartCoroutine(RoutineHost::ReactivatButton(skillsBookBtn.Get(), kBookButtonPause, false));
+    if (skillsBookBtn)
+        StartCoroutine(RoutineHost::ReactivatButton(skillsBookBtn.Get(), kBookButtonPause, false));
     const std::string count = std::to_string(equippedSkillCount);
     if (isBookOpen) {
         SetSlotInput(false);

@@ -20,8 +20,8 @@ namespace ff {
 class EnergyShieldController : public Component {
 public:
     static constexpr const char* kTag = "EnergyShield";
-    static constexpr float kDefaultRadius = 4.8f;     // units, until the bubble starts
-    static constexpr float kSmallScale = 0.1f;        // the bubble's scale as it appears and goes
+    static constexpr float kDefaultRadius = 4.8f;  // units, until the bubble starts
+    static constexpr float kSmallScale = 0.1f;     // the bubble's scale as it appears and goes
     static constexpr float kFullScale = 2.0f;
     static constexpr float kGrowSeconds = 0.8f;
     static constexpr float kHealRearmSeconds = 0.04f;  // explosions within this repair the ground once

@@ -79,7 +79,8 @@ bool SkillActivator::IsAvailable(const Skill& skill) {
     static std::set<std::string> logged;
     if (!available && logged.insert(skill.name).second) {
         if (row) {
-            Log::Warning("Skill \"", skill.name, "\" is not available: no template \"", row->templateKey, "\"");
+            Log::Warning("Skill \"", skill.name, "\" is not available: no template \"", row->templateKey,
+                         "\"");
         } else {
             Log::Warning("Skill \"", skill.name, "\" has no activation; its slot refuses the drag");
         }

@@ -23,8 +23,8 @@
 #include "src/player/EnergyShieldController.h"
 #include "src/player/PlayerController.h"
 #include "src/player/SkillActivator.h"
-#include "src/projectiles/ArrowController.h"
 #include "src/progress/GameSession.h"
+#include "src/projectiles/ArrowController.h"
 #include "src/projectiles/ProjectileTemplates.h"
 #include "tests/support/GameRunFixture.h"
 #include "tests/support/ScreenshotPath.h"
@@ -52,7 +52,8 @@ TEST(SkillDragVerdictTable, ManaCountdownAndAvailabilityDecide) {
              Row{true, false, 0, 3, false, SkillDragVerdict::Unavailable},  // never sells mana for it
              Row{false, true, 5, 0, false, SkillDragVerdict::NoSkill},
          }) {
-        EXPECT_EQ(SkillSlot::Judge(row.hasSkill, row.available, row.mana, row.cost, row.countingDown), row.verdict)
+        EXPECT_EQ(SkillSlot::Judge(row.hasSkill, row.available, row.mana, row.cost, row.countingDown),
+                  row.verdict)
             << "mana " << row.mana << " cost " << row.cost << " countdown " << row.countingDown;
     }
 }
@@ -108,7 +109,8 @@ protected:
         Engine::RunFrame();
         constexpr int kSteps = 8;
         for (int step = 1; step <= kSteps; ++step) {
-            Input::SimulateTouch(0, TouchPhase::Moved, from + (to - from) * (static_cast<float>(step) / kSteps));
+            Input::SimulateTouch(0, TouchPhase::Moved,
+                                 from + (to - from) * (static_cast<float>(step) / kSteps));
             Engine::RunFrame();
         }
         Input::SimulateTouch(0, TouchPhase::Ended, to);
@@ -250,6 +252,10 @@ TEST_F(SkillsBarTest, TheShieldAbsorbsAnEnemyArrowLetsTheOwnRocketOutAndCostsMan
     // lob that first climbs toward the centre too.
     EnemyController* enemy = ScriptedAimer::NearestEnemy(centre);
     ASSERT_NE(enemy, nullptr);
+    // The bubble is no surface for the aim preview: a path to the enemy is found through it.
+    const std::optional<AimShot> path = ScriptedAimer().FindShot(*Gunner(), enemy->CenterPoint(), false);
+    ASSERT_TRUE(path.has_value());
+    EXPECT_LT(path->miss, 1.0f);
     for (const Vec2 target : {enemy->CenterPoint(), centre + Vec2{4.0f, 16.0f}}) {
         std::optional<Vec2> endedAt;
         Subscription ended;
@@ -279,12 +285,14 @@ TEST_F(SkillsBarTest, ADeathUnderTheShieldLeavesTheRagDollAndThePlatformAsTheDea
     ASSERT_EQ(stand->bodyType(), RigidbodyType2D::Static) << "the shield holds the platform";
 
     PlayerController* gunner = Gunner();
-    gunner->Health().ReceiveDamage(gunner->Health().HealthPoints() + 1, gunner->transform()->position(), false);
+    gunner->Health().ReceiveDamage(gunner->Health().HealthPoints() + 1, gunner->transform()->position(),
+                                   false);
     EXPECT_TRUE(Within(2.0, [&] { return !shield; })) << "the bubble went with the player";
     EXPECT_EQ(stand->bodyType(), RigidbodyType2D::Static) << "the dead player's platform stays put";
     for (const Ref<Collider2D>& part : gunner->Health().BodyParts()) {
         ASSERT_TRUE(part && part->attachedRigidbody());
-        EXPECT_EQ(part->attachedRigidbody()->bodyType(), RigidbodyType2D::Dynamic) << part->gameObject()->name;
+        EXPECT_EQ(part->attachedRigidbody()->bodyType(), RigidbodyType2D::Dynamic)
+            << part->gameObject()->name;
     }
 }
 
