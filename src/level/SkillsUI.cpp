@@ -89,12 +89,15 @@ void SkillsUI::WatchActivePlayer() {
 
 void SkillsUI::SetupSkills() {
     PlayerProgress* progress = PlayerProgress::Instance();
-    std::vector<SkillRef> equipped;
+    std::array<SkillRef, 3> inSlots;  // skills 1 to 3 as equipped, empty slots included
     if (progress) {
-        for (EquipmentSlot slot :
-             {EquipmentSlot::EqSkill1, EquipmentSlot::EqSkill2, EquipmentSlot::EqSkill3}) {
-            if (SkillRef skill = EquippedSkill(*progress, slot)) equipped.push_back(skill);
-        }
+        inSlots = {EquippedSkill(*progress, EquipmentSlot::EqSkill1),
+                   EquippedSkill(*progress, EquipmentSlot::EqSkill2),
+                   EquippedSkill(*progress, EquipmentSlot::EqSkill3)};
+    }
+    std::vector<SkillRef> equipped;
+    for (const SkillRef& skill : inSlots) {
+        if (skill) equipped.push_back(skill);
     }
     equippedSkillCount = static_cast<int>(equipped.size());
     if (equipped.empty()) {
@@ -108,9 +111,11 @@ void SkillsUI::SetupSkills() {
     } else if (progress && !progress->HintOpenSkillsBook() && tutorialHandOnBook) {
         tutorialHandOnBook->SetActive(true);
     }
-    // The third slot's cost label shows the last skill's cost when the book holds fewer.
-    if (skill_3 && equippedSkillCount > 0 && equippedSkillCount < 3) {
-        skill_3->SetupDummy(equipped.back()->manaCost);
+    // The third slot's cost label shows skill 1's cost when it is alone, or skill 2's when two are.
+    if (skill_3 && inSlots[0] && equippedSkillCount == 1) {
+        skill_3->SetupDummy(inSlots[0]->manaCost);
+    } else if (skill_3 && inSlots[1] && equippedSkillCount == 2) {
+        skill_3->SetupDummy(inSlots[1]->manaCost);
     }
     const std::array<SkillSlot*, 3> slots = Slots();
     for (size_t i = 0; i < slots.size(); ++i) {

@@ -62,7 +62,9 @@ class SkillsBarTest : public GameRunFixture {
 protected:
     // Level 2 with the given skills owned and equipped, that much mana, and the HUD built for a
     // player who has passed that many levels.
-    void ReachLevelWith(std::initializer_list<int> skills, int mana, int passedLevels = 1) {
+    // skillOneLeftEmpty: the first skill slot is emptied after equipping, the others keep theirs.
+    void ReachLevelWith(std::initializer_list<int> skills, int mana, int passedLevels = 1,
+                        bool skillOneLeftEmpty = false) {
         ReachMapHavingPassed(1);
         ASSERT_FALSE(HasFatalFailure());
         PlayerProgress* progress = PlayerProgress::Instance();
@@ -71,6 +73,7 @@ protected:
             progress->AddSkill(id, 1, PlayerProgress::kOwned);
             progress->EquipSkill(progress->SkillsManager().GetById(id));
         }
+        if (skillOneLeftEmpty) progress->UnequipSkill(progress->SkillsManager().GetById(*skills.begin()));
         progress->SetCurrentMana(mana);
         // The map offers the level after the last one passed; a later count is set for the level alone.
         progress->SetNumberPassedLevels(passedLevels);
@@ -148,6 +151,16 @@ TEST_F(SkillsBarTest, TheBookShowsByLevelsPassedAndSkillsEquipped) {
         EXPECT_EQ(Book()->skill_1->gameObject()->activeSelf(), row.equipped);
         EXPECT_FALSE(Book()->skill_2->gameObject()->activeSelf());
     }
+}
+
+TEST_F(SkillsBarTest, SkillsEquippedSecondAndThirdTakeTheFirstTwoSlots) {
+    ReachLevelWith({kBombardmentId, kShieldId, kAimAssistId}, 3, 1, true);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Book()->EquippedSkillCount(), 2);
+    EXPECT_EQ(Book()->skill_1->BoundSkill()->id, kShieldId);
+    EXPECT_EQ(Book()->skill_2->BoundSkill()->id, kAimAssistId);
+    EXPECT_FALSE(Book()->skill_3->gameObject()->activeSelf());
+    EXPECT_EQ(Book()->skill_3->manaCostText->text, "3") << "the second skill's cost";
 }
 
 TEST_F(SkillsBarTest, AnEmptyBookAnswersWithTheSpeechBoxOnly) {
