@@ -2,7 +2,8 @@
 // game's templates; which parts of the book show by levels passed and skills equipped; a press on a
 // slot gives the drag threshold back whether or not it became a drag; and the energy shield dragged
 // onto the battlefield costs its mana once, absorbs an enemy arrow and rocket, lets the player's
-// own rockets out, and leaves a dead player's rag doll and platform as the death left them.
+// own rockets out, and leaves a dead player's rag doll and platform as the death left them; a death
+// in the middle of a drag cancels it.
 #include <gtest/gtest.h>
 
 #include "engine/physics/Rigidbody2D.h"
@@ -284,6 +285,33 @@ TEST_F(SkillsBarTest, TheShieldAbsorbsAnEnemyArrowLetsTheOwnRocketOutAndCostsMan
         EXPECT_GT((*endedAt - centre).Length(), radius) << "the rocket left the bubble";
     }
     EXPECT_EQ(Mana(), 2);
+}
+
+TEST_F(SkillsBarTest, ADeathDuringADragCancelsItAndSpendsNothing) {
+    ReachLevelWith({kShieldId}, 5);
+    ASSERT_FALSE(HasFatalFailure());
+    OpenBook();
+    ASSERT_FALSE(HasFatalFailure());
+    SkillSlot& slot = *Book()->skill_1;
+    const Vec2 from = ScreenCentreOf(slot);
+    Input::SimulateTouch(0, TouchPhase::Began, from);
+    Engine::RunFrame();
+    for (int step = 1; step <= 4; ++step) {
+        Input::SimulateTouch(0, TouchPhase::Moved,
+                             from + (Battlefield() - from) * (static_cast<float>(step) / 8));
+        Engine::RunFrame();
+    }
+    ASSERT_TRUE(slot.isDraggingSkill);
+    PlayerController* gunner = Gunner();
+    gunner->Health().ReceiveDamage(gunner->Health().HealthPoints() + 1, gunner->transform()->position(),
+                                   false);
+    Engine::RunFrame();
+    EXPECT_FALSE(slot.isDraggingSkill);
+    EXPECT_EQ(SkillActivator::Instance()->dragData, nullptr);
+    Input::SimulateTouch(0, TouchPhase::Ended, Battlefield());
+    Engine::RunFrame();
+    EXPECT_EQ(Mana(), 5);
+    EXPECT_EQ(Shield(), nullptr);
 }
 
 TEST_F(SkillsBarTest, ADeathUnderTheShieldLeavesTheRagDollAndThePlatformAsTheDeathLeftThem) {
