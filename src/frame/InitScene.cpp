@@ -39,11 +39,17 @@ void LoadingBar::SetValue(float newValue) {
     if (fill) fill->fillAmount = maxValue > 0.0f ? value / maxValue : 1.0f;
 }
 
+namespace {
+constexpr int kInitialMaxMana = 5;  // the mana capacity: a few skills' worth
+}  // namespace
+
 void InitScene::BuildScene() {
     StartScene::CreatePersistentObjects();
     auto* init = GameObject::Create("InitScene")->AddComponent<InitScene>();
     if (!SoundManager::Instance()) GameObject::Create("SoundManager")->AddComponent<SoundManager>();
-    if (!PlayerProgress::Instance()) GameObject::Create("PlayerProgress")->AddComponent<PlayerProgress>();
+    if (!PlayerProgress::Instance()) {
+        GameObject::Create("PlayerProgress")->AddComponent<PlayerProgress>()->initialMaxMana = kInitialMaxMana;
+    }
     AdsManager::CreateIfMissing();
     ServiceComponentsWrapper::CreateIfMissing();
     FadeManager::CreateForScene();

@@ -34,6 +34,8 @@
 #include "src/menus/TotemController.h"
 #include "src/menus/WorldMapScene.h"
 #include "src/player/PlayerScene.h"
+#include "src/player/SkillActivator.h"
+#include "src/progress/CatalogueLoader.h"
 #include "src/progress/GameSession.h"
 #include "src/progress/PlayerProgress.h"
 #include "src/projectiles/ParticleEmitter.h"
@@ -164,6 +166,8 @@ void SceneTable::RegisterAll() {
     registerBuilt(SceneIndex::AdsScene, AdsManager::BuildAdsScene);
     // Remote level lists may name only the levels built into the game.
     GameSession::SetBuiltInLevelCheck(LevelList::IsBuiltInLevel);
+    // Skill catalogues may name only the skills the game can start.
+    CatalogueLoader::SetSkillNameCheck(SkillActivator::IsKnownSkill);
     // The boot scene is opened first and is not one of the table's indices.
     SceneManager::RegisterScene(StartScene::kSceneIndex, StartScene::kSceneName, StartScene::BuildScene,
                                 {RequireInstance<RoutineHost>()});

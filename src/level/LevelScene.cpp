@@ -6,6 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "src/enemies/EnemyTemplates.h"
 #include "src/frame/FadeManager.h"
+#include "src/level/DebugMenuLayout.h"
 #include "src/level/EndPanelLayout.h"
 #include "src/level/ExtraOffersLayout.h"
 #include "src/level/LevelHud.h"
@@ -13,7 +14,9 @@
 #include "src/level/LevelLoader.h"
 #include "src/level/ObjectsCounter.h"
 #include "src/level/PauseMenuLayout.h"
+#include "src/level/SkillsBarLayout.h"
 #include "src/player/PlayerScene.h"
+#include "src/player/SkillActivator.h"
 #include "src/projectiles/ParticleEmitterSetup.h"
 #include "src/world/Backdrop.h"
 #include "src/world/MechanismKinds.h"
@@ -36,7 +39,9 @@ void LevelScene::BuildScene() {
         if (player.camera) player.camera->GetComponent<Camera>()->clearBackground = false;
         LevelUI* hud = LevelHud::Build();
         PauseMenuLayout::Build(*hud);
-        ExtraOffersLayout::Build(*hud);
+        const ExtraOffersLayout::Offers offers = ExtraOffersLayout::Build(*hud);
+        SkillsBarLayout::Build(*hud, offers.mana);
+        GameObject::Create("SkillActivator")->AddComponent<SkillActivator>();
         EndPanelLayout::Build();
         auto* loader = GameObject::Create("LevelLoader")->AddComponent<LevelLoader>();
         loader->defaultLevelData = LevelList::BuiltIn();
@@ -44,6 +49,7 @@ void LevelScene::BuildScene() {
     }
     PlayerScene::PlaceForLevel();
     ObjectsCounter::AddInDebugBuilds();
+    DebugMenuLayout::AddInDebugBuilds();
 }
 
 }  // namespace ff

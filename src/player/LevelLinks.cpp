@@ -15,6 +15,7 @@
 #include "src/level/WeaponsUI.h"
 #include "src/player/CameraController.h"
 #include "src/player/PlayerDynamicHolder.h"
+#include "src/player/SkillActivator.h"
 #include "src/projectiles/KillerRadius.h"
 #include "src/projectiles/Projectile.h"
 
@@ -121,9 +122,12 @@ bool LevelLinks::EndPanelWaiting() {
 }
 
 bool LevelLinks::IsAimAssistOn() {
-    return false;
+    SkillActivator* activator = SkillActivator::Instance();
+    return activator && activator->isAimAssistOn;
 }
-void LevelLinks::SwitchOffAimAssist() {}
+void LevelLinks::SwitchOffAimAssist() {
+    if (SkillActivator* activator = SkillActivator::Instance()) activator->SwitchOffAimAssist();
+}
 
 void LevelLinks::LoadAimData() {
     Required<LevelLoader>([&](LevelLoader& loader) { loader.LoadAimData(); });

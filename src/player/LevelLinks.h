@@ -38,7 +38,7 @@ public:
 
     // End panel: true when it exists and has not been shown yet.
     static bool EndPanelWaiting();
-    // Skills: aim assistance (none in the game yet: always off).
+    // Skills: aim assistance, off without a skill activator.
     static bool IsAimAssistOn();
     static void SwitchOffAimAssist();
     // Level loader: hands the level's aim settings to the active player again.

@@ -9,6 +9,7 @@
 #include "src/level/LevelProgression.h"
 #include "src/player/PlayerRig.h"
 #include "src/player/PlayerEffectTemplates.h"
+#include "src/player/SkillTemplates.h"
 #include "src/projectiles/ProjectileTemplates.h"
 
 namespace ff {
@@ -96,6 +97,7 @@ PlayerSceneObjects PlayerScene::Build() {
     PlayerRig::RegisterTemplates();
     ProjectileTemplates::RegisterAll();
     RegisterPlayerEffectTemplates();
+    RegisterSkillTemplates();
     PlayerSceneObjects objects;
     objects.camera = BuildCamera();
     objects.holder = BuildPlatform();

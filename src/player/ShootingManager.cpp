@@ -17,6 +17,7 @@
 #include "src/frame/ScenesLoader.h"
 #include "src/frame/SoundManager.h"
 #include "src/player/CameraController.h"
+#include "src/player/EnergyShieldController.h"
 #include "src/player/PlayerController.h"
 #include "src/player/PlayerDynamicHolder.h"
 #include "src/player/TrajectoryFan.h"
@@ -53,7 +54,9 @@ std::span<Collider2D*> Overlaps(Vec2 centre, float radius, int mask) {
 }
 
 bool StopsPath(const Collider2D* collider, const Transform* shooter) {
-    if (collider->CompareTag(ShootingManager::kFanTag) || collider->CompareTag(ShootingManager::kCableTag))
+    // The player's own shield lets the player's shots out, so the preview runs through it too.
+    if (collider->CompareTag(ShootingManager::kFanTag) || collider->CompareTag(ShootingManager::kCableTag) ||
+        collider->CompareTag(EnergyShieldController::kTag))
         return false;
     return !shooter || !collider->transform()->IsChildOf(shooter);
 }

@@ -266,8 +266,29 @@ std::optional<ArmorsManager> CatalogueLoader::ReadArmors(const std::string& path
     return ReadCatalogue<ArmorsManager, Armor>(path, &ReadArmor);
 }
 
+namespace {
+CatalogueLoader::SkillNameCheck& StoredSkillNameCheck() {
+    static CatalogueLoader::SkillNameCheck check;
+    return check;
+}
+}  // namespace
+
+void CatalogueLoader::SetSkillNameCheck(SkillNameCheck check) {
+    StoredSkillNameCheck() = std::move(check);
+}
+
 std::optional<SkillManager> CatalogueLoader::ReadSkills(const std::string& path) {
-    return ReadCatalogue<SkillManager, Skill>(path, &ReadSkill);
+    auto catalogue = ReadCatalogue<SkillManager, Skill>(path, &ReadSkill);
+    const SkillNameCheck& isKnown = StoredSkillNameCheck();
+    if (catalogue && isKnown) {
+        for (const SkillRef& skill : catalogue->items) {
+            if (skill && !isKnown(skill->name)) {
+                Log::Error("Catalogue ", path, ": skill \"", skill->name,
+                           "\" has no activation; its slot will refuse the drag");
+            }
+        }
+    }
+    return catalogue;
 }
 
 std::optional<RewardsManager> CatalogueLoader::ReadRewards(const std::string& path) {

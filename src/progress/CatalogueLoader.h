@@ -2,6 +2,7 @@
 // Loads the item catalogues and reward tables from their JSON files (assets/catalogues/). A file
 // that is missing, does not parse or holds a bad field is reported with the file and every bad
 // field, and the game goes on with a fallback instead of waiting for a catalogue forever.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,11 @@ public:
     static ArmorsManager DefaultArmors();
     static SkillManager DefaultSkills();
     static RewardsManager DefaultRewards();
+
+    // Whether the game can start a skill of that name; a skill catalogue naming one it cannot is
+    // logged when it loads (the skill's slot then refuses the drag). Unset: every name passes.
+    using SkillNameCheck = std::function<bool(const std::string&)>;
+    static void SetSkillNameCheck(SkillNameCheck check);
 };
 
 }  // namespace ff

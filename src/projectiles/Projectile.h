@@ -36,6 +36,8 @@ public:
     void OnEnable() override;
     // Clears the trail, so a shot enabled again starts without the old streak.
     void OnDisable() override;
+    // Something outside took the shot (a shield absorbed it): it ends as every end does, once.
+    void Absorb() { NotifyEnded(); }
 
 protected:
     // The cached body, looked up again when it is missing.

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "src/player/SkillActivator.h"
 #include "src/progress/CatalogueAssets.h"
 #include "tests/engine/platform/TempDirectory.h"
 
@@ -61,6 +62,18 @@ TEST_F(CatalogueLoaderTest, BadFileIsReportedWithFileAndFieldAndTheDefaultsStand
     Log::Capture log;
     CatalogueLoader::LoadSkills((folder.Path() / "absent.json").string());
     EXPECT_TRUE(log.Contains("cannot be read"));
+}
+
+TEST_F(CatalogueLoaderTest, ASkillTheGameCannotStartIsReportedAndStaysInTheCatalogue) {
+    const std::string laser = std::string(kSkill).replace(9, 4, "Laser").replace(21, 1, "1");
+    const std::string path = Write("skills.json", R"({"items":[)" + std::string(kSkill) + "," + laser + "]}");
+    CatalogueLoader::SetSkillNameCheck(SkillActivator::IsKnownSkill);
+    Log::Capture log;
+    const SkillManager skills = CatalogueLoader::LoadSkills(path);
+    CatalogueLoader::SetSkillNameCheck(nullptr);
+    ASSERT_EQ(skills.items.size(), 2u) << (log.Lines().empty() ? "" : log.Lines()[0]);
+    EXPECT_EQ(log.Count("has no activation"), 1);
+    EXPECT_TRUE(log.Contains("skill \"Laser\" has no activation"));
 }
 
 TEST_F(CatalogueLoaderTest, WeaponCatalogueNeedsTheDefaultWeapon) {
