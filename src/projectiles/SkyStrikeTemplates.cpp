@@ -75,7 +75,9 @@ void BuildNukeBomb(GameObject& root) {
     AddBody(root, SkyStrikeTemplates::kNukeGravityScale, 5.0f);
     AddTrail(root, "Trail", {-1.2f, 0.0f}, Color{1, 1, 1, 0.5f}, Color::FromHex("#a9a39c"), 0.5f);
     AddPicture(root, "nuke_bomb", 6);
-    GameObject* trigger = AddTrigger(root, 1.0f);
+    // The trigger, shifted 0.25 forward when it is re-placed, reaches as far ahead as the
+    // chooser's probe of 1.65.
+    GameObject* trigger = AddTrigger(root, 1.4f);
     auto* nuke = root.AddComponent<NukeController>();
     nuke->colliderObj = trigger;
     nuke->impactSpawnPosition = Child(root, "ImpactPoint", {1.2f, 0.0f})->transform();
