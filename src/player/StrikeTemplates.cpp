@@ -23,6 +23,7 @@ namespace ff {
 namespace {
 
 constexpr int kPlaneOrder = 20;
+constexpr const char* kSkillStrikeTag = "SkillRocket";
 constexpr int kMarkOrder = 30;
 
 SpriteRenderer* Picture(GameObject& parent, const char* name, const char* picture, Vec2 at, int order,
@@ -72,6 +73,9 @@ Plane* BuildPlane(GameObject& root, const char* variant) {
     plane->bodySRs = {hullPicture, wingPicture, tailPicture};
     plane->glassSr = Picture(root, "Glass", "plane_glass", {1.5f, 0.75f}, kPlaneOrder - 1);
     plane->propeller = Picture(root, "Propeller", "plane_propeller", {3.0f, -0.05f}, kPlaneOrder + 3)->transform();
+    // The plane starts beyond the battlefield's edge walls, which let the skills' strikes pass.
+    root.tag = kSkillStrikeTag;
+    for (Transform* child : root.transform()->children()) child->gameObject()->tag = kSkillStrikeTag;
     return plane;
 }
 

@@ -19,6 +19,8 @@ namespace {
 using namespace shot_parts;
 
 constexpr int kPlayerProjectileLayer = 10;
+// The skills' strikes pass the battlefield's edge walls: they start beyond them.
+constexpr const char* kSkillStrikeTag = "SkillRocket";
 const Color kFireCore = Color::FromHex("#fff3b0");
 const Color kFireMid = Color::FromHex("#ffb23f");
 const Color kFireOuter = Color::FromHex("#ff6a1f");
@@ -27,6 +29,7 @@ const Color kSmoke = Color::FromHex("#5b5550");
 // The trigger child that meets what the shot strikes.
 GameObject* AddTrigger(GameObject& root, float radius) {
     GameObject* trigger = Child(root, "Collider");
+    trigger->tag = kSkillStrikeTag;
     trigger->layer = kPlayerProjectileLayer;
     auto* circle = trigger->AddComponent<CircleCollider2D>();
     circle->SetRadius(radius);
@@ -61,7 +64,6 @@ void BuildMeteorite(GameObject& root) {
     AddFieryTrail(root, SkyStrikeTemplates::kMeteoriteRadius);
     AddPicture(root, "meteorite", 6);
     GameObject* trigger = AddTrigger(root, SkyStrikeTemplates::kMeteoriteRadius);
-    trigger->tag = "Rocket";
     auto* meteorite = root.AddComponent<MeteoriteController>();
     meteorite->colliderObj = trigger;
     meteorite->impactSpawnPosition =
