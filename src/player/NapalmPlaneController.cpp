@@ -36,7 +36,8 @@ void NapalmPlaneController::Payload() {
     if (fireStarted && x > dropPoints.back().x) StopFire();
     if (!fireStarted || fireStopped || !fire) return;
     // The drops leave the plane as a released load does, so they fall onto the marks.
-    fire->Emit({.position = transform()->position(), .velocity = bombVelocity}, dropsPerFrame);
+    fire->Emit({.position = transform()->position(), .velocity = bombVelocity, .applyShapeToPosition = true},
+               dropsPerFrame);
 }
 
 }  // namespace ff

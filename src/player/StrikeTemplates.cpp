@@ -88,7 +88,9 @@ void BuildNapalmFire(NapalmPlaneController& plane) {
     fire->rateOverTime = 0.0f;
     fire->maxParticles = 600;
     fire->startLifetime = {2.5f, 3.5f};
-    fire->startSize = {0.6f, 1.0f};
+    fire->startSize = {0.9f, 1.6f};
+    fire->shape.type = ParticleShapeType::Circle;
+    fire->shape.radius = 0.6f;
     fire->gravityModifier = NapalmPlaneController::kFireGravityScale;
     fire->simulationSpace = ParticleSimulationSpace::World;
     fire->collision.enabled = true;

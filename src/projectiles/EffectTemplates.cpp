@@ -136,10 +136,11 @@ void BuildExplosion(GameObject& root, float scale) {
 // The nuke's fire ball under a rising mushroom cloud, with the white flash over the whole view
 // unless withFlash is off (a flash the bomb puts out is the child "NukeFlash").
 void BuildNukeExplosion(GameObject& root, bool withFlash) {
-    BuildExplosion(root, 2.8f);
+    BuildExplosion(root, 1.5f);
     root.GetComponent<AutoDestroyInXSeconds>()->t = 5.0f;
     GameObject* cloud = GameObject::Create("Cloud", root.transform());
     GameObject* head = GameObject::Create("Head", cloud->transform());
+    head->transform()->SetLocalScale({2.0f, 2.0f});
     auto* picture = head->AddComponent<SpriteRenderer>();
     picture->sprite = ProjectileArt::Load("nuke_cloud", {0.5f, 0.0f});
     picture->sortingLayerName = "Effects";
@@ -150,11 +151,11 @@ void BuildNukeExplosion(GameObject& root, bool withFlash) {
     mushroom->time = 0.8f;
     if (!withFlash) return;
     AddBurst(root, {"NukeFlash",
-                    "explosion_flash",
+                    "nuke_flash",
                     1,
                     {0.0f},
-                    {0.9f},
-                    {120.0f},
+                    {0.7f},
+                    {90.0f},
                     Color::White(),
                     Color::White(),
                     0.0f,

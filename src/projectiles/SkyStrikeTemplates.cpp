@@ -90,7 +90,7 @@ void BuildNukeBomb(GameObject& root) {
 
 void BuildStormCloud(GameObject& root) {
     auto* cloud = root.AddComponent<SpriteRenderer>();
-    cloud->sprite = ProjectileArt::Load("storm_cloud", {0.5f, 0.35f});
+    cloud->sprite = ProjectileArt::Load("storm_cloud", {0.5f, 0.85f});
     cloud->sortingLayerName = "Effects";
     cloud->sortingOrder = 8;
 }
