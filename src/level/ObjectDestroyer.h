@@ -11,8 +11,8 @@ class ObjectDestroyer : public Component {
 public:
     static constexpr const char* kTag = "ObjectDestroyer";
     static constexpr const char* kSkillStrikeTag = "SkillRocket";  // passes the walls
-    static constexpr float kWidth = 4.0f;     // units
-    static constexpr float kHeight = 400.0f;  // units, centred on the template's y of 0
+    static constexpr float kWidth = 4.0f;                          // units
+    static constexpr float kHeight = 400.0f;                       // units, centred on the template's y of 0
 
     // Registers the template under the PooledObjectType name "ObjectDestroyer" (once).
     static void RegisterTemplate();

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "src/frame/AssetLoader.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "src/frame/AssetLoader.h"
 
 namespace ff {
 
@@ -14,7 +14,8 @@ void BomberPlaneController::PrepareAim() {
     AssetLoader::GetPooledObject(bombPrefab).ContinueWith([self](GameObject* const& loaded) {
         if (!self || !loaded) return;
         self->bombTemplate = loaded;
-        if (const auto* body = loaded->GetComponent<Rigidbody2D>()) self->aimGravityScale = body->gravityScale();
+        if (const auto* body = loaded->GetComponent<Rigidbody2D>())
+            self->aimGravityScale = body->gravityScale();
         // A template that came after the first marks reshapes them.
         if (!self->DropPoints().empty()) self->RefreshMarks();
     });

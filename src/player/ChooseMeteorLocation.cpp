@@ -20,8 +20,8 @@ StrikePathDef ChooseMeteorLocation::PathDef() const {
     return {.start = startPoint,
             .velocity = initialVelocity,
             .probeRadius = meteorite ? meteoriteProbeRadius : meteorProbeRadius,
-            .layerMask = meteorite ? LayerMask::GetMask({"Default", "Concrete", "enemy", "Ground", "walkingEnemy",
-                                                         "player", "Shield"})
+            .layerMask = meteorite ? LayerMask::GetMask({"Default", "Concrete", "enemy", "Ground",
+                                                         "walkingEnemy", "player", "Shield"})
                                    : LayerMask::GetMask({"Ground", "Concrete"}),
             .ignoredTags = {"Fan", "Cable"},
             .maxPoints = maxPathPoints,
@@ -64,7 +64,9 @@ void ChooseMeteorLocation::Launch() {
         3.0f, 10.0f,
         [self] {
             if (!self) return;
-            Required<SoundManager>([&](SoundManager& sound) { self->fallSound = sound.PlayEvent(AudioEventType::Meteor_Falling); });
+            Required<SoundManager>([&](SoundManager& sound) {
+                self->fallSound = sound.PlayEvent(AudioEventType::Meteor_Falling);
+            });
         },
         [self] {
             if (self) self->SpawnStrike();
@@ -82,7 +84,8 @@ void ChooseMeteorLocation::SpawnStrike() {
         GameObject* rock = Instantiate(rockTemplate);
         rock->transform()->SetPosition(self->startPoint);
         rock->SetActive(true);
-        if (auto* projectile = rock->GetComponent<Projectile>()) projectile->Shoot(self->fallDirection, self->fallSpeed);
+        if (auto* projectile = rock->GetComponent<Projectile>())
+            projectile->Shoot(self->fallDirection, self->fallSpeed);
         self->meteor = rock;
     });
 }

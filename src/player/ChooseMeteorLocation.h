@@ -15,19 +15,19 @@ enum class MeteorType { Meteor = 0, Meteorite = 1 };
 
 class ChooseMeteorLocation : public StrikeChooser {
 public:
-    static constexpr float kPointerShift = 20.0f;  // units the start stands left of the finger
+    static constexpr float kPointerShift = 20.0f;    // units the start stands left of the finger
     static constexpr float kLaunchDistance = 70.0f;  // units up the line from the aim point, per axis
     static constexpr float kRemoveAfter = 4.0f;      // s after the strike appears
 
     // Set by the skill activation right after the chooser is made, read when the aim is set up.
     MeteorType meteorType = MeteorType::Meteor;
-    std::string aimPoint = "StrikeAimPoint";    // template keys of the two markers
+    std::string aimPoint = "StrikeAimPoint";  // template keys of the two markers
     std::string aimArrows = "StrikeAimArrows";
-    float startHeight = 5.0f;            // units above the view's top edge
-    Vec2 arrowsOffset{0.5f, 11.9f};      // of the arrows from the aim point
-    float arrowsAngle = 19.0f;           // degrees
-    float meteorProbeRadius = 3.6f;      // units
-    float meteoriteProbeRadius = 1.8f;   // units
+    float startHeight = 5.0f;           // units above the view's top edge
+    Vec2 arrowsOffset{0.5f, 11.9f};     // of the arrows from the aim point
+    float arrowsAngle = 19.0f;          // degrees
+    float meteorProbeRadius = 3.6f;     // units
+    float meteoriteProbeRadius = 1.8f;  // units
 
     ChooseMeteorLocation();
 

@@ -58,24 +58,27 @@ void ChooseNukeLocation::Launch() {
     if (idle) idle->SetActive(false);
     if (end) end->SetActive(true);
     if (redRectangle) redRectangle->SetActive(false);
-    Required<SoundManager>([&](SoundManager& sound) { fallSound = sound.PlayEvent(AudioEventType::Nuke_Bomb_Fall); });
+    Required<SoundManager>(
+        [&](SoundManager& sound) { fallSound = sound.PlayEvent(AudioEventType::Nuke_Bomb_Fall); });
     Invoke("SpawnBomb", kSpawnDelay);
 }
 
 void ChooseNukeLocation::SpawnBomb() {
     Ref<ChooseNukeLocation> self = this;
-    AssetLoader::GetPooledObject(PooledObjectType::NukeSkillBomb).ContinueWith([self](GameObject* const& bombTemplate) {
-        if (!self) return;
-        if (bombTemplate) {
-            GameObject* dropped = Instantiate(bombTemplate);
-            dropped->transform()->SetPosition(self->startPoint);
-            if (auto* body = dropped->GetComponent<Rigidbody2D>()) body->SetVelocity(self->fallDirection * self->fallSpeed);
-            self->bomb = dropped;
-        }
-        self->isBombSpawned = true;
-        StrikeLinks::RestoreShooting();
-        Destroy(self->gameObject(), kRemoveAfter);
-    });
+    AssetLoader::GetPooledObject(PooledObjectType::NukeSkillBomb)
+        .ContinueWith([self](GameObject* const& bombTemplate) {
+            if (!self) return;
+            if (bombTemplate) {
+                GameObject* dropped = Instantiate(bombTemplate);
+                dropped->transform()->SetPosition(self->startPoint);
+                if (auto* body = dropped->GetComponent<Rigidbody2D>())
+                    body->SetVelocity(self->fallDirection * self->fallSpeed);
+                self->bomb = dropped;
+            }
+            self->isBombSpawned = true;
+            StrikeLinks::RestoreShooting();
+            Destroy(self->gameObject(), kRemoveAfter);
+        });
 }
 
 void ChooseNukeLocation::Update() {

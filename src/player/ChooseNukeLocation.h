@@ -13,8 +13,8 @@ class ChooseNukeLocation : public StrikeChooser {
 public:
     static constexpr float kGravityScale = 2.5f;  // the bomb's, which the prediction assumes
     static constexpr float kIntroSeconds = 2.3f;
-    static constexpr float kSpawnDelay = 1.0f;    // s from the launch to the bomb
-    static constexpr float kRemoveAfter = 2.2f;   // s after the bomb appears
+    static constexpr float kSpawnDelay = 1.0f;   // s from the launch to the bomb
+    static constexpr float kRemoveAfter = 2.2f;  // s after the bomb appears
     static constexpr float kMarkerDepth = 50.0f;
 
     Ref<GameObject> redRectangle;  // interface objects of the chooser's template

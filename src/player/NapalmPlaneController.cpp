@@ -7,12 +7,13 @@
 namespace ff {
 
 StrikePathDef NapalmPlaneController::PathFrom(Vec2 start) const {
-    return {.start = start,
-            .velocity = bombVelocity,
-            .gravityScale = kFireGravityScale,
-            .layerMask = LayerMask::GetMask({"Default", "Concrete", "enemy", "Ground", "walkingEnemy", "Shield"}),
-            .ignoredTags = {"Fan"},
-            .stepSeconds = kPathStep};
+    return {
+        .start = start,
+        .velocity = bombVelocity,
+        .gravityScale = kFireGravityScale,
+        .layerMask = LayerMask::GetMask({"Default", "Concrete", "enemy", "Ground", "walkingEnemy", "Shield"}),
+        .ignoredTags = {"Fan"},
+        .stepSeconds = kPathStep};
 }
 
 void NapalmPlaneController::BeforeLaunch() {

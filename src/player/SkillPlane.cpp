@@ -24,9 +24,9 @@ namespace {
 
 constexpr Vec2 kAttachedPartVelocity{35.0f, 18.0f};
 constexpr Vec2 kLoosePartVelocity{30.0f, 15.0f};
-constexpr float kBurnTick = 0.2f;        // s
-constexpr int kBurnTicks = 25;           // then the part dissolves
-constexpr float kBurnSeconds = 5.0f;     // to black
+constexpr float kBurnTick = 0.2f;     // s
+constexpr int kBurnTicks = 25;        // then the part dissolves
+constexpr float kBurnSeconds = 5.0f;  // to black
 constexpr float kDissolveSeconds = 2.0f;
 constexpr float kColliderOffBelow = 0.4f;  // of the dissolve's value
 
@@ -54,7 +54,8 @@ StrikePathDef SkillPlane::PathFrom(Vec2 start) const {
             .velocity = bombVelocity,
             .gravityScale = aimGravityScale,
             .probeRadius = kBombRadius,
-            .layerMask = LayerMask::GetMask({"Default", "Concrete", "enemy", "Ground", "walkingEnemy", "player", "Shield"}),
+            .layerMask = LayerMask::GetMask(
+                {"Default", "Concrete", "enemy", "Ground", "walkingEnemy", "player", "Shield"}),
             .ignoredTags = {"Fan", "Cable"},
             .stepSeconds = kPathStep};
 }
@@ -104,7 +105,8 @@ void SkillPlane::RefreshMarks() {
 
 void SkillPlane::MoveAim(float x) {
     if (aimRoot) aimRoot->transform()->SetPosition({x, aimRoot->transform()->position().y});
-    for (size_t j = 0; j < dropPoints.size(); ++j) dropPoints[j].x = x + MarkSpacing() * static_cast<float>(j);
+    for (size_t j = 0; j < dropPoints.size(); ++j)
+        dropPoints[j].x = x + MarkSpacing() * static_cast<float>(j);
     RefreshMarks();
 }
 
@@ -144,7 +146,8 @@ void SkillPlane::Launch() {
 }
 
 void SkillPlane::PlayFlightSound() {
-    Required<SoundManager>([&](SoundManager& sound) { flightSound = sound.PlayEvent(AudioEventType::Bomber_Plane); });
+    Required<SoundManager>(
+        [&](SoundManager& sound) { flightSound = sound.PlayEvent(AudioEventType::Bomber_Plane); });
 }
 
 void SkillPlane::LateUpdate() {
@@ -218,7 +221,8 @@ void SkillPlane::Crash() {
         StartCoroutine(Burn(bodySRs[0], Color{0.4f, 0.4f, 0.4f, 1.0f}, 2));
         StartCoroutine(ExplodeWreckAfter(bodySRs[0], kWreckDelay));
     }
-    for (size_t i = 1; i < std::min<size_t>(bodySRs.size(), 3); ++i) StartCoroutine(Burn(bodySRs[i], Color::White(), 1));
+    for (size_t i = 1; i < std::min<size_t>(bodySRs.size(), 3); ++i)
+        StartCoroutine(Burn(bodySRs[i], Color::White(), 1));
     Destroy(gameObject(), kRemoveAfterCrash);
 }
 
@@ -238,9 +242,11 @@ void SkillPlane::Explode(Vec2 at) {
 
 void SkillPlane::ThrowPartToScreen(Transform* part) {
     GameObject* owner = part->gameObject();
-    Tweens::Scale(part, maxSizeOfPartToFace, 1.3f).SetEase(Ease::Linear).OnComplete([owner = Ref<GameObject>(owner)] {
-        if (owner) Destroy(owner.Get());
-    });
+    Tweens::Scale(part, maxSizeOfPartToFace, 1.3f)
+        .SetEase(Ease::Linear)
+        .OnComplete([owner = Ref<GameObject>(owner)] {
+            if (owner) Destroy(owner.Get());
+        });
     const Camera* camera = Camera::main();
     const Vec2 centre = camera ? camera->transform()->position() : part->position();
     const float side = Random::value() < 0.5f ? 1.0f : -1.0f;

@@ -28,11 +28,11 @@ namespace ff {
 class SkillPlane : public Component, public IDragHandler, public IEndDragHandler {
 public:
     static constexpr float kFlightSeconds = 4.0f;
-    static constexpr float kDiveSeconds = 1.2f;   // down to the dive height, and as long back up
-    static constexpr float kReleaseLead = 1.5f;   // units ahead of the plane a drop point is released
-    static constexpr float kPathStep = 0.02f;     // s
-    static constexpr float kBombRadius = 0.56f;   // units, of the aim paths' probe
-    static constexpr float kWreckDelay = 3.0f;    // s from the crash to the wreck's explosion
+    static constexpr float kDiveSeconds = 1.2f;       // down to the dive height, and as long back up
+    static constexpr float kReleaseLead = 1.5f;       // units ahead of the plane a drop point is released
+    static constexpr float kPathStep = 0.02f;         // s
+    static constexpr float kBombRadius = 0.56f;       // units, of the aim paths' probe
+    static constexpr float kWreckDelay = 3.0f;        // s from the crash to the wreck's explosion
     static constexpr float kRemoveAfterCrash = 7.5f;  // s: every part has burnt and dissolved by then
     static constexpr Vec2 kWaitingPlace{-1000.0f, 1000.0f};  // out of every view until the flight
 
@@ -45,14 +45,14 @@ public:
     int blastForce = 600;
     float blastLifetime = 0.14f;  // s
     float animationSize = 1.0f;
-    int groundHoleSize = 18;  // units, crater width and height
+    int groundHoleSize = 18;            // units, crater width and height
     float maxSizeOfPartToFace = 25.0f;  // scale the thrown propeller grows to
     const StampShape* shape = &StampShape::Crater();
 
-    Ref<Collider2D> planeCollider;                // the flying plane's trigger
-    std::vector<Ref<GameObject>> bodyParts;       // the first is the plane itself
-    std::vector<Ref<Collider2D>> bodyColliders;   // switched on at a crash
-    std::vector<Ref<SpriteRenderer>> bodySRs;     // 0: the hull (exploded later); 1 and 2 burn too
+    Ref<Collider2D> planeCollider;               // the flying plane's trigger
+    std::vector<Ref<GameObject>> bodyParts;      // the first is the plane itself
+    std::vector<Ref<Collider2D>> bodyColliders;  // switched on at a crash
+    std::vector<Ref<SpriteRenderer>> bodySRs;    // 0: the hull (exploded later); 1 and 2 burn too
     Ref<SpriteRenderer> glassSr;
     Ref<Transform> propeller;
     std::string aimPoint = "StrikeAimPoint";  // template keys of the marks

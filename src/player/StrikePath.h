@@ -12,10 +12,10 @@ namespace ff {
 
 struct StrikePathDef {
     Vec2 start;
-    Vec2 velocity;             // units/s at the start
-    float gravityScale = 0.0f; // times the physics gravity; 0 is a straight line
-    float probeRadius = 0.0f;  // units; 0 probes the point itself
-    int layerMask = 0;         // layers that stop the path
+    Vec2 velocity;                         // units/s at the start
+    float gravityScale = 0.0f;             // times the physics gravity; 0 is a straight line
+    float probeRadius = 0.0f;              // units; 0 probes the point itself
+    int layerMask = 0;                     // layers that stop the path
     std::vector<std::string> ignoredTags;  // colliders so tagged never stop it
     int maxPoints = 160;
     float stepSeconds = 0.02f;

@@ -68,11 +68,13 @@ Plane* BuildPlane(GameObject& root, const char* variant) {
     SpriteRenderer* tailPicture = Picture(root, "Tail", "plane_tail", {-2.3f, 0.55f}, kPlaneOrder + 1);
     for (SpriteRenderer* part : {wingPicture, tailPicture}) {
         plane->bodyParts.emplace_back(part->gameObject());
-        plane->bodyColliders.emplace_back(SolidBox(*part->gameObject(), part->sprite ? part->sprite->size() * 0.8f : Vec2{1, 0.5f}));
+        plane->bodyColliders.emplace_back(
+            SolidBox(*part->gameObject(), part->sprite ? part->sprite->size() * 0.8f : Vec2{1, 0.5f}));
     }
     plane->bodySRs = {hullPicture, wingPicture, tailPicture};
     plane->glassSr = Picture(root, "Glass", "plane_glass", {1.5f, 0.75f}, kPlaneOrder - 1);
-    plane->propeller = Picture(root, "Propeller", "plane_propeller", {3.0f, -0.05f}, kPlaneOrder + 3)->transform();
+    plane->propeller =
+        Picture(root, "Propeller", "plane_propeller", {3.0f, -0.05f}, kPlaneOrder + 3)->transform();
     // The plane starts beyond the battlefield's edge walls, which let the skills' strikes pass.
     root.tag = kSkillStrikeTag;
     for (Transform* child : root.transform()->children()) child->gameObject()->tag = kSkillStrikeTag;
@@ -94,7 +96,8 @@ void BuildNapalmFire(NapalmPlaneController& plane) {
     fire->gravityModifier = NapalmPlaneController::kFireGravityScale;
     fire->simulationSpace = ParticleSimulationSpace::World;
     fire->collision.enabled = true;
-    fire->collision.collidesWith = LayerMask::GetMask({"Default", "Concrete", "enemy", "Ground", "walkingEnemy", "Shield"});
+    fire->collision.collidesWith =
+        LayerMask::GetMask({"Default", "Concrete", "enemy", "Ground", "walkingEnemy", "Shield"});
     fire->collision.bounce = 0.0f;
     fire->collision.dampen = 0.9f;
     fire->sortingLayerName = "Effects";
@@ -132,20 +135,21 @@ void BuildNukeChooser(GameObject& root) {
 
 void StrikeTemplates::RegisterTemplates() {
     SkyStrikeTemplates::RegisterAll();
-    ProjectileTemplates::RegisterOnce(kBomberPlane, [](GameObject& root) {
-        BuildPlane<BomberPlaneController>(root, "bomber");
-    });
-    ProjectileTemplates::RegisterOnce(kBunkerBombPlane, [](GameObject& root) {
-        BuildPlane<BunkerBombPlane>(root, "bomber");
-    });
+    ProjectileTemplates::RegisterOnce(
+        kBomberPlane, [](GameObject& root) { BuildPlane<BomberPlaneController>(root, "bomber"); });
+    ProjectileTemplates::RegisterOnce(kBunkerBombPlane,
+                                      [](GameObject& root) { BuildPlane<BunkerBombPlane>(root, "bomber"); });
     ProjectileTemplates::RegisterOnce(kNapalmPlane, [](GameObject& root) {
         BuildNapalmFire(*BuildPlane<NapalmPlaneController>(root, "napalm"));
     });
     ProjectileTemplates::RegisterOnce(kChooseNukeLocation, BuildNukeChooser);
-    ProjectileTemplates::RegisterOnce(kChooseMeteorLocation, [](GameObject& root) { root.AddComponent<ChooseMeteorLocation>(); });
-    ProjectileTemplates::RegisterOnce(kThunderController, [](GameObject& root) { root.AddComponent<ThunderController>(); });
+    ProjectileTemplates::RegisterOnce(kChooseMeteorLocation,
+                                      [](GameObject& root) { root.AddComponent<ChooseMeteorLocation>(); });
+    ProjectileTemplates::RegisterOnce(kThunderController,
+                                      [](GameObject& root) { root.AddComponent<ThunderController>(); });
 
-    ProjectileTemplates::RegisterOnce(kAimPoint, [](GameObject& root) { BuildMark(root, "strike_aim_point", {}); });
+    ProjectileTemplates::RegisterOnce(kAimPoint,
+                                      [](GameObject& root) { BuildMark(root, "strike_aim_point", {}); });
     // The plane's arrow stands arrowOffset (3.9, 11.9) from its aim point; its picture just above it.
     ProjectileTemplates::RegisterOnce(kAimArrow, [](GameObject& root) {
         BuildMark(root, "strike_aim_arrow", {-3.9f, -11.9f + 1.9f});

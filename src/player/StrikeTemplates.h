@@ -6,9 +6,9 @@ namespace ff {
 
 class StrikeTemplates {
 public:
-    static constexpr const char* kBomberPlane = "BomberPlane";          // "Bombardment"
-    static constexpr const char* kNapalmPlane = "NapalmPlane";          // "Napalm"
-    static constexpr const char* kBunkerBombPlane = "BunkerBombPlane";  // "Bunker Bomb"
+    static constexpr const char* kBomberPlane = "BomberPlane";                    // "Bombardment"
+    static constexpr const char* kNapalmPlane = "NapalmPlane";                    // "Napalm"
+    static constexpr const char* kBunkerBombPlane = "BunkerBombPlane";            // "Bunker Bomb"
     static constexpr const char* kChooseNukeLocation = "ChooseNukeLocation";      // "Nuke"
     static constexpr const char* kChooseMeteorLocation = "ChooseMeteorLocation";  // "Meteor", "Meteorite"
     static constexpr const char* kThunderController = "ThunderController";        // "Thunderstorm"

@@ -208,7 +208,8 @@ void ProjectileTemplates::RegisterEffects() {
                  [](GameObject& root) { BuildExplosion(root, 0.3f); });
     RegisterOnce(ToString(PooledObjectType::NukeWeaponExplosion),
                  [](GameObject& root) { BuildExplosion(root, 2.2f); });
-    RegisterOnce(ToString(PooledObjectType::MeteorExplosion), [](GameObject& root) { BuildExplosion(root, 1.6f); });
+    RegisterOnce(ToString(PooledObjectType::MeteorExplosion),
+                 [](GameObject& root) { BuildExplosion(root, 1.6f); });
     RegisterOnce(ToString(PooledObjectType::NukeSkillExplosion),
                  [](GameObject& root) { BuildNukeExplosion(root, true); });
     RegisterOnce(ToString(PooledObjectType::NukeSkillExplosionNoFlash),

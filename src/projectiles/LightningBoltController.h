@@ -17,7 +17,7 @@ public:
 
     Ref<Transform> StartHolder;
     Ref<Transform> EndHolder;
-    Ref<LineRenderer> line;  // the bolt's drawn line
+    Ref<LineRenderer> line;              // the bolt's drawn line
     bool DestroyWhenTargetGone = false;  // the holders ride on their targets
     float DelayToDestroy = 0.7f;         // s after Init; 0 or less: no timed end
     int segments = 12;

@@ -71,7 +71,8 @@ void MeteorController::CrushThrough(Vec2 at) {
             radius->Setup(destruction, scorch, DestructionType::Regular, ExplosionKit::kMetalDamage);
     });
     SpawnPart(PooledObjectType::KillerRadius, at, [killer, damage](GameObject& part) {
-        if (auto* radius = part.GetComponent<KillerRadius>()) radius->Setup(killer, DamageKind::Regular, damage);
+        if (auto* radius = part.GetComponent<KillerRadius>())
+            radius->Setup(killer, DamageKind::Regular, damage);
     });
 }
 

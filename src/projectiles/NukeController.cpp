@@ -42,8 +42,9 @@ void NukeController::Start() {
     if (const CameraController* camera = CameraController::Instance(); camera && camera->isCameraMoving)
         showFlash = false;
     bombSprite = GetComponentInChildren<SpriteRenderer>();
-    for (PooledObjectType key : {PooledObjectType::BlastForce, PooledObjectType::KillerRadius,
-                                 PooledObjectType::NukeSkillExplosion, PooledObjectType::NukeSkillExplosionNoFlash})
+    for (PooledObjectType key :
+         {PooledObjectType::BlastForce, PooledObjectType::KillerRadius, PooledObjectType::NukeSkillExplosion,
+          PooledObjectType::NukeSkillExplosionNoFlash})
         AssetLoader::GetPooledObject(key);
 }
 
@@ -130,14 +131,16 @@ void NukeController::SpawnEffect(Vec2 at) {
 void NukeController::SpawnKillerRadius(Vec2 at) {
     const int damage = playerDamage;
     SpawnFrom(PooledObjectType::KillerRadius, at, [damage](GameObject& part) {
-        if (auto* killer = part.GetComponent<KillerRadius>()) killer->Setup(kCreatureRadius, DamageKind::Regular, damage);
+        if (auto* killer = part.GetComponent<KillerRadius>())
+            killer->Setup(kCreatureRadius, DamageKind::Regular, damage);
     });
 }
 
 void NukeController::SpawnBlast(Vec2 at, float radius, int force, float variation) {
     const float lifetime = blastLifetime;
     SpawnFrom(PooledObjectType::BlastForce, at, [radius, force, lifetime, variation](GameObject& part) {
-        if (auto* blast = part.GetComponent<BlastController>()) blast->Setup(radius, force, lifetime, variation);
+        if (auto* blast = part.GetComponent<BlastController>())
+            blast->Setup(radius, force, lifetime, variation);
     });
 }
 
@@ -153,12 +156,14 @@ void NukeController::DestroyExplodables(Vec2 centre) {
     const LevelProgression* progression = LevelProgression::Instance();
     if (!progression) return;
     std::vector<Ref<Explodable>> structures;
-    for (Explodable* structure : progression->GetCurrentStageExplodables()) structures.emplace_back(structure);
+    for (Explodable* structure : progression->GetCurrentStageExplodables())
+        structures.emplace_back(structure);
     for (const Ref<Explodable>& structure : structures) {
         if (!structure || !structure->gameObject()->activeInHierarchy()) continue;
         const Vec2 at = structure->transform()->position();
         if (ImpactLinks::IsShielded(at) || (at - centre).Length() >= killerBlastRadius) continue;
-        structure->Explode({.scorch = true, .scorchType = ScorchType::RandomOrNothing, .piecesPassFigures = true});
+        structure->Explode(
+            {.scorch = true, .scorchType = ScorchType::RandomOrNothing, .piecesPassFigures = true});
     }
 }
 
@@ -176,7 +181,8 @@ void NukeController::DamageEnemies() {
 // The level gives no list of a stage's barrels; the reach decides, as it does for structures.
 void NukeController::ExplodeBarrels(Vec2 centre) {
     std::vector<Ref<ExplosiveBarrel>> barrels;
-    for (ExplosiveBarrel* barrel : GameObject::FindObjectsOfType<ExplosiveBarrel>()) barrels.emplace_back(barrel);
+    for (ExplosiveBarrel* barrel : GameObject::FindObjectsOfType<ExplosiveBarrel>())
+        barrels.emplace_back(barrel);
     for (const Ref<ExplosiveBarrel>& barrel : barrels) {
         if (!barrel) continue;
         const Vec2 at = barrel->transform()->position();

@@ -7,12 +7,12 @@
 // takes a nuke hit, wherever it stands; the barrels within reach burst; then a near, strong blast
 // and a wide one, the explosion sound and the attack signal. Whatever an active enemy shield holds
 // is spared.
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/terrain/StampShape.h"
 #include "engine/time/Routine.h"
-#include "engine/core/Event.h"
 #include "src/projectiles/Projectile.h"
 
 namespace ff {

@@ -52,7 +52,8 @@ void BuildMeteor(GameObject& root) {
     GameObject* trigger = AddTrigger(root, SkyStrikeTemplates::kMeteorRadius);
     auto* meteor = root.AddComponent<MeteorController>();
     meteor->colliderObj = trigger;
-    meteor->impactSpawnPosition = Child(root, "ImpactPoint", {SkyStrikeTemplates::kMeteorRadius * 0.7f, 0.0f})->transform();
+    meteor->impactSpawnPosition =
+        Child(root, "ImpactPoint", {SkyStrikeTemplates::kMeteorRadius * 0.7f, 0.0f})->transform();
     meteor->shape = &ProjectileArt::Crater();
     meteor->groundHoleSize = 16;
     meteor->animationSize = 1.0f;

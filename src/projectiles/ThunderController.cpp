@@ -85,7 +85,8 @@ GameObject* ThunderController::TopEdgePoint() {
     if (!camera) return point;
     const Rect pixels = camera->pixelRect();
     const float column = static_cast<float>(Random::Range(0, std::max(static_cast<int>(pixels.width), 1)));
-    point->transform()->SetPosition(camera->ScreenToWorldPoint({pixels.x + column, pixels.y + pixels.height}));
+    point->transform()->SetPosition(
+        camera->ScreenToWorldPoint({pixels.x + column, pixels.y + pixels.height}));
     return point;
 }
 
@@ -96,7 +97,8 @@ Routine ThunderController::Storm() {
         const Vec2 top = camera ? camera->ViewportToWorldPoint({0.5f, kCloudDepthView}) : Vec2{};
         cloud->transform()->SetPosition(top);
     }
-    Required<SoundManager>([&](SoundManager& sound) { stormSound = sound.PlayEvent(AudioEventType::Thunder_Storm); });
+    Required<SoundManager>(
+        [&](SoundManager& sound) { stormSound = sound.PlayEvent(AudioEventType::Thunder_Storm); });
     enemies = Gather<EnemyController>();
     blocks = Gather<Explodable>();
     barrels = Gather<ExplosiveBarrel>();
@@ -111,14 +113,23 @@ Routine ThunderController::Storm() {
         co_await WaitForSeconds(wait);
         if (stopped || openKinds.empty()) break;
         ++turns;
-        const StrikeTarget kind = openKinds[static_cast<size_t>(Random::Range(0, static_cast<int>(openKinds.size())))];
+        const StrikeTarget kind =
+            openKinds[static_cast<size_t>(Random::Range(0, static_cast<int>(openKinds.size())))];
         GameObject* from = TopEdgePoint();
         Outcome outcome = Outcome::Nothing;
         switch (kind) {
-            case StrikeTarget::ground: outcome = StrikeGround(from); break;
-            case StrikeTarget::enemy: outcome = StrikeEnemy(from); break;
-            case StrikeTarget::beams: outcome = StrikeBlock(from); break;
-            case StrikeTarget::barrels: outcome = StrikeBarrel(from); break;
+            case StrikeTarget::ground:
+                outcome = StrikeGround(from);
+                break;
+            case StrikeTarget::enemy:
+                outcome = StrikeEnemy(from);
+                break;
+            case StrikeTarget::beams:
+                outcome = StrikeBlock(from);
+                break;
+            case StrikeTarget::barrels:
+                outcome = StrikeBarrel(from);
+                break;
         }
         if (outcome != Outcome::Struck) Destroy(from);
         // A strike too close to the player is tried again, within a bound for the whole storm.
@@ -165,13 +176,15 @@ void ThunderController::SpawnBlast(Vec2 at) {
     const float radius = blastRadius;
     const int force = blastForce;
     const float lifetime = blastLifetime;
-    AssetLoader::GetPooledObject(PooledObjectType::BlastForce).ContinueWith([=](GameObject* const& blastTemplate) {
-        if (!blastTemplate) return;
-        GameObject* blast = Instantiate(blastTemplate);
-        if (auto* controller = blast->GetComponent<BlastController>()) controller->Setup(radius, force, lifetime, 0.0f);
-        blast->transform()->SetPosition(at);
-        blast->SetActive(true);
-    });
+    AssetLoader::GetPooledObject(PooledObjectType::BlastForce)
+        .ContinueWith([=](GameObject* const& blastTemplate) {
+            if (!blastTemplate) return;
+            GameObject* blast = Instantiate(blastTemplate);
+            if (auto* controller = blast->GetComponent<BlastController>())
+                controller->Setup(radius, force, lifetime, 0.0f);
+            blast->transform()->SetPosition(at);
+            blast->SetActive(true);
+        });
 }
 
 ThunderController::Outcome ThunderController::StrikeGround(GameObject* from) {
@@ -185,7 +198,8 @@ ThunderController::Outcome ThunderController::StrikeGround(GameObject* from) {
 }
 
 ThunderController::Outcome ThunderController::StrikeEnemy(GameObject* from) {
-    const std::vector<EnemyController*> living = Present(enemies, [](const EnemyController& e) { return !e.isDead; });
+    const std::vector<EnemyController*> living =
+        Present(enemies, [](const EnemyController& e) { return !e.isDead; });
     if (living.empty()) return Outcome::Nothing;
     EnemyController* enemy = PickOne(living);
     Vec2 end = enemy->CenterPoint();
@@ -237,7 +251,8 @@ ThunderController::Outcome ThunderController::StrikeBlock(GameObject* from) {
 }
 
 ThunderController::Outcome ThunderController::StrikeBarrel(GameObject* from) {
-    const std::vector<ExplosiveBarrel*> present = Present(barrels, [](const ExplosiveBarrel&) { return true; });
+    const std::vector<ExplosiveBarrel*> present =
+        Present(barrels, [](const ExplosiveBarrel&) { return true; });
     if (present.empty()) return Outcome::Nothing;
     ExplosiveBarrel* barrel = PickOne(present);
     const Vec2 at = barrel->transform()->position();

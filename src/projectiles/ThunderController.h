@@ -26,14 +26,14 @@ public:
 
     int strikesOnGround = 3;
     int strikesOnEnemies = 4;
-    int strikesOnObjects = 3;  // structures and barrels together
+    int strikesOnObjects = 3;             // structures and barrels together
     float minTimeBetweenThunders = 0.2f;  // s
     float maxTimeBetweenThunders = 2.0f;  // s
     float playerSaveRadius = 8.0f;        // units
     float blastRadius = 3.0f;             // units
     int blastForce = 300;
-    float blastLifetime = 0.14f;  // s
-    std::string thunderParticle = "StormCloud";      // template keys
+    float blastLifetime = 0.14f;                 // s
+    std::string thunderParticle = "StormCloud";  // template keys
     std::string lightningExplosion = "LightningFlash";
     std::string thunderTemplate = "LightningBolt";
 

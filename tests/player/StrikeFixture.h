@@ -65,7 +65,8 @@ protected:
 
     static int DeadEnemies() {
         int dead = 0;
-        for (EnemyController* enemy : GameObject::FindObjectsOfType<EnemyController>(true)) dead += enemy->isDead ? 1 : 0;
+        for (EnemyController* enemy : GameObject::FindObjectsOfType<EnemyController>(true))
+            dead += enemy->isDead ? 1 : 0;
         return dead;
     }
     // Counts the wooden pieces that break from now on.

@@ -100,13 +100,15 @@ TEST_F(StrikePlanesTest, TheNapalmPlaneBurnsTheFortFromItsFirstMarkToItsLast) {
         if (!flying || !flying->isFlying()) continue;
         const float x = flying->transform()->position().x;
         const auto& drops = flying->DropPoints();
-        if (x > drops.front().x + 0.8f && x < drops.back().x - 0.8f) fireWhileOverMarks = flying->isFireStarted() && !flying->isFireStopped();
+        if (x > drops.front().x + 0.8f && x < drops.back().x - 0.8f)
+            fireWhileOverMarks = flying->isFireStarted() && !flying->isFireStopped();
         if (x < drops.front().x) EXPECT_FALSE(flying->isFireStarted()) << "no fire before the first mark";
     }
     EXPECT_TRUE(fireWhileOverMarks);
     EXPECT_FALSE(flying) << "the plane is removed at the far side";
     int burning = 0;
-    for (WoodBarricade* wood : GameObject::FindObjectsOfType<WoodBarricade>()) burning += wood->isBurning() ? 1 : 0;
+    for (WoodBarricade* wood : GameObject::FindObjectsOfType<WoodBarricade>())
+        burning += wood->isBurning() ? 1 : 0;
     EXPECT_GT(burning, 0) << "the fire set the fort's wood alight";
     EXPECT_TRUE(CanShoot());
 }

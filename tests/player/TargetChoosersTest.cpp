@@ -4,9 +4,9 @@
 // goes, and the meteor comes even when the camera's zoom-out it waits on is cut short.
 #include <gtest/gtest.h>
 
+#include "src/player/CameraController.h"
 #include "src/player/ChooseMeteorLocation.h"
 #include "src/player/ChooseNukeLocation.h"
-#include "src/player/CameraController.h"
 #include "src/projectiles/ImpactHooks.h"
 #include "src/projectiles/MeteorController.h"
 #include "src/projectiles/MeteoriteController.h"
@@ -70,7 +70,8 @@ TEST_P(MeteorChooser, TheAimPointIsWhereTheRockLandsAndShootingComesBackAtTheLau
     EXPECT_NEAR(impact->x, predicted.x, 1.5f);
     EXPECT_NEAR(impact->y, predicted.y, 1.5f);
     Engine::RunForSeconds(4.5);
-    EXPECT_TRUE(GameObject::FindObjectsOfType<ChooseMeteorLocation>().empty()) << "the chooser removed itself";
+    EXPECT_TRUE(GameObject::FindObjectsOfType<ChooseMeteorLocation>().empty())
+        << "the chooser removed itself";
     EXPECT_TRUE(CanShoot());
 }
 
@@ -103,7 +104,8 @@ TEST_P(MeteorZoomCutShort, TheStrikeStillComes) {
     GameObject* object = Activate(StrikeTemplates::kChooseMeteorLocation);
     auto* chooser = object->GetComponent<ChooseMeteorLocation>();
     DragTo(object, {-1.0f, 0.0f});
-    if (GetParam() == CutShort::SecondRequest) CameraController::Instance()->ZoomOutForSkill(3.0f, 10.0f, {}, {});
+    if (GetParam() == CutShort::SecondRequest)
+        CameraController::Instance()->ZoomOutForSkill(3.0f, 10.0f, {}, {});
     Release(object, {-1.0f, 0.0f});
     if (GetParam() == CutShort::StageMove) {
         Engine::RunForSeconds(0.3);
@@ -120,9 +122,11 @@ TEST_P(MeteorZoomCutShort, TheStrikeStillComes) {
     EXPECT_TRUE(CanShoot());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothWays, MeteorZoomCutShort, ::testing::Values(CutShort::SecondRequest, CutShort::StageMove),
+INSTANTIATE_TEST_SUITE_P(BothWays, MeteorZoomCutShort,
+                         ::testing::Values(CutShort::SecondRequest, CutShort::StageMove),
                          [](const auto& info) {
-                             return std::string(info.param == CutShort::SecondRequest ? "SecondRequest" : "StageMove");
+                             return std::string(info.param == CutShort::SecondRequest ? "SecondRequest"
+                                                                                      : "StageMove");
                          });
 
 TEST_F(TargetChoosersTest, TheNukeLandsOnTheCrosshairHitsEveryEnemyOfTheStageAndBreaksTheFort) {
@@ -160,8 +164,9 @@ TEST_F(TargetChoosersTest, TheNukeSparesWhatAShieldHolds) {
     WatchWood();
     // A shield over the fort, as the level's active shields report it.
     ImpactHooks::Get().activeShields = [] {
-        return std::vector<ImpactHooks::ShieldTest>{
-            [](Vec2 point, float margin) { return (point - Vec2{17.0f, -6.0f}).Length() < 7.0f + margin; }};
+        return std::vector<ImpactHooks::ShieldTest>{[](Vec2 point, float margin) {
+            return (point - Vec2{17.0f, -6.0f}).Length() < 7.0f + margin;
+        }};
     };
     GameObject* object = Activate(StrikeTemplates::kChooseNukeLocation);
     Release(object, {0.0f, 0.0f});
@@ -173,7 +178,8 @@ TEST_F(TargetChoosersTest, TheNukeSparesWhatAShieldHolds) {
 
 // A chooser or plane dropped before its launch (the icon dragged back) releases nothing and gives
 // shooting back.
-class StrikeDroppedWhileAiming : public test::StrikeFixture, public ::testing::WithParamInterface<const char*> {};
+class StrikeDroppedWhileAiming : public test::StrikeFixture,
+                                 public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(StrikeDroppedWhileAiming, ShootingComesBackAndNothingIsLeft) {
     Enter();
@@ -181,7 +187,8 @@ TEST_P(StrikeDroppedWhileAiming, ShootingComesBackAndNothingIsLeft) {
     DragTo(strike, {0.0f, 0.0f});
     DragTo(strike, {4.0f, 0.0f});
     EXPECT_FALSE(CanShoot());
-    EXPECT_TRUE(GameObject::Find("ParentAim") || std::string(GetParam()) == StrikeTemplates::kChooseNukeLocation);
+    EXPECT_TRUE(GameObject::Find("ParentAim") ||
+                std::string(GetParam()) == StrikeTemplates::kChooseNukeLocation);
     Destroy(strike);
     Engine::RunForSeconds(3.0);
     EXPECT_TRUE(CanShoot());
@@ -190,7 +197,8 @@ TEST_P(StrikeDroppedWhileAiming, ShootingComesBackAndNothingIsLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryAimedStrike, StrikeDroppedWhileAiming,
-                         ::testing::Values(StrikeTemplates::kChooseNukeLocation, StrikeTemplates::kChooseMeteorLocation,
+                         ::testing::Values(StrikeTemplates::kChooseNukeLocation,
+                                           StrikeTemplates::kChooseMeteorLocation,
                                            StrikeTemplates::kBomberPlane, StrikeTemplates::kBunkerBombPlane,
                                            StrikeTemplates::kNapalmPlane),
                          [](const auto& info) { return std::string(info.param); });

@@ -31,22 +31,25 @@ struct DamageRow {
 
 Strength OfMeteor(GameObject& object) {
     const auto& m = *object.GetComponent<MeteorController>();
-    return {m.playerDamage, m.destructionRadius, m.killerRadius, m.blastRadius, m.blastForce, m.groundHoleSize};
+    return {m.playerDamage, m.destructionRadius, m.killerRadius,
+            m.blastRadius,  m.blastForce,        m.groundHoleSize};
 }
 Strength OfMeteorite(GameObject& object) {
     const auto& m = *object.GetComponent<MeteoriteController>();
-    return {m.playerDamage, m.destructionRadius, m.killerRadius, m.blastRadius, m.blastForce, m.groundHoleSize};
+    return {m.playerDamage, m.destructionRadius, m.killerRadius,
+            m.blastRadius,  m.blastForce,        m.groundHoleSize};
 }
 // The nuke's structure reach is its wide blast; its creature radius is fixed.
 Strength OfNuke(GameObject& object) {
     const auto& n = *object.GetComponent<NukeController>();
-    return {n.playerDamage, n.killerBlastRadius, NukeController::kCreatureRadius, n.blastRadius, n.blastForce,
-            n.groundHoleSize};
+    return {n.playerDamage, n.killerBlastRadius, NukeController::kCreatureRadius,
+            n.blastRadius,  n.blastForce,        n.groundHoleSize};
 }
 // A plane's crash explosion.
 Strength OfPlane(GameObject& object) {
     const auto& p = *object.GetComponent<SkillPlane>();
-    return {p.playerDamage, p.destructionRadius, p.killerRadius, p.blastRadius, p.blastForce, p.groundHoleSize};
+    return {p.playerDamage, p.destructionRadius, p.killerRadius,
+            p.blastRadius,  p.blastForce,        p.groundHoleSize};
 }
 
 const DamageRow kRows[] = {

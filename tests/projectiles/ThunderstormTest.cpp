@@ -37,7 +37,8 @@ TEST_F(ThunderstormTest, BoltsKeepClearOfThePlayerAndKillTheGuards) {
     ASSERT_TRUE(RunUntilDone(storm));
     EXPECT_GE(storm->turnsTaken(), storm->totalStrikesPlanned());
     const Vec2 player = storm->protectedPosition();
-    EXPECT_NEAR(player.x, Player()->transform()->position().x, 0.5f) << "the storm knows where the player stands";
+    EXPECT_NEAR(player.x, Player()->transform()->position().x, 0.5f)
+        << "the storm knows where the player stands";
     ASSERT_FALSE(storm->StruckPoints().empty());
     for (const Vec2& point : storm->StruckPoints()) {
         // A ground bolt comes straight down: its whole line keeps the radius.
