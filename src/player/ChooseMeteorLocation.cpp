@@ -91,7 +91,7 @@ void ChooseMeteorLocation::SpawnStrike() {
 }
 
 void ChooseMeteorLocation::Update() {
-    KeepFallSound(meteor && meteor->activeInHierarchy());
+    KeepFallSound(false, meteor && meteor->activeInHierarchy());
 }
 
 void ChooseMeteorLocation::OnChooserDestroyed() {

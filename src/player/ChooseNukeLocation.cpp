@@ -82,7 +82,8 @@ void ChooseNukeLocation::SpawnBomb() {
 }
 
 void ChooseNukeLocation::Update() {
-    KeepFallSound(launched && (!isBombSpawned || bomb));
+    const bool bombGone = isBombSpawned && !bomb;
+    KeepFallSound(bombGone, launched && !bombGone);
 }
 
 }  // namespace ff

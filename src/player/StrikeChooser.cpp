@@ -34,11 +34,11 @@ void StrikeChooser::OnEndDrag(PointerEventData&) {
     Launch();
 }
 
-void StrikeChooser::KeepFallSound(bool sounding) {
+void StrikeChooser::KeepFallSound(bool silence, bool resume) {
     if (!fallSound) return;
-    if (Time::timeScale() == 0.0f || !sounding) {
+    if (Time::timeScale() == 0.0f || silence) {
         fallSound->Pause();
-    } else if (!fallSound->isPlaying()) {
+    } else if (resume && !fallSound->isPlaying()) {
         fallSound->UnPause();
     }
 }

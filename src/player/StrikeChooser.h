@@ -50,8 +50,9 @@ protected:
 
     void SetupAim();
     void SimulatePath() { pathPoints = StrikePath::Simulate(PathDef()); }
-    // Pauses the falling sound while the game is paused, resumes it while `sounding` holds.
-    void KeepFallSound(bool sounding);
+    // Pauses the falling sound while the game is paused or when `silence` holds; otherwise
+    // resumes it when `resume` holds.
+    void KeepFallSound(bool silence, bool resume);
 
     Ref<AudioSource> fallSound;
 

@@ -102,7 +102,9 @@ TEST_F(StrikePlanesTest, TheNapalmPlaneBurnsTheFortFromItsFirstMarkToItsLast) {
         const auto& drops = flying->DropPoints();
         if (x > drops.front().x + 0.8f && x < drops.back().x - 0.8f)
             fireWhileOverMarks = flying->isFireStarted() && !flying->isFireStopped();
-        if (x < drops.front().x) EXPECT_FALSE(flying->isFireStarted()) << "no fire before the first mark";
+        if (x < drops.front().x) {
+            EXPECT_FALSE(flying->isFireStarted()) << "no fire before the first mark";
+        }
     }
     EXPECT_TRUE(fireWhileOverMarks);
     EXPECT_FALSE(flying) << "the plane is removed at the far side";
