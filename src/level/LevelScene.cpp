@@ -17,6 +17,7 @@
 #include "src/level/SkillsBarLayout.h"
 #include "src/player/PlayerScene.h"
 #include "src/player/SkillActivator.h"
+#include "src/player/StrikeTemplates.h"
 #include "src/projectiles/ParticleEmitterSetup.h"
 #include "src/world/Backdrop.h"
 #include "src/world/MechanismKinds.h"
@@ -31,6 +32,7 @@ void LevelScene::BuildScene() {
     EnemyTemplates::RegisterAll();  // the enemies' own shots, such as the thrown sword
     MechanismKinds::RegisterTemplates();
     Backdrop::RegisterTemplates();
+    StrikeTemplates::RegisterTemplates();  // what the strike skills make
     {
         ObjectRegistry::BuildScope scope;  // every reference is set before anything wakes
         // The level camera and the player first: the loader hands its aim values to the player.

@@ -24,7 +24,8 @@ void ObjectDestroyer::RegisterTemplate() {
 }
 
 void ObjectDestroyer::OnTriggerEnter2D(Collider2D* other) {
-    if (!other || other->CompareTag("Player1")) return;
+    // The skills' planes and rocks fly in from beyond the battlefield's edges and end by themselves.
+    if (!other || other->CompareTag("Player1") || other->CompareTag(kSkillStrikeTag)) return;
     Rigidbody2D* body = other->attachedRigidbody();
     if (!body || body->bodyType() != RigidbodyType2D::Dynamic) return;
     if (EnemyController* enemy = EnemyController::FromCollider(other)) {

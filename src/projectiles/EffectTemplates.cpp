@@ -12,6 +12,7 @@
 #include "src/frame/PooledObjectType.h"
 #include "src/projectiles/AutoDestroyInXSeconds.h"
 #include "src/projectiles/ImpactDestroyer.h"
+#include "src/projectiles/Nuke.h"
 #include "src/projectiles/ProjectileArt.h"
 #include "src/projectiles/ProjectileTemplates.h"
 
@@ -132,6 +133,39 @@ void BuildExplosion(GameObject& root, float scale) {
     EndAfter(root, 2.5f);
 }
 
+// The nuke's fire ball under a rising mushroom cloud, with the white flash over the whole view
+// unless withFlash is off (a flash the bomb puts out is the child "NukeFlash").
+void BuildNukeExplosion(GameObject& root, bool withFlash) {
+    BuildExplosion(root, 1.5f);
+    root.GetComponent<AutoDestroyInXSeconds>()->t = 5.0f;
+    GameObject* cloud = GameObject::Create("Cloud", root.transform());
+    GameObject* head = GameObject::Create("Head", cloud->transform());
+    head->transform()->SetLocalScale({2.0f, 2.0f});
+    auto* picture = head->AddComponent<SpriteRenderer>();
+    picture->sprite = ProjectileArt::Load("nuke_cloud", {0.5f, 0.0f});
+    picture->sortingLayerName = "Effects";
+    picture->sortingOrder = 1;
+    auto* mushroom = cloud->AddComponent<Nuke>();
+    mushroom->Head = head;
+    mushroom->Target = 6.0f;
+    mushroom->time = 0.8f;
+    if (!withFlash) return;
+    AddBurst(root, {"NukeFlash",
+                    "nuke_flash",
+                    1,
+                    {0.0f},
+                    {0.7f},
+                    {90.0f},
+                    Color::White(),
+                    Color::White(),
+                    0.0f,
+                    1.2f,
+                    0.0f,
+                    0.0f,
+                    20,
+                    {0.0f}});
+}
+
 // Ground dust: chunks of the struck material thrown up with a puff.
 void BuildDust(GameObject& root, const char* chunk, Color puff) {
     AddBurst(root, {"Puff",
@@ -174,6 +208,12 @@ void ProjectileTemplates::RegisterEffects() {
                  [](GameObject& root) { BuildExplosion(root, 0.3f); });
     RegisterOnce(ToString(PooledObjectType::NukeWeaponExplosion),
                  [](GameObject& root) { BuildExplosion(root, 2.2f); });
+    RegisterOnce(ToString(PooledObjectType::MeteorExplosion),
+                 [](GameObject& root) { BuildExplosion(root, 1.6f); });
+    RegisterOnce(ToString(PooledObjectType::NukeSkillExplosion),
+                 [](GameObject& root) { BuildNukeExplosion(root, true); });
+    RegisterOnce(ToString(PooledObjectType::NukeSkillExplosionNoFlash),
+                 [](GameObject& root) { BuildNukeExplosion(root, false); });
     RegisterOnce(ToString(PooledObjectType::PiercingContactExplosion), [](GameObject& root) {
         BuildExplosion(root, 0.8f);
         // Loose metal fragments at the contact go with the blast.

@@ -348,11 +348,13 @@ TEST_F(LevelStagesTest, TheObjectDestroyerRemovesDebrisKillsEnemiesAndLetsThePla
     };
     Ref<GameObject> debris = thrown("Debris", "Wood", -6);
     Ref<GameObject> player = thrown("Player", "Player1", -6);
+    Ref<GameObject> strike = thrown("Meteor", ObjectDestroyer::kSkillStrikeTag, -6);
     Ref<GameObject> enemy = thrown("Enemy", "Enemy", -6);
     Ref<FakeEnemyController> controller = enemy->AddComponent<FakeEnemyController>();
     Run(0.5);
     EXPECT_FALSE(debris) << "the debris was removed";
     EXPECT_TRUE(player);
+    EXPECT_TRUE(strike) << "a skill's strike coming in from beyond the edge passes";
     ASSERT_TRUE(enemy) << "its own death takes care of its body";
     EXPECT_TRUE(controller->isDead);
 }
