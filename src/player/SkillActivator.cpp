@@ -8,8 +8,10 @@
 #include "src/frame/AssetLoader.h"
 #include "src/level/SkillsUI.h"
 #include "src/player/CameraController.h"
+#include "src/player/ChooseMeteorLocation.h"
 #include "src/player/PlayerController.h"
 #include "src/player/PlayerDynamicHolder.h"
+#include "src/player/StrikeTemplates.h"
 
 namespace ff {
 
@@ -22,14 +24,14 @@ constexpr float kPlaneAboveView = 10.0f;  // units above the top of a size-0 vie
 
 // "Meteor" and "Meteorite" share their chooser; the chooser itself learns which meteor it drops.
 const std::array<SkillActivator::Row, 9> kTable = {{
-    {"Bombardment", SkillActivator::kBomberPlane, Place::AboveLeftOfView, Shooting::OffBeforeSpawn, true},
-    {"Napalm", SkillActivator::kNapalmPlane, Place::AboveLeftOfView, Shooting::OffAfterSpawn, true},
-    {"Bunker Bomb", SkillActivator::kBunkerBombPlane, Place::AboveLeftOfView, Shooting::OffAfterSpawn, true},
-    {"Nuke", SkillActivator::kChooseNukeLocation, Place::TemplateOwn, Shooting::OffBeforeSpawn, true},
-    {"Meteor", SkillActivator::kChooseMeteorLocation, Place::TemplateOwn, Shooting::OffAfterSpawn, true},
-    {"Meteorite", SkillActivator::kChooseMeteorLocation, Place::TemplateOwn, Shooting::OffAfterSpawn, true},
+    {"Bombardment", StrikeTemplates::kBomberPlane, Place::AboveLeftOfView, Shooting::OffBeforeSpawn, true},
+    {"Napalm", StrikeTemplates::kNapalmPlane, Place::AboveLeftOfView, Shooting::OffAfterSpawn, true},
+    {"Bunker Bomb", StrikeTemplates::kBunkerBombPlane, Place::AboveLeftOfView, Shooting::OffAfterSpawn, true},
+    {"Nuke", StrikeTemplates::kChooseNukeLocation, Place::TemplateOwn, Shooting::OffBeforeSpawn, true},
+    {"Meteor", StrikeTemplates::kChooseMeteorLocation, Place::TemplateOwn, Shooting::OffAfterSpawn, true},
+    {"Meteorite", StrikeTemplates::kChooseMeteorLocation, Place::TemplateOwn, Shooting::OffAfterSpawn, true},
     {"Energy Shield", SkillActivator::kEnergyShield, Place::AbovePlatform, Shooting::Unchanged, false},
-    {"Thunderstorm", SkillActivator::kThunderController, Place::TemplateOwn, Shooting::Unchanged, false},
+    {"Thunderstorm", StrikeTemplates::kThunderController, Place::TemplateOwn, Shooting::Unchanged, false},
     {"Aim Assist", "", Place::AboveGunner, Shooting::Unchanged, false},
 }};
 
@@ -122,6 +124,11 @@ GameObject* SkillActivator::Spawn(const Row& row) {
     if (row.shooting == Shooting::OffBeforeSpawn) StopShooting();
     GameObject* spawned = Templates::Create(std::string(row.templateKey));
     if (spawned) spawned->transform()->SetPosition(PlacePosition(row.place, *spawned));
+    auto* meteorChooser = spawned ? spawned->GetComponent<ChooseMeteorLocation>() : nullptr;
+    if (meteorChooser) {
+        // Before the chooser's own start, which sets its aim up for the rock it drops.
+        meteorChooser->meteorType = row.name == "Meteorite" ? MeteorType::Meteorite : MeteorType::Meteor;
+    }
     if (row.shooting == Shooting::OffAfterSpawn) StopShooting();
     return spawned;
 }

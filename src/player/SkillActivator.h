@@ -20,13 +20,7 @@ namespace ff {
 
 class SkillActivator : public Singleton<SkillActivator> {
 public:
-    // Template keys of what the skills spawn.
-    static constexpr const char* kBomberPlane = "BomberPlane";
-    static constexpr const char* kNapalmPlane = "NapalmPlane";
-    static constexpr const char* kBunkerBombPlane = "BunkerBombPlane";
-    static constexpr const char* kChooseNukeLocation = "ChooseNukeLocation";
-    static constexpr const char* kChooseMeteorLocation = "ChooseMeteorLocation";
-    static constexpr const char* kThunderController = "ThunderController";
+    // The shield's template key; the strikes' keys are in StrikeTemplates.
     static constexpr const char* kEnergyShield = "EnergyShield";
     static constexpr float kShieldHeight = 3.0f;     // units above the platform
     static constexpr float kAimAssistHeight = 3.0f;  // units above the gunner

@@ -6,6 +6,8 @@
 // in the middle of a drag cancels it.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
@@ -27,6 +29,7 @@
 #include "src/progress/GameSession.h"
 #include "src/projectiles/ArrowController.h"
 #include "src/projectiles/ProjectileTemplates.h"
+#include "src/player/ChooseMeteorLocation.h"
 #include "tests/support/GameRunFixture.h"
 #include "tests/support/ScreenshotPath.h"
 
@@ -35,7 +38,8 @@ namespace {
 
 constexpr int kShieldId = 6;       // "Energy Shield" in the catalogue, 3 mana
 constexpr int kAimAssistId = 8;    // "Aim Assist", 1 mana
-constexpr int kBombardmentId = 0;  // its plane is not in the game yet
+constexpr int kBombardmentId = 0;
+constexpr int kMeteoriteId = 5;
 
 TEST(SkillDragVerdictTable, ManaCountdownAndAvailabilityDecide) {
     struct Row {
@@ -197,12 +201,30 @@ TEST_F(SkillsBarTest, APressOnASlotGivesTheDragThresholdBackWhetherOrNotItDragge
 TEST_F(SkillsBarTest, ASkillTheGameCannotStartRefusesTheDragAndSpendsNothing) {
     ReachLevelWith({kBombardmentId}, 5);
     ASSERT_FALSE(HasFatalFailure());
+    // A catalogue from elsewhere may name a skill this game has no activation for.
+    auto unknown = std::make_shared<Skill>(*Book()->skill_1->BoundSkill());
+    unknown->name = "Dragon Breath";
+    Book()->skill_1->Setup(unknown);
     OpenBook();
     DragSlot(*Book()->skill_1, Battlefield());
     EXPECT_EQ(Mana(), 5);
     EXPECT_FALSE(PopupExtraMana::Instance()->isOpen);
     EXPECT_TRUE(Book()->IsBookOpen()) << "nothing was used";
     EXPECT_EQ(SkillActivator::Instance()->dragData, nullptr);
+}
+
+TEST_F(SkillsBarTest, AMeteoriteDraggedOutOfTheBookComesDownAndGivesShootingBack) {
+    ReachLevelWith({kMeteoriteId}, 5);
+    ASSERT_FALSE(HasFatalFailure());
+    OpenBook();
+    DragSlot(*Book()->skill_1, Battlefield());
+    auto* chooser = GameObject::FindObjectOfType<ChooseMeteorLocation>();
+    ASSERT_NE(chooser, nullptr) << "the chooser took the drag";
+    EXPECT_EQ(chooser->meteorType, MeteorType::Meteorite);
+    EXPECT_EQ(Mana(), 3) << "the meteorite costs 2";
+    ASSERT_TRUE(Within(20.0, [] { return GameObject::FindObjectOfType<ChooseMeteorLocation>() == nullptr; }));
+    EXPECT_TRUE(Within(5.0, [] { return Gunner()->Gate().IsReady(); }));
+    EXPECT_EQ(Mana(), 3);
 }
 
 TEST_F(SkillsBarTest, AimAssistShowsTheScopesUntilTheNextShot) {
