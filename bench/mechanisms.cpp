@@ -27,7 +27,7 @@ constexpr int kRopes = 50;
 constexpr int kRopePoints = 20;
 constexpr int kFans = 10;
 constexpr int kWarmUpFrames = 50;
-constexpr double kStep = 0.02;  // s, one physics step per frame
+constexpr double kStep = 0.02;  // s of virtual time per frame: one physics step each
 
 std::chrono::nanoseconds ThreadCpuTime() {
     timespec now{};
@@ -75,19 +75,21 @@ void BuildMechanisms() {
 }
 
 void StepWorld(benchmark::State& state, bool withMechanisms) {
-    ff::Engine::Init({.headless = true, .seed = 7});
+    ff::Engine::Init({.headless = true, .seed = 7, .virtualFrameSeconds = kStep});
+    ff::Physics2D::settings().allowSleeping = false;  // the boxes keep costing what they cost awake
     BuildBoxes();
     if (withMechanisms) BuildMechanisms();
-    for (int frame = 0; frame < kWarmUpFrames; ++frame) ff::Engine::RunFrame(kStep);
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) ff::Engine::RunFrame();
     std::chrono::nanoseconds total{};
     int64_t steps = 0;
     for (auto _ : state) {
         const auto start = ThreadCpuTime();
-        ff::Engine::RunFrame(kStep);
+        ff::Engine::RunFrame();
         total += ThreadCpuTime() - start;
         ++steps;
     }
     ff::Engine::Shutdown();
+    ff::Physics2D::settings().allowSleeping = true;
     const double perStepUs = std::chrono::duration<double, std::micro>(total).count() /
                              static_cast<double>(std::max<int64_t>(steps, 1));
     state.counters["cpu_us_per_step"] = perStepUs;

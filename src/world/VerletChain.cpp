@@ -23,21 +23,19 @@ void VerletChain::Constrain(Vec2 pinned) {
     for (int pass = 0; pass < kConstraintPasses; ++pass) {
         segments[0].posNow = pinned;
         for (size_t i = 0; i + 1 < segments.size(); ++i) {
-            RopeSegment& near = segments[i];
-            RopeSegment& far = segments[i + 1];
-            const float distance = (near.posNow - far.posNow).Length();
-            if (distance == segmentLength) continue;
+            Vec2& near = segments[i].posNow;
+            Vec2& far = segments[i + 1].posNow;
+            const Vec2 apart = near - far;
+            const float distance = apart.Length();
             // Coincident points have no direction to part along; the next integration moves them.
             if (distance <= 0.0f) continue;
-            const float error = std::abs(distance - segmentLength);
-            const Vec2 direction = distance > segmentLength ? (near.posNow - far.posNow) / distance
-                                                            : (far.posNow - near.posNow) / distance;
-            const Vec2 change = direction * error;
+            // Toward each other when too far apart, away when too close: the same expression.
+            const Vec2 change = apart * ((distance - segmentLength) / distance);
             if (i == 0) {
-                far.posNow = far.posNow + change;
+                far = far + change;
             } else {
-                near.posNow = near.posNow - change * 0.5f;
-                far.posNow = far.posNow + change * 0.5f;
+                near = near - change * 0.5f;
+                far = far + change * 0.5f;
             }
         }
     }

@@ -86,9 +86,9 @@ TEST_F(PowerScenario, BreakingTheGeneratorOrCuttingItsCableSwitchesTheFanAndTheT
         std::function<Vec2(PowerScenario&)> where;  // of the killer radius
     };
     const Case cases[] = {
-        {"the generator is hit", [](PowerScenario& t) { return t.generator->transform()->position(); }},
         {"the fan's cable is hit half way",
          [](PowerScenario& t) { return t.fan->GetComponentInChildren<Cable>()->WorldPoints()[1]; }},
+        {"the generator is hit", [](PowerScenario& t) { return t.generator->transform()->position(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
