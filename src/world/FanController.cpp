@@ -21,13 +21,13 @@ bool IsIgnored(const Collider2D& collider) {
     return false;
 }
 
-// Living enemies hold their ground in the wind; their bodies drift once they are dead.
-bool IsLivingEnemy(const Collider2D& collider) {
+}  // namespace
+
+bool FanController::IsLivingEnemy(const Collider2D& collider) {
     if (!collider.CompareTag("Enemy")) return false;
     const EnemyController* enemy = EnemyController::FromCollider(&collider);
     return !enemy || !enemy->isDead;
 }
-}  // namespace
 
 bool FanController::IsOperational() const {
     return isPowerDriven ? hasPower : fanBody && fanBody->activeSelf();

@@ -40,6 +40,9 @@ public:
     Ref<Transform> blades;  // turn while the fan runs
     std::shared_ptr<Sprite> markerSprite;
 
+    // Living enemies hold their ground in the wind; their bodies drift once they are dead.
+    static bool IsLivingEnemy(const Collider2D& collider);
+
     bool IsOperational() const override;
     Vec2 FanBlow(Vec2 point) const override;
     std::shared_ptr<Sprite> marker() const override { return markerSprite; }

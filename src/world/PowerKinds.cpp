@@ -11,8 +11,10 @@
 #include "src/world/FanController.h"
 #include "src/world/PowerGenerator.h"
 #include "src/world/Rope.h"
+#include "src/world/SimpleFanMechanism.h"
 #include "src/world/StructureFactory.h"
 #include "src/world/TurretController.h"
+#include "src/world/TurretPart.h"
 
 namespace ff {
 
@@ -70,12 +72,38 @@ void AddOwnCable(const PlacedObjectDef& placement, GameObject& machine) {
 const std::vector<TuningKey> kFanKeys = {{"width", kAreaSide}, {"height", kAreaSide}, {"Const", kBlow},
                                          {"K1", kBlow},        {"K2", kFalloff},      {"pulling", kFlag},
                                          {"powered", kFlag}};
+const std::vector<TuningKey> kSimpleFanKeys = {
+    {"width", kAreaSide}, {"height", kAreaSide}, {"Const", kBlow}, {"K1", kBlow}, {"K2", kFalloff}};
 const std::vector<TuningKey> kTurretKeys = {{"minAngle", kAngle},           {"maxAngle", kAngle},
                                             {"rotationSpeed", kTurnSpeed},  {"bulletFlySpeed", kBulletSpeed},
                                             {"deviationSize", kDeviation},  {"volleySize", kVolley},
                                             {"delayBeforeAlert", kSeconds}, {"coolDown", kSeconds}};
 const std::vector<TuningKey> kRopeKeys = {
     {"released", kFlag}, {"forceX", kRopeForce}, {"forceY", kRopeForce}, {"kickX", kKick}, {"kickY", kKick}};
+// A fan's object: its trigger area of the tuned size above it, tagged for the aim preview, and
+// the assembled fan with its housing.
+GameObject* FanObject(const char* name, const PlacedObjectDef& placement, Transform* parent, Vec2& area,
+                      GameObject*& assembly) {
+    GameObject* object = PlacedRoot(name, placement, parent);
+    object->tag = FanController::kTag;
+    PlacementTuning tuning(placement);
+    tuning.Read("width", area.x);
+    tuning.Read("height", area.y);
+    auto* box = object->AddComponent<BoxCollider2D>();
+    box->SetSize(area);
+    box->SetOffset({0.0f, area.y * 0.5f});
+    box->SetIsTrigger(true);
+    assembly = GameObject::Create("Assembled fan", object->transform());
+    Picture("Housing", "fan_housing.svg", {0.0f, 0.0f}, assembly->transform());
+    return object;
+}
+
+GameObject* Wind(const char* name, Vec2 area, bool pushing, Transform* fan) {
+    GameObject* wind = Picture(name, "fan_wind.svg", {0.0f, area.y * 0.5f}, fan, kWindOrder);
+    wind->transform()->SetLocalScale({area.x / 2.0f, area.y / 4.0f});
+    if (!pushing) wind->transform()->SetLocalRotation(180.0f);
+    return wind;
+}
 }  // namespace
 
 GameObject* PowerKinds::BuildGenerator(const PlacedObjectDef& placement, Transform* parent) {
@@ -96,17 +124,10 @@ GameObject* PowerKinds::BuildCable(const PlacedObjectDef& placement, Transform* 
 }
 
 GameObject* PowerKinds::BuildFan(const PlacedObjectDef& placement, Transform* parent) {
-    GameObject* object = PlacedRoot("Fan", placement, parent);
-    object->tag = FanController::kTag;
+    Vec2 area = kFanArea;
+    GameObject* assembly = nullptr;
+    GameObject* object = FanObject("Fan", placement, parent, area, assembly);
     PlacementTuning tuning(placement);
-    Vec2 area{2.5f, 8.0f};
-    tuning.Read("width", area.x);
-    tuning.Read("height", area.y);
-    auto* box = object->AddComponent<BoxCollider2D>();
-    box->SetSize(area);
-    box->SetOffset({0.0f, area.y * 0.5f});
-    box->SetIsTrigger(true);
-
     auto* fan = object->AddComponent<FanController>();
     // Without tuning a fan floats light things a few units above itself.
     fan->K1 = kDefaultK1;
@@ -119,23 +140,38 @@ GameObject* PowerKinds::BuildFan(const PlacedObjectDef& placement, Transform* pa
     fan->fanType = pulling ? FanType::Pullling : FanType::Pushing;
     tuning.Read("powered", fan->isPowerDriven);
 
-    GameObject* assembly = GameObject::Create("Assembled fan", object->transform());
     fan->fanBody = assembly;
-    fan->fanExplodables.push_back(Picture("Housing", "fan_housing.svg", {0.0f, 0.0f}, assembly->transform()));
+    fan->fanExplodables.push_back(assembly->transform()->Find("Housing")->gameObject());
     GameObject* blades =
         Picture("Blades", "fan_blades.svg", {0.0f, 0.15f}, assembly->transform(), kLightOrder);
     blades->transform()->SetLocalScale({0.6f, 0.6f});
     fan->blades = blades->transform();
     for (bool pushing : {true, false}) {
-        GameObject* wind = Picture(pushing ? "Pushing wind" : "Pulling wind", "fan_wind.svg",
-                                   {0.0f, area.y * 0.5f}, object->transform(), kWindOrder);
-        wind->transform()->SetLocalScale({area.x / 2.0f, area.y / 4.0f});
-        if (!pushing) wind->transform()->SetLocalRotation(180.0f);
+        GameObject* wind =
+            Wind(pushing ? "Pushing wind" : "Pulling wind", area, pushing, object->transform());
         wind->SetActive(false);
         (pushing ? fan->pushingParticle : fan->pullingParticle) = wind;
     }
     fan->markerSprite = Sprite::Load(std::string(kArt) + "shield_sparkle.svg");
     AddOwnCable(placement, *object);
+    return object;
+}
+
+GameObject* PowerKinds::BuildSimpleFan(const PlacedObjectDef& placement, Transform* parent) {
+    Vec2 area = kFanArea;
+    GameObject* assembly = nullptr;
+    GameObject* object = FanObject("Simple fan", placement, parent, area, assembly);
+    auto* fan = object->AddComponent<SimpleFanMechanism>();
+    fan->K1 = kDefaultK1;
+    fan->K2 = kDefaultK2;
+    PlacementTuning tuning(placement);
+    tuning.Read("Const", fan->Const);
+    tuning.Read("K1", fan->K1);
+    tuning.Read("K2", fan->K2);
+    Picture("Blades", "fan_blades.svg", {0.0f, 0.15f}, assembly->transform(), kLightOrder)
+        ->transform()
+        ->SetLocalScale({0.6f, 0.6f});
+    Wind("Wind", area, true, object->transform());
     return object;
 }
 
@@ -207,6 +243,7 @@ void PowerKinds::RegisterLevelKinds() {
     LevelObjectKinds::Register(LevelObjectCategory::Prop, {kGenerator, {}, BuildGenerator});
     LevelObjectKinds::Register(LevelObjectCategory::Prop, {kCable, {}, BuildCable, kMaxCablePoints});
     LevelObjectKinds::Register(LevelObjectCategory::Prop, {kFan, kFanKeys, BuildFan, kMaxCablePoints, true});
+    LevelObjectKinds::Register(LevelObjectCategory::Prop, {kSimpleFan, kSimpleFanKeys, BuildSimpleFan});
     LevelObjectKinds::Register(LevelObjectCategory::Prop,
                                {kTurret, kTurretKeys, BuildTurret, kMaxCablePoints, true});
     LevelObjectKinds::Register(LevelObjectCategory::Prop, {kRope, kRopeKeys, BuildRope, 2});

@@ -102,6 +102,18 @@ TEST_F(FanTest, ItMovesFreeBodiesRocketTriggersAndTheDeadButNotTheLiving) {
     EXPECT_TRUE(fan->IsOperational());
 }
 
+TEST_F(FanTest, TheUnpoweredSimpleFanBlowsOnlyThePlayersShots) {
+    PlacedObjectDef place{
+        .kind = PowerKinds::kSimpleFan, .position = {0, 0}, .tuning = {{"K1", 0.5f}, {"K2", 0.0f}}};
+    PowerKinds::BuildSimpleFan(place, nullptr);
+    Rigidbody2D* shot = Floating({-0.5f, 3.0f}, "Rocket", true);
+    shot->gameObject()->layer = LayerMask::NameToLayer("playerProjectile");
+    Rigidbody2D* crate = Floating({0.5f, 3.0f}, "Untagged", false);
+    Engine::RunForSeconds(0.2);
+    EXPECT_GT(shot->velocity().y, 1.0f);
+    EXPECT_NEAR(crate->velocity().y, 0.0f, 1e-4f);
+}
+
 TEST_F(FanTest, AnExplosionBlowsItApartOnlyWithinSixUnitsOfTheAssembledFan) {
     ProjectileTemplates::RegisterDamageKit();
     FanController* fan = Fan(0, {});

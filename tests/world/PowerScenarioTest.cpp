@@ -3,8 +3,8 @@
 // generator stands over a training dummy. Breaking the generator or cutting A switches the fan
 // and the turret off; the bubble absorbs a rocket until its generator breaks, and then the same
 // shot kills the dummy; the fan lifts a light block and bends a grenade's path; the turret finds
-// the player and hurts them only while it has power. Screenshots: screenshots/power_fort.png and
-// power_fort_unpowered.png.
+// the player and hurts them only while it has power. Screenshots: screenshots/power_fort.png,
+// power_fort_unpowered.png and power_shield_absorbs.png.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -79,7 +79,7 @@ TEST_F(PowerScenario, BreakingTheGeneratorOrCuttingItsCableSwitchesTheFanAndTheT
     ASSERT_TRUE(Powered());
     EXPECT_EQ(EnemyShield::ActiveShields().size(), 1u);
     EXPECT_FLOAT_EQ(shieldGenerator->beamAlpha(), 1.0f);
-    Screenshot("power_fort.png", {22.0f, -6.0f}, 9.0f);
+    Screenshot("power_fort.png", {20.0f, -5.0f}, 10.0f);
 
     struct Case {
         const char* name;
@@ -108,7 +108,7 @@ TEST_F(PowerScenario, BreakingTheGeneratorOrCuttingItsCableSwitchesTheFanAndTheT
     Engine::RunForSeconds(EnemyShield::kCollapseDelay + EnemyShield::kGrowSeconds + 0.2);
     EXPECT_FALSE(shield) << "the bubble collapsed";
     EXPECT_TRUE(EnemyShield::ActiveShields().empty());
-    Screenshot("power_fort_unpowered.png", {22.0f, -6.0f}, 9.0f);
+    Screenshot("power_fort_unpowered.png", {20.0f, -5.0f}, 10.0f);
 }
 
 TEST_F(PowerScenario, TheShieldAbsorbsARocketUntilItsGeneratorBreaksThenTheSameShotKillsTheDummy) {
@@ -119,7 +119,9 @@ TEST_F(PowerScenario, TheShieldAbsorbsARocketUntilItsGeneratorBreaksThenTheSameS
 
     const Vec2 launch{29.0f, -7.8f};
     Ref<Projectile> first = Rocket(launch);
-    Engine::RunForSeconds(1.0);
+    for (int frame = 0; frame < 60 && first && first->gameObject()->activeSelf(); ++frame) Engine::RunFrame();
+    Screenshot("power_shield_absorbs.png", shield->transform()->position(), 6.0f);
+    Engine::RunForSeconds(0.5);
     EXPECT_TRUE(!first || !first->gameObject()->activeSelf()) << "absorbed";
     EXPECT_FALSE(dummy->isDead) << "spared inside the bubble";
     ASSERT_TRUE(shield);
