@@ -187,6 +187,12 @@ void EnemyShield::OnCollisionEnter2D(const Collision2D& collision) {
     Rigidbody2D* body = other->attachedRigidbody();
     GameObject* touched = body ? body->gameObject() : other->gameObject();
     PlayHitEffect(touched->transform()->position());
+    if (Projectile* shot = touched->GetComponentInParent<Projectile>()) {
+        // A shot that is only parked would never end, and the player waits for the end to shoot again.
+        shot->projectileDisabled.Raise();
+        Destroy(shot->gameObject());
+        return;
+    }
     if (EnemyController* enemy = EnemyController::FromCollider(other); enemy && !enemy->isDead) {
         // A living enemy dies instead of vanishing, so its stage still clears.
         enemy->Die(touched->transform()->position(), transform()->position(), false, false);

@@ -3,6 +3,9 @@
 // ripples' re-arm times.
 #include <gtest/gtest.h>
 
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "src/projectiles/Projectile.h"
 #include "src/world/EnemyShield.h"
 #include "src/world/ShieldGenerator.h"
 #include "src/world/ShieldKinds.h"
@@ -82,6 +85,31 @@ TEST_F(EnemyShieldTest, ItCollapsesHalfASecondAfterItsLastGeneratorAndOnlyOnce) 
     Engine::RunForSeconds(EnemyShield::kGrowSeconds + 0.1);
     EXPECT_FALSE(shield);
     EXPECT_TRUE(other && !other->isDeactivated);
+}
+
+TEST_F(EnemyShieldTest, SolidThingsThatTouchItAreTakenAwayAndShotsEndedOnTheWay) {
+    Bubble({0, 0}, 2.0f);
+    Engine::RunForSeconds(1.5);
+    auto thrown = [](const char* name, Vec2 from) {
+        GameObject* object = GameObject::Create(name);
+        object->transform()->SetPosition(from);
+        auto* body = object->AddComponent<Rigidbody2D>();
+        body->SetGravityScale(0.0f);
+        object->AddComponent<CircleCollider2D>()->SetRadius(0.2f);
+        body->SetVelocity({10, 0});
+        return object;
+    };
+    Ref<GameObject> crate(thrown("Crate", {-6, 0}));
+    GameObject* grenade = thrown("Grenade", {-6, 1});
+    Ref<Projectile> shot(grenade->AddComponent<Projectile>());
+    int ended = 0;
+    Subscription counting = shot->projectileDisabled.Subscribe([&] { ++ended; });
+    Engine::RunForSeconds(0.5);
+    ASSERT_TRUE(crate);
+    EXPECT_FALSE(crate->activeSelf());
+    EXPECT_EQ(crate->transform()->position(), EnemyShield::kParking);
+    EXPECT_EQ(ended, 1) << "the shot ended, so the player may shoot again";
+    EXPECT_FALSE(shot);
 }
 
 TEST_F(EnemyShieldTest, PlainRipplesRearmAfterAThirdOfASecondAbsorbedOnesAfterATenth) {
