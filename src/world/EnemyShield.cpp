@@ -236,26 +236,37 @@ void EnemyShield::HealGround() {
     Invoke(kRearmHealMethod, kHealRearm);
 }
 
-void EnemyShield::PlayHitEffect(Vec2 point) {
-    if (!hitEffectReady) return;
+bool EnemyShield::ArmHitEffect() {
+    if (!hitEffectReady) return false;
     hitEffectReady = false;
     Invoke(kRearmHitMethod, kHitRearm);
+    return true;
+}
+
+float EnemyShield::HitAngle(Vec2 point) const {
     const Vec2 direction = point - transform()->position();
-    const float angle = std::atan2(direction.y, direction.x) * 180.0f / 3.14159265f;
-    Flash(hitWave, point, angle, false);
-    Flash(hitSparkle, point, angle + kSparkleTurn, true);
+    return std::atan2(direction.y, direction.x) * 180.0f / 3.14159265f;
+}
+
+void EnemyShield::PlaySparkle(const Ref<GameObject>& sparkle, Vec2 point, float angle) {
+    Flash(sparkle, point, angle + kSparkleTurn, true);
     PlayAbsorbSound();
+}
+
+void EnemyShield::PlayHitEffect(Vec2 point) {
+    if (!ArmHitEffect()) return;
+    const float angle = HitAngle(point);
+    Flash(hitWave, point, angle, false);
+    PlaySparkle(hitSparkle, point, angle);
 }
 
 void EnemyShield::PlayProjectileHitEffect(Vec2 point, bool big) {
     if (!projectileEffectReady) return;
     projectileEffectReady = false;
     Invoke(kRearmProjectileMethod, kProjectileHitRearm);
-    const Vec2 direction = point - transform()->position();
-    const float angle = std::atan2(direction.y, direction.x) * 180.0f / 3.14159265f;
+    const float angle = HitAngle(point);
     Flash(projectileHitWave, point, angle, false);
-    Flash(big ? projectileHitSparkleBig : projectileHitSparkle, point, angle + kSparkleTurn, true);
-    PlayAbsorbSound();
+    PlaySparkle(big ? projectileHitSparkleBig : projectileHitSparkle, point, angle);
 }
 
 void EnemyShield::PlayAbsorbSound() {

@@ -52,7 +52,8 @@ public:
     // there first.
     Vec2 GetShieldEdge(bool playHit);
 
-    void PlayHitEffect(Vec2 point);
+    // The ripple of a plain hit, at most once per kHitRearm.
+    virtual void PlayHitEffect(Vec2 point);
     void PlayProjectileHitEffect(Vec2 point, bool big);
     bool isGrown() const;
     size_t frozenCount() const { return frozenBodies.size(); }
@@ -60,6 +61,15 @@ public:
     void Start() override;
     void OnCollisionEnter2D(const Collision2D& collision) override;
     void OnTriggerEnter2D(Collider2D* other) override;
+
+protected:
+    // False while the plain ripple is still re-arming; otherwise starts the re-arm.
+    bool ArmHitEffect();
+    // Degrees from the bubble's centre toward the point.
+    float HitAngle(Vec2 point) const;
+    void PlaySparkle(const Ref<GameObject>& sparkle, Vec2 point, float angle);
+    void PlayAbsorbSound();
+    SpriteRenderer* bubblePicture() const { return bubbleSprite.Get(); }
 
 private:
     void FindGenerators();
@@ -72,7 +82,6 @@ private:
     void RearmHitEffect();
     void RearmProjectileHitEffect();
     void RearmHeal();
-    void PlayAbsorbSound();
 
     Ref<CircleCollider2D> bubbleCollider;
     Ref<SpriteRenderer> bubbleSprite;

@@ -8,6 +8,7 @@
 #include "src/level/LevelObjectKinds.h"
 #include "src/level/PlacementTuning.h"
 #include "src/world/EnemyShield.h"
+#include "src/world/EnemyShieldNew.h"
 #include "src/world/ShieldGenerator.h"
 #include "src/world/StructureFactory.h"
 
@@ -39,22 +40,14 @@ Ref<GameObject> Effect(const char* name, const char* file, Transform* bubble, fl
     return effect;
 }
 
-Ref<LineRenderer> Beam(const char* name, float width, float alpha, Transform* parent) {
-    GameObject* object = GameObject::Create(name, parent);
-    auto* line = object->AddComponent<LineRenderer>();
-    line->startWidth = line->endWidth = width;
-    line->startColor = line->endColor = {kBeamColour.r, kBeamColour.g, kBeamColour.b, alpha};
-    line->sortingOrder = kBeamOrder;
-    return line;
-}
-}  // namespace
-
-GameObject* ShieldKinds::BuildShield(const PlacedObjectDef& placement, Transform* parent) {
+// A bubble of the shield type at the placement, scaled to its size, with its ripples and sparkles.
+template <class Shield>
+Shield* Bubble(const PlacedObjectDef& placement, Transform* parent) {
     GameObject* object = GameObject::Create("Enemy shield", parent);
     object->tag = EnemyShield::kTag;
     object->layer = LayerMask::NameToLayer("Shield");
     object->transform()->SetPosition(placement.position);
-    auto* shield = object->AddComponent<EnemyShield>();
+    auto* shield = object->AddComponent<Shield>();
     PlacementTuning(placement).Read("shieldSize", shield->shieldSize);
     object->transform()->SetLocalScale({shield->shieldSize, shield->shieldSize});
     object->AddComponent<CircleCollider2D>()->SetRadius(EnemyShield::kBubbleRadius);
@@ -68,7 +61,29 @@ GameObject* ShieldKinds::BuildShield(const PlacedObjectDef& placement, Transform
         Effect("Projectile hit sparkle", "shield_sparkle.svg", object->transform(), kSparkleScale);
     shield->projectileHitSparkleBig =
         Effect("Big projectile hit sparkle", "shield_sparkle.svg", object->transform(), kSparkleScale * 2.0f);
-    return object;
+    return shield;
+}
+
+Ref<LineRenderer> Beam(const char* name, float width, float alpha, Transform* parent) {
+    GameObject* object = GameObject::Create(name, parent);
+    auto* line = object->AddComponent<LineRenderer>();
+    line->startWidth = line->endWidth = width;
+    line->startColor = line->endColor = {kBeamColour.r, kBeamColour.g, kBeamColour.b, alpha};
+    line->sortingOrder = kBeamOrder;
+    return line;
+}
+}  // namespace
+
+GameObject* ShieldKinds::BuildShield(const PlacedObjectDef& placement, Transform* parent) {
+    return Bubble<EnemyShield>(placement, parent)->gameObject();
+}
+
+GameObject* ShieldKinds::BuildShieldNew(const PlacedObjectDef& placement, Transform* parent) {
+    EnemyShieldNew* shield = Bubble<EnemyShieldNew>(placement, parent);
+    GameObject* wave = GameObject::Create("New hit wave", shield->transform());
+    Picture("Flash", "shield_ripple.svg", wave->transform(), kBubbleOrder + 1);
+    shield->newHitWave = wave;
+    return shield->gameObject();
 }
 
 GameObject* ShieldKinds::BuildGenerator(const PlacedObjectDef& placement, Transform* parent) {
@@ -97,6 +112,8 @@ GameObject* ShieldKinds::BuildGenerator(const PlacedObjectDef& placement, Transf
 void ShieldKinds::RegisterLevelKinds() {
     LevelObjectKinds::Register(LevelObjectCategory::Shield,
                                {kShield, {{"shieldSize", kShieldSize}}, BuildShield});
+    LevelObjectKinds::Register(LevelObjectCategory::Shield,
+                               {kShieldNew, {{"shieldSize", kShieldSize}}, BuildShieldNew});
     LevelObjectKinds::Register(LevelObjectCategory::Shield, {kGenerator, {}, BuildGenerator});
 }
 

@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "src/projectiles/Projectile.h"
 #include "src/world/EnemyShield.h"
+#include "src/world/EnemyShieldNew.h"
 #include "src/world/ShieldGenerator.h"
 #include "src/world/ShieldKinds.h"
 #include "tests/support/EngineTest.h"
@@ -131,6 +132,29 @@ TEST_F(EnemyShieldTest, PlainRipplesRearmAfterAThirdOfASecondAbsorbedOnesAfterAT
     shield->PlayProjectileHitEffect({0, 4}, false);
     EXPECT_EQ(sparkleAt(shield->projectileHitSparkle), (Vec2{0, 4}))
         << "absorbed projectiles 0.1 s apart ripple twice";
+}
+
+TEST_F(EnemyShieldTest, TheHiddenBubbleShowsItsHitsAsAFlashTurnedTowardThem) {
+    PlacedObjectDef place{
+        .kind = ShieldKinds::kShieldNew, .position = {0, 0}, .tuning = {{"shieldSize", 2.0f}}};
+    auto* shield = static_cast<EnemyShieldNew*>(
+        ShieldKinds::BuildShieldNew(place, nullptr)->GetComponent<EnemyShield>());
+    Engine::RunForSeconds(1.5);
+    EXPECT_FALSE(shield->GetComponent<SpriteRenderer>()->enabled()) << "the bubble itself stays hidden";
+    EXPECT_TRUE(shield->isGrown());
+    ASSERT_FALSE(shield->wave().empty());
+    const SpriteRenderer& flash = *shield->wave().front();
+    EXPECT_FLOAT_EQ(flash.color.a, 0.0f);
+
+    shield->PlayHitEffect({0, 5});
+    EXPECT_FLOAT_EQ(shield->newHitWave->transform()->rotation(), 90.0f);
+    float brightest = 0.0f;
+    for (int frame = 0; frame < 24; ++frame) {  // 0.4 s: the flash in and out
+        Engine::RunFrame();
+        brightest = std::max(brightest, flash.color.a);
+    }
+    EXPECT_GT(brightest, 0.9f);
+    EXPECT_FLOAT_EQ(flash.color.a, 0.0f);
 }
 
 }  // namespace
