@@ -41,7 +41,10 @@ public:
         LoadMechanisms(kPowerLevel);
         Engine::RunForSeconds(1.0);  // the bubble has grown and the beam faded in
         generator = Only<PowerGenerator>();
-        fan = Only<FanController>();
+        // The powered fan; the other one, without a cable, blows for itself.
+        for (FanController* each : GameObject::FindObjectsOfType<FanController>()) {
+            if (each->isPowerDriven) fan = each;
+        }
         turret = Only<TurretController>();
         shield = Only<EnemyShield>();
         shieldGenerator = Only<ShieldGenerator>();
