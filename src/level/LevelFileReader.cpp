@@ -355,8 +355,8 @@ void ReadTuning(ObjectReader& piece, const LevelObjectKind& kind, PlacedObjectDe
 // bounds. False when the object must be left out.
 bool ReadPath(ObjectReader& piece, const LevelObjectKind& kind, PlacedObjectDef& placed) {
     const std::string field = Member(piece.Path(), "path");
-    const Json* path = piece.Find("path", kind.maxPathPoints > 0);
-    if (!path) return kind.maxPathPoints == 0;
+    const Json* path = piece.Find("path", kind.maxPathPoints > 0 && !kind.pathOptional);
+    if (!path) return kind.maxPathPoints == 0 || kind.pathOptional;
     if (kind.maxPathPoints == 0) {
         piece.Problem(field, "\"" + kind.name + "\" is not laid along a path");
         return false;

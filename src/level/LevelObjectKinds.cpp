@@ -6,6 +6,8 @@
 #include "src/enemies/EnemyTemplates.h"
 #include "src/level/TrainingDummy.h"
 #include "src/world/MechanismKinds.h"
+#include "src/world/PowerKinds.h"
+#include "src/world/ShieldKinds.h"
 
 namespace ff {
 
@@ -29,6 +31,8 @@ void RegisterGameKinds() {
                                 TrainingDummy::Build});
     EnemyTemplates::RegisterLevelKinds();
     MechanismKinds::RegisterLevelKinds();
+    PowerKinds::RegisterLevelKinds();
+    ShieldKinds::RegisterLevelKinds();
 }
 }  // namespace
 

@@ -34,6 +34,7 @@ struct LevelObjectKind {
     // The most points of the "path" it is laid along; 0: it takes no path. A kind with one needs
     // at least kMinPathPoints.
     size_t maxPathPoints = 0;
+    bool pathOptional = false;  // the path may be left out (a machine without its own cable)
 };
 
 class LevelObjectKinds {

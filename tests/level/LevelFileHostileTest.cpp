@@ -137,6 +137,29 @@ TEST(LevelFileHostileTest, EveryValueIsRangeCheckedAgainstWhatTheGameCanDrawAndS
              l["stages"][0]["props"] = {fuse};
          },
          "stages[0].props[0].tuning.burningSpeed", "expected a number from 0.001 to 0.2"},
+        {"a turret firing faster than a physics step can carry its bullets",
+         [](Json& l) {
+             l["stages"][0]["props"] = {
+                 {{"kind", "Turret"}, {"position", {0, -9}}, {"tuning", {{"bulletFlySpeed", 500}}}}};
+         },
+         "stages[0].props[0].tuning.bulletFlySpeed", "expected a number from 1 to 95"},
+        {"a fan whose own cable has one point",
+         [](Json& l) {
+             l["stages"][0]["props"] = {{{"kind", "Fan"}, {"position", {0, -10}}, {"path", {{0, 0}}}}};
+         },
+         "stages[0].props[0].path", "expected a list of 2 to 32 points [x, y]"},
+        {"a rope of three points",
+         [](Json& l) {
+             l["stages"][0]["props"] = {
+                 {{"kind", "Rope"}, {"position", {0, 0}}, {"path", {{0, 0}, {0, -1}, {0, -2}}}}};
+         },
+         "stages[0].props[0].path", "expected a list of 2 to 2 points [x, y]"},
+        {"a shield bubble wider than the stage",
+         [](Json& l) {
+             l["stages"][0]["shields"] = {
+                 {{"kind", "EnemyShield"}, {"position", {0, -9}}, {"tuning", {{"shieldSize", 1000}}}}};
+         },
+         "stages[0].shields[0].tuning.shieldSize", "expected a number from 0.5 to 20"},
         {"a path on an enemy",
          [](Json& l) {
              l["stages"][0]["enemies"][0]["path"] = {{0, 0}, {1, 0}};

@@ -18,7 +18,7 @@
 #include "src/world/ExplosiveBarrel.h"
 #include "src/world/Fuse.h"
 #include "src/world/MageWomanController.h"
-#include "tests/player/LevelSceneFixture.h"
+#include "tests/world/MechanismScenarioFixture.h"
 #include "tests/world/StructureTestScene.h"
 
 namespace ff {
@@ -26,18 +26,11 @@ namespace {
 
 constexpr int kMechanismsLevel = 6;
 
-class LevelMechanismsScenario : public test::LevelSceneFixture {
+class LevelMechanismsScenario : public test::MechanismScenarioFixture {
 protected:
     void SetUp() override {
-        test::LevelSceneFixture::SetUp();
-        ASSERT_TRUE(RenderSystem::Install());
-        LoadLevel(kMechanismsLevel);
-        Engine::RunForSeconds(0.5);  // everything settles
-    }
-    void TearDown() override {
-        test::LevelSceneFixture::TearDown();
-        Graphics::Shutdown();
-        TextureCache::Clear();
+        test::MechanismScenarioFixture::SetUp();
+        LoadMechanisms(kMechanismsLevel);
     }
 
     static std::vector<Ref<ExplosiveBarrel>> Barrels() {
@@ -55,32 +48,6 @@ protected:
             if (object->name == name && std::abs(object->transform()->position().x - x) < 0.3f) return object;
         }
         return nullptr;
-    }
-    // A close view of the point, the level camera held still for it.
-    static void Screenshot(const std::string& name, Vec2 centre, float size = 5.0f) {
-        Camera* camera = Camera::main();
-        ASSERT_NE(camera, nullptr);
-        auto* follow = camera->GetComponent<CameraController>();
-        const Vec2 wasAt = camera->transform()->position();
-        const float wasSize = camera->orthographicSize;
-        if (follow) follow->SetEnabled(false);
-        camera->transform()->SetPosition(centre);
-        camera->orthographicSize = size;
-        RenderSystem::RequestScreenshot(test::BuildOutputPath(name));
-        Engine::RunFrame();
-        EXPECT_TRUE(RenderSystem::LastScreenshotSaved()) << name;
-        camera->transform()->SetPosition(wasAt);
-        camera->orthographicSize = wasSize;
-        if (follow) follow->SetEnabled(true);
-    }
-    static void KillerAt(Vec2 position, float radius) {
-        const std::string key = ToString(PooledObjectType::KillerRadius);
-        GameObject* killer = Instantiate(Templates::Acquire(key));
-        Templates::Release(key);
-        killer->GetComponent<KillerRadius>()->Setup(radius, DamageKind::Regular, 0);
-        killer->transform()->SetPosition(position);
-        killer->SetActive(true);
-        Engine::RunForSeconds(0.15);  // it has met what it overlaps and is gone
     }
 };
 
