@@ -5,6 +5,7 @@
 // cleared when it goes); an empty hook reads as "that part is absent", the way the damage kit
 // treats a missing single instance.
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -21,6 +22,9 @@ struct ImpactHooks {
     // LevelProgression.GetActiveShields: the inside tests of the level's still active shields, in
     // list order; empty when there are none (or no level progression).
     std::function<std::vector<ShieldTest>()> activeShields;
+    // Where a strike falling onto the point meets the active shield bubble that covers it (the
+    // bubble's top above the point, its hit effect played); empty when none covers the point.
+    std::function<std::optional<Vec2>(Vec2 point)> shieldEdgeAbove;
 
     // ExplosiveBarrel.Explode of the collider's barrel (a collider tagged "Barrel").
     ColliderAction explodeBarrel;

@@ -1,5 +1,6 @@
 #include "src/world/EnemyShield.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/Collision2D.h"
@@ -82,6 +83,14 @@ void EnemyShield::Start() {
                     [held](Vec2 point, float margin) { return held && held->IsInsideShield(point, margin); });
             }
             return tests;
+        };
+    }
+    if (!hooks.shieldEdgeAbove) {
+        hooks.shieldEdgeAbove = [](Vec2 point) -> std::optional<Vec2> {
+            for (EnemyShield* shield : ActiveShields()) {
+                if (std::optional<Vec2> edge = shield->EdgeAbove(point)) return edge;
+            }
+            return std::nullopt;
         };
     }
     bubbleCollider = GetComponent<CircleCollider2D>();
@@ -177,6 +186,16 @@ Vec2 EnemyShield::GetShieldEdge(bool playHit) {
     const Vec2 top = transform()->position() + Vec2{0.0f, kBubbleRadius * transform()->localScale().y};
     if (playHit) PlayHitEffect(top);
     return top;
+}
+
+std::optional<Vec2> EnemyShield::EdgeAbove(Vec2 point) {
+    if (!IsInsideShield(point, 0.0f)) return std::nullopt;
+    const Vec2 centre = transform()->position();
+    const float radius = kBubbleRadius * transform()->localScale().x;
+    const float dx = point.x - centre.x;
+    const Vec2 edge{point.x, centre.y + std::sqrt(std::max(radius * radius - dx * dx, 0.0f))};
+    PlayHitEffect(edge);
+    return edge;
 }
 
 void EnemyShield::OnCollisionEnter2D(const Collision2D& collision) {

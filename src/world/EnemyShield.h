@@ -4,6 +4,7 @@
 // outside are taken away, craters cut under it heal at once, and every damage source spares what
 // lies inside it. It stands until every shield generator that feeds it has been disabled and
 // collapses 0.5 s after the last one.
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -51,6 +52,9 @@ public:
     // The top of the bubble, where the thunderstorm's bolts strike; with playHit, the ripple plays
     // there first.
     Vec2 GetShieldEdge(bool playHit);
+    // Where a strike falling onto the point meets this bubble (its hit effect played there);
+    // empty when the bubble does not cover the point.
+    std::optional<Vec2> EdgeAbove(Vec2 point);
 
     // The ripple of a plain hit, at most once per kHitRearm.
     virtual void PlayHitEffect(Vec2 point);

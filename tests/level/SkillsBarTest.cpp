@@ -23,21 +23,21 @@
 #include "src/frame/ScenesLoader.h"
 #include "src/level/PopupExtraMana.h"
 #include "src/level/SkillsUI.h"
+#include "src/player/ChooseMeteorLocation.h"
 #include "src/player/EnergyShieldController.h"
 #include "src/player/PlayerController.h"
 #include "src/player/SkillActivator.h"
 #include "src/progress/GameSession.h"
 #include "src/projectiles/ArrowController.h"
 #include "src/projectiles/ProjectileTemplates.h"
-#include "src/player/ChooseMeteorLocation.h"
 #include "tests/support/GameRunFixture.h"
 #include "tests/support/ScreenshotPath.h"
 
 namespace ff::test {
 namespace {
 
-constexpr int kShieldId = 6;       // "Energy Shield" in the catalogue, 3 mana
-constexpr int kAimAssistId = 8;    // "Aim Assist", 1 mana
+constexpr int kShieldId = 6;     // "Energy Shield" in the catalogue, 3 mana
+constexpr int kAimAssistId = 8;  // "Aim Assist", 1 mana
 constexpr int kBombardmentId = 0;
 constexpr int kMeteoriteId = 5;
 

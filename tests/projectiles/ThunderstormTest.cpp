@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "engine/physics/CircleCollider2D.h"
-#include "src/projectiles/ShieldCover.h"
 #include "src/projectiles/ThunderController.h"
+#include "src/world/EnemyShield.h"
+#include "src/world/ShieldKinds.h"
 #include "tests/player/StrikeFixture.h"
 
 namespace ff {
@@ -51,14 +51,11 @@ TEST_F(ThunderstormTest, BoltsKeepClearOfThePlayerAndKillTheGuards) {
 
 TEST_F(ThunderstormTest, AShieldTakesTheBoltsMeantForTheGuardsItCovers) {
     Enter();
-    GameObject* stage = GameObject::Create("ShieldHolder");
-    GameObject* bubble = GameObject::Create("Bubble", stage->transform());
-    bubble->tag = ShieldCover::kShieldTag;
-    bubble->layer = LayerMask::NameToLayer("Shield");
-    bubble->transform()->SetPosition({17.0f, -6.0f});
-    auto* circle = bubble->AddComponent<CircleCollider2D>();
-    circle->SetRadius(6.0f);
-    circle->SetIsTrigger(true);
+    // The level's own shield kind, grown to a radius of 6 around the guards.
+    PlacedObjectDef placement{.kind = ShieldKinds::kShield, .position = {17.0f, -6.0f}};
+    placement.tuning["shieldSize"] = 6.0f / EnemyShield::kBubbleRadius;
+    ASSERT_NE(ShieldKinds::BuildShield(placement, nullptr), nullptr);
+    Engine::RunForSeconds(EnemyShield::kGrowDelay + EnemyShield::kGrowSeconds + 0.2);
 
     Ref<ThunderController> storm = Storm(0, 3, 0);
     ASSERT_TRUE(RunUntilDone(storm));
