@@ -1,7 +1,7 @@
 #pragma once
 // Where the shots and the damage kit reach level objects that other subsystems build and that
 // have no header of their own yet: the enemy shield bubbles of the level, explosive barrels, the
-// caged mage, shield generators and chests. Each hook is set by its owner while it lives (and
+// caged mage, generators, fans, turrets and chests. Each hook is set by its owner while it lives (and
 // cleared when it goes); an empty hook reads as "that part is absent", the way the damage kit
 // treats a missing single instance.
 #include <functional>
@@ -34,6 +34,10 @@ struct ImpactHooks {
     ColliderAction damageCannon;
     // ShieldGenerator.DisableGenerator of the collider's generator, with the explosion's centre.
     std::function<void(Collider2D*, Vec2 centre)> disableGenerator;
+    // FanController.DestroyFan of the fan whose body the collider belongs to (a body tagged "Fan"),
+    // and TurretController.DestroyTurret of the collider's turret (a collider tagged "Turret").
+    ColliderAction destroyFan;
+    ColliderAction destroyTurret;
     // Chest.GetReward of the collider's chest (a collider tagged "Chest").
     ColliderAction chestReward;
 

@@ -1,6 +1,7 @@
 #include "src/projectiles/PlayerCannonBallController.h"
 
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "src/enemies/EnemyController.h"
 #include "src/frame/AssetLoader.h"
 #include "src/player/PlayerController.h"
@@ -113,16 +114,28 @@ void PlayerCannonBallController::OnCollisionEnter2D(const Collision2D& collision
             NotifyEnded();
             ImpactLinks::PlayDistantSound(position, AudioEventType::Ground_Impact);
             if (!collision.contacts.empty())
-                EnemyCannonBallController::GetParticle(other, collision.contacts.front().point, kGroundDustTurn);
+                EnemyCannonBallController::GetParticle(other, collision.contacts.front().point,
+                                                       kGroundDustTurn);
         }
     } else if (other->CompareTag("Wood") || other->CompareTag("Stone") || other->CompareTag("Metal")) {
         HitStructure(collision, threshold);
     } else if (other->CompareTag("Barrel")) {
         // The barrel's own contact rule gives the delayed explosion of a soft touch.
         if (hard) ImpactHooks::Call(ImpactHooks::Get().explodeBarrel, touched);
+    } else if (Rigidbody2D* body = touched ? touched->attachedRigidbody() : nullptr;
+               body && body->gameObject()->CompareTag("Fan")) {
+        if (hard && ImpactHooks::Get().destroyFan) {
+            ImpactHooks::Get().destroyFan(touched);
+            EndOnObjectKill();
+        }
     } else if (other->CompareTag("Generator")) {
         if (hard && ImpactHooks::Get().disableGenerator) {
             ImpactHooks::Get().disableGenerator(touched, other->transform()->position());
+            EndOnObjectKill();
+        }
+    } else if (other->CompareTag("Turret")) {
+        if (hard && ImpactHooks::Get().destroyTurret) {
+            ImpactHooks::Get().destroyTurret(touched);
             EndOnObjectKill();
         }
     } else if (other->CompareTag("FrostCannon")) {
@@ -156,7 +169,8 @@ void PlayerCannonBallController::HitStructure(const Collision2D& collision, floa
     if (collision.relativeVelocity.Length() <= threshold || !explodable) return;
     explodable->ExplodeAtPosition(other->transform()->position(), kBreakRadius, false, ScorchType::Fire);
     if (blasted) return;
-    const Vec2 at = collision.contacts.empty() ? Vec2(transform()->position()) : collision.contacts.front().point;
+    const Vec2 at =
+        collision.contacts.empty() ? Vec2(transform()->position()) : collision.contacts.front().point;
     if (ParticleEmitter* effects = ParticleEmitter::Instance()) {
         if (other->CompareTag("Wood")) {
             effects->WoodBurst(at, kChips);
@@ -231,7 +245,8 @@ Task<> PlayerCannonBallController::BlastTask(Ref<PlayerCannonBallController> sel
     GameObject* blastTemplate = co_await AssetLoader::GetPooledObject(PooledObjectType::BlastForce);
     if (!self || !blastTemplate) co_return;
     GameObject* blast = Instantiate(blastTemplate);
-    if (auto* controller = blast->GetComponent<BlastController>()) controller->Setup(radius, force, lifetime, 0.0f);
+    if (auto* controller = blast->GetComponent<BlastController>())
+        controller->Setup(radius, force, lifetime, 0.0f);
     blast->transform()->SetPosition(transform()->position());
     blast->SetActive(true);
 }

@@ -8,6 +8,7 @@
 #include "src/enemies/EnemyController.h"
 #include "src/frame/SoundManager.h"
 #include "src/projectiles/KillerRadius.h"
+#include "src/world/MachineImpacts.h"
 
 namespace ff {
 
@@ -40,6 +41,7 @@ Vec2 FanController::FanBlow(Vec2 point) const {
 }
 
 void FanController::Start() {
+    MachineImpacts::Install();
     pushing = fanType == FanType::Pushing;
     if (pullingParticle) pullingParticle->SetActive(!pushing);
     if (pushingParticle) pushingParticle->SetActive(pushing);

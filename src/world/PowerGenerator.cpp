@@ -6,7 +6,7 @@
 #include "src/projectiles/ImpactLinks.h"
 #include "src/projectiles/KillerRadius.h"
 #include "src/world/Explodable.h"
-#include "src/world/GeneratorImpacts.h"
+#include "src/world/MachineImpacts.h"
 #include "src/world/MachineWreck.h"
 
 namespace ff {
@@ -24,7 +24,7 @@ PowerGenerator* PowerGenerator::FromCollider(const Collider2D* collider) {
 }
 
 void PowerGenerator::Start() {
-    GeneratorImpacts::Install();
+    MachineImpacts::Install();
     startPosition = transform()->position();
     pieces.clear();
     for (Transform* child : transform()->children()) {

@@ -5,7 +5,7 @@
 #include "engine/time/Tween.h"
 #include "src/projectiles/ImpactLinks.h"
 #include "src/world/EnemyShield.h"
-#include "src/world/GeneratorImpacts.h"
+#include "src/world/MachineImpacts.h"
 #include "src/world/MachineWreck.h"
 
 namespace ff {
@@ -43,7 +43,7 @@ EnemyShield* ShieldGenerator::Feeds() {
 }
 
 void ShieldGenerator::Start() {
-    GeneratorImpacts::Install();
+    MachineImpacts::Install();
     Feeds();
     LayBeam();
     SetBeamAlpha(0.0f);

@@ -13,6 +13,7 @@
 #include "src/player/PlayerDynamicHolder.h"
 #include "src/projectiles/ImpactLinks.h"
 #include "src/projectiles/KillerRadius.h"
+#include "src/world/MachineImpacts.h"
 
 namespace ff {
 
@@ -43,6 +44,7 @@ TurretController::TurretController() {
 }
 
 void TurretController::Start() {
+    MachineImpacts::Install();
     facingSign = transform()->localScale().x > 0.0f ? 1 : -1;
     ListenToCables();
     Invoke(kSubscribeMethod, kSubscribeDelay);

@@ -1,10 +1,15 @@
 // The turret in a bare scene: it wakes after its delay, sweeps its gun between its angles, aims
-// the way its picture faces, and a cut feed or a second blast changes nothing more.
+// the way its picture faces, a cut feed or a second blast changes nothing more, and the player's
+// cannon ball shoots it apart.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "engine/core/Templates.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "src/frame/PooledObjectType.h"
+#include "src/projectiles/Projectile.h"
+#include "src/projectiles/ProjectileTemplates.h"
 #include "src/world/PowerKinds.h"
 #include "src/world/TurretController.h"
 #include "tests/support/EngineTest.h"
@@ -81,6 +86,20 @@ TEST_F(TurretTest, WithoutPowerItStopsWhereItIsAndASecondBlastChangesNothing) {
     const Vec2 flung = mount->transform()->position();
     turret->DestroyTurret(BlastCircle{flung, 5.0f});
     EXPECT_TRUE(mount->GetComponent<Rigidbody2D>()) << "the second blast took nothing from the wreck";
+    EXPECT_FALSE(turret->body->activeSelf());
+}
+
+TEST_F(TurretTest, APlayersCannonBallStrikingItHardShootsItApart) {
+    ProjectileTemplates::RegisterAll();
+    TurretController* turret = Turret(true);
+    Engine::RunFrame();
+    GameObject* ball = Templates::Create(ToString(PooledObjectType::PlayerCannonBall));
+    ASSERT_NE(ball, nullptr);
+    ball->transform()->SetPosition({-4.0f, 0.0f});
+    ball->SetActive(true);
+    ball->GetComponent<Projectile>()->Shoot({1.0f, 0.0f}, 40.0f);
+    Engine::RunForSeconds(0.5);
+    EXPECT_TRUE(turret->isDestroyed());
     EXPECT_FALSE(turret->body->activeSelf());
 }
 
