@@ -272,25 +272,15 @@ void BowTroop::RespawnAlertNow() {
 }
 
 void BowTroop::BodyContactChild(const Collision2D& contact) {
-    GameObject* other = contact.gameObject;
-    if (!other || isDead) return;
-    const bool piece = other->transform()->parent() || other->name == "Parent";
     const bool falling =
         animState == BowState::falling || animState == BowState::looseFooting || animState == BowState::jump;
-    if (piece && contact.relativeVelocity.Length() > kContactKillSpeed) {
-        Die({}, {}, false, false);
-    } else if (other->CompareTag("Ground") && falling) {
-        if (Rigidbody2D* body = HolderBody()) body->SetVelocity({});
-        Die({}, {}, false, false);
-    }
+    DieOnHardContact(contact, falling, HolderBody());
 }
 
 void BowTroop::BodyParticleHitChild(GameObject*) {
     if (burning) return;
     burning = true;
-    EnemyLinks::RaiseAttackedCastle();
-    StartCoroutine(GetBurningParticles(burningParts));
-    Invoke("Jump", kFireJumpDelay);
+    CatchFireAndJump();
 }
 
 void BowTroop::Die(Vec2, Vec2 sourcePosition, bool fall, bool electric) {

@@ -41,12 +41,10 @@ enum class BowState {
 
 class BowTroop : public EnemyController, public IFallingEnemy {
 public:
-    static constexpr float kAimTolerance = 0.01f;     // of the "Aim" blend
-    static constexpr float kAimSpeed = 1.0f / 3.0f;   // "Aim" per second
-    static constexpr float kPickThreshold = 0.1f;     // s of pick delay left when the pick happens
-    static constexpr float kContactKillSpeed = 6.0f;  // units/s of a hit by a structure piece
-    static constexpr float kJumpImpulse = 200.0f;     // N*s on the holder, each axis
-    static constexpr float kFireJumpDelay = 0.5f;     // s from the first fire hit to the jump
+    static constexpr float kAimTolerance = 0.01f;    // of the "Aim" blend
+    static constexpr float kAimSpeed = 1.0f / 3.0f;  // "Aim" per second
+    static constexpr float kPickThreshold = 0.1f;    // s of pick delay left when the pick happens
+    static constexpr float kJumpImpulse = 200.0f;    // N*s on the holder, each axis
     static constexpr float kRespawnMinForce = 50.0f;
     static constexpr float kRespawnMaxForce = 110.0f;
     static constexpr float kRespawnFarDistance = 80.0f;   // units from the player's platform

@@ -4,6 +4,7 @@
 
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "src/enemies/EnemyLinks.h"
 #include "src/frame/AssetLoader.h"
 #include "src/player/PlayerDynamicHolder.h"
@@ -53,6 +54,24 @@ Routine EnemyController::SkeletonFlash() {
         }
         co_await WaitForSeconds(kFlashInterval);
     }
+}
+
+void EnemyController::DieOnHardContact(const Collision2D& contact, bool falling, Rigidbody2D* holderBody) {
+    GameObject* other = contact.gameObject;
+    if (!other || isDead) return;
+    const bool piece = other->transform()->parent() || other->name == "Parent";
+    if (piece && contact.relativeVelocity.Length() > kContactKillSpeed) {
+        Die({}, {}, false, false);
+    } else if (other->CompareTag("Ground") && falling) {
+        if (holderBody) holderBody->SetVelocity({});
+        Die({}, {}, false, false);
+    }
+}
+
+void EnemyController::CatchFireAndJump() {
+    EnemyLinks::RaiseAttackedCastle();
+    StartCoroutine(GetBurningParticles(burningParts));
+    Invoke("Jump", kFireJumpDelay);
 }
 
 Routine EnemyController::GetBurningParticles(std::vector<Ref<SpriteRenderer>> sprites) {

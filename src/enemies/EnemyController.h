@@ -17,6 +17,7 @@
 
 namespace ff {
 
+class Rigidbody2D;
 struct Collision2D;
 
 class EnemyController : public Component {
@@ -28,7 +29,9 @@ public:
     static constexpr int kFlashToggles = 10;
     static constexpr float kFlashInterval = 0.1f;  // s
     static constexpr int kBurnEmissions = 50;
-    static constexpr float kBurnInterval = 0.1f;  // s
+    static constexpr float kBurnInterval = 0.1f;      // s
+    static constexpr float kContactKillSpeed = 6.0f;  // units/s of a hit by a structure piece
+    static constexpr float kFireJumpDelay = 0.5f;     // s from the first fire hit to the jump
 
     Event<> enemyDied;
     bool isDead = false;
@@ -67,6 +70,12 @@ public:
     // A routine for the caller to start on itself: 50 burn emissions 0.1 s apart at every sprite
     // of the list that still exists.
     static Routine GetBurningParticles(std::vector<Ref<SpriteRenderer>> sprites);
+    // The standing troops' contact rule: a structure piece striking harder than kContactKillSpeed
+    // kills, and so does the ground met while falling (the holder's body, when given, stops there).
+    void DieOnHardContact(const Collision2D& contact, bool falling, Rigidbody2D* holderBody);
+    // The standing troops' first fire hit: the fort wakes, burn particles rise from burningParts
+    // and the troop jumps kFireJumpDelay later.
+    void CatchFireAndJump();
 
     // Bezier curve points at t (clamped to 0..1).
     static Vec2 Bezier(Vec2 a, Vec2 b, float t);

@@ -220,15 +220,7 @@ void GretchinSwordsman::DamageEnemy(Vec2 hitPosition, Vec2 sourcePosition, bool 
 }
 
 void GretchinSwordsman::BodyContactChild(const Collision2D& contact) {
-    GameObject* other = contact.gameObject;
-    if (!other || isDead) return;
-    const bool piece = other->transform()->parent() || other->name == "Parent";
-    if (piece && contact.relativeVelocity.Length() > kContactKillSpeed) {
-        Die({}, {}, false, false);
-    } else if (other->CompareTag("Ground") && IsFallState(animState)) {
-        if (Rigidbody2D* body = HolderBody()) body->SetVelocity({});
-        Die({}, {}, false, false);
-    }
+    DieOnHardContact(contact, IsFallState(animState), HolderBody());
 }
 
 void GretchinSwordsman::BodyParticleHitChild(GameObject*) {

@@ -75,11 +75,9 @@ public:
     static constexpr int kPredictSteps = 160;
     static constexpr float kSpearTurn = -23.0f;  // degrees at the spear's spawn
     static constexpr Vec2 kSpearDirection{-0.7f, 0.3f};
-    static constexpr float kScaredDelay = 0.2f;       // s after the player's shot
-    static constexpr float kContactKillSpeed = 6.0f;  // units/s of a hit by a structure piece
-    static constexpr float kJumpImpulse = 200.0f;     // N*s on the holder, each axis
-    static constexpr float kFireJumpDelay = 0.5f;     // s
-    static constexpr float kDropDelayMin = 0.1f;      // s after death
+    static constexpr float kScaredDelay = 0.2f;    // s after the player's shot
+    static constexpr float kJumpImpulse = 200.0f;  // N*s on the holder, each axis
+    static constexpr float kDropDelayMin = 0.1f;   // s after death
     static constexpr float kDropDelayMax = 0.3f;
     static constexpr float kDroppedRemoveDelay = 8.0f;  // s
     static constexpr int kDroppedOrder = -5;

@@ -330,25 +330,15 @@ Rigidbody2D* GunCrew::HolderBody() const {
 }
 
 void GunCrew::BodyContactChild(const Collision2D& contact) {
-    GameObject* other = contact.gameObject;
-    if (!other || isDead) return;
-    const bool piece = other->transform()->parent() || other->name == "Parent";
     const bool falling = animState == GunCrewState::falling || animState == GunCrewState::looseFooting ||
                          animState == GunCrewState::jump;
-    if (piece && contact.relativeVelocity.Length() > kContactKillSpeed) {
-        Die({}, {}, false, false);
-    } else if (other->CompareTag("Ground") && falling) {
-        if (Rigidbody2D* body = HolderBody()) body->SetVelocity({});
-        Die({}, {}, false, false);
-    }
+    DieOnHardContact(contact, falling, HolderBody());
 }
 
 void GunCrew::BodyParticleHitChild(GameObject*) {
     if (burning) return;
     burning = true;
-    EnemyLinks::RaiseAttackedCastle();
-    StartCoroutine(GetBurningParticles(burningParts));
-    Invoke("Jump", kFireJumpDelay);
+    CatchFireAndJump();
 }
 
 void GunCrew::Die(Vec2, Vec2 sourcePosition, bool, bool electric) {

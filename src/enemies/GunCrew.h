@@ -54,9 +54,7 @@ class GunCrew : public EnemyController, public IFallingEnemy {
 public:
     static constexpr float kAimTolerance = 0.01f;
     static constexpr float kPickThreshold = 0.1f;  // s of pick delay left when the next aim starts
-    static constexpr float kContactKillSpeed = 6.0f;
     static constexpr float kJumpImpulse = 200.0f;
-    static constexpr float kFireJumpDelay = 0.5f;
     static constexpr float kFlashTime = 0.1f;  // s the muzzle flash shows
     static constexpr const char* kDeadLayer = "deadBody";
     static constexpr const char* kJumpLayer = "jumpingCrew";

@@ -312,25 +312,15 @@ Rigidbody2D* Gunner::HolderBody() const {
 }
 
 void Gunner::BodyContactChild(const Collision2D& contact) {
-    GameObject* other = contact.gameObject;
-    if (!other || isDead) return;
-    const bool piece = other->transform()->parent() || other->name == "Parent";
     const bool falling = animState == GunnerState::falling || animState == GunnerState::looseFooting ||
                          animState == GunnerState::jump;
-    if (piece && contact.relativeVelocity.Length() > kContactKillSpeed) {
-        Die({}, {}, false, false);
-    } else if (other->CompareTag("Ground") && falling) {
-        if (Rigidbody2D* body = HolderBody()) body->SetVelocity({});
-        Die({}, {}, false, false);
-    }
+    DieOnHardContact(contact, falling, HolderBody());
 }
 
 void Gunner::BodyParticleHitChild(GameObject*) {
     if (burning) return;
     burning = true;
-    EnemyLinks::RaiseAttackedCastle();
-    StartCoroutine(GetBurningParticles(burningParts));
-    Invoke("Jump", kFireJumpDelay);
+    CatchFireAndJump();
 }
 
 void Gunner::Die(Vec2, Vec2 sourcePosition, bool fall, bool electric) {

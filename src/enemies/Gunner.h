@@ -48,9 +48,7 @@ public:
     static constexpr Vec2 kTargetOffset{0.0f, 15.0f};  // the barrel points this far above the player
     static constexpr float kShieldDetachDistance = 5.0f;
     static constexpr float kDamageLock = 0.1f;  // s in which a second hit counts as the same
-    static constexpr float kContactKillSpeed = 6.0f;
     static constexpr float kJumpImpulse = 200.0f;
-    static constexpr float kFireJumpDelay = 0.5f;
     static constexpr float kShieldPartDelay = 0.2f;
     static constexpr float kGunRemoveDelay = 8.0f;
     static constexpr float kDropDelayMin = 0.1f;
