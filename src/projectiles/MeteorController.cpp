@@ -15,18 +15,6 @@ namespace {
 constexpr int kPlayerProjectileLayer = 10;
 constexpr Vec2 kColliderOffset{0.25f, 0.0f};
 
-// A part of the small kit: created from its template, set up, placed and activated.
-template <class Setup>
-void SpawnPart(PooledObjectType key, Vec2 at, Setup setup) {
-    AssetLoader::GetPooledObject(key).ContinueWith([at, setup](GameObject* const& partTemplate) {
-        if (!partTemplate) return;
-        GameObject* part = Instantiate(partTemplate);
-        setup(*part);
-        part->transform()->SetPosition(at);
-        part->SetActive(true);
-    });
-}
-
 }  // namespace
 
 void MeteorController::OnEnable() {
@@ -66,11 +54,12 @@ void MeteorController::CrushThrough(Vec2 at) {
     const float killer = collisionKillerRadius;
     const ScorchType scorch = scorchType;
     const int damage = playerDamage;
-    SpawnPart(PooledObjectType::DestructionRadius, at, [destruction, scorch](GameObject& part) {
-        if (auto* radius = part.GetComponent<DestructionRadius>())
-            radius->Setup(destruction, scorch, DestructionType::Regular, ExplosionKit::kMetalDamage);
-    });
-    SpawnPart(PooledObjectType::KillerRadius, at, [killer, damage](GameObject& part) {
+    AssetLoader::SpawnPooledAt(
+        PooledObjectType::DestructionRadius, at, [destruction, scorch](GameObject& part) {
+            if (auto* radius = part.GetComponent<DestructionRadius>())
+                radius->Setup(destruction, scorch, DestructionType::Regular, ExplosionKit::kMetalDamage);
+        });
+    AssetLoader::SpawnPooledAt(PooledObjectType::KillerRadius, at, [killer, damage](GameObject& part) {
         if (auto* radius = part.GetComponent<KillerRadius>())
             radius->Setup(killer, DamageKind::Regular, damage);
     });

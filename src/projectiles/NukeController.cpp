@@ -21,19 +21,6 @@ constexpr int kPlayerProjectileLayer = 10;
 constexpr Vec2 kColliderOffset{0.25f, 0.0f};
 constexpr const char* kFlashChild = "NukeFlash";
 
-// Created from the loaded template, set up, placed and activated; templates the bomb preloaded at
-// its start come at once.
-template <class Setup>
-void SpawnFrom(PooledObjectType key, Vec2 at, Setup setup) {
-    AssetLoader::GetPooledObject(key).ContinueWith([at, setup](GameObject* const& partTemplate) {
-        if (!partTemplate) return;
-        GameObject* part = Instantiate(partTemplate);
-        setup(*part);
-        part->transform()->SetPosition(at);
-        part->SetActive(true);
-    });
-}
-
 }  // namespace
 
 void NukeController::Start() {
@@ -118,7 +105,7 @@ void NukeController::SpawnEffect(Vec2 at) {
     Ref<NukeController> self = this;
     const PooledObjectType key =
         flash ? PooledObjectType::NukeSkillExplosion : PooledObjectType::NukeSkillExplosionNoFlash;
-    SpawnFrom(key, {at.x, at.y - kEffectDrop}, [self, flash, size](GameObject& effect) {
+    AssetLoader::SpawnPooledAt(key, {at.x, at.y - kEffectDrop}, [self, flash, size](GameObject& effect) {
         effect.transform()->SetLocalScale({size, size});
         if (auto* cloud = effect.GetComponentInChildren<Nuke>()) cloud->Detonate();
         if (!flash || !self) return;
@@ -130,7 +117,7 @@ void NukeController::SpawnEffect(Vec2 at) {
 
 void NukeController::SpawnKillerRadius(Vec2 at) {
     const int damage = playerDamage;
-    SpawnFrom(PooledObjectType::KillerRadius, at, [damage](GameObject& part) {
+    AssetLoader::SpawnPooledAt(PooledObjectType::KillerRadius, at, [damage](GameObject& part) {
         if (auto* killer = part.GetComponent<KillerRadius>())
             killer->Setup(kCreatureRadius, DamageKind::Regular, damage);
     });
@@ -138,10 +125,11 @@ void NukeController::SpawnKillerRadius(Vec2 at) {
 
 void NukeController::SpawnBlast(Vec2 at, float radius, int force, float variation) {
     const float lifetime = blastLifetime;
-    SpawnFrom(PooledObjectType::BlastForce, at, [radius, force, lifetime, variation](GameObject& part) {
-        if (auto* blast = part.GetComponent<BlastController>())
-            blast->Setup(radius, force, lifetime, variation);
-    });
+    AssetLoader::SpawnPooledAt(PooledObjectType::BlastForce, at,
+                               [radius, force, lifetime, variation](GameObject& part) {
+                                   if (auto* blast = part.GetComponent<BlastController>())
+                                       blast->Setup(radius, force, lifetime, variation);
+                               });
 }
 
 void NukeController::CutHoles() {
