@@ -397,18 +397,6 @@ void ChestMenuController::OpenChestType(ChestType chestKind) {
 
 // ---- leaving and doubling ----
 
-void ChestMenuController::OpenButton(const Ref<Button>& button, float delay) {
-    if (!button) return;
-    button->interactable = false;
-    Ref<Button> opened = button;
-    UIEffects::PanelOpenTransition(
-        button->gameObject(), 1, delay,
-        [opened] {
-            if (opened) opened->interactable = true;
-        },
-        std::nullopt, true);
-}
-
 void ChestMenuController::LockButton(const Ref<Button>& button, float seconds) {
     if (!button) return;
     button->interactable = false;
@@ -423,10 +411,10 @@ void ChestMenuController::LockButton(const Ref<Button>& button, float seconds) {
 
 void ChestMenuController::ShowButtons() {
     if (allowDouble) {
-        OpenButton(x2Btn, 1.0f);
-        OpenButton(closeBtn, 1.0f);
+        UIEffects::ButtonOpenTransition(x2Btn, 1.0f, true);
+        UIEffects::ButtonOpenTransition(closeBtn, 1.0f, true);
     } else {
-        OpenButton(okBtn, 1.0f);
+        UIEffects::ButtonOpenTransition(okBtn, 1.0f, true);
     }
 }
 
@@ -456,7 +444,7 @@ void ChestMenuController::OnAdWatched(bool rewarded) {
     }
     Ref<ChestMenuController> self = this;
     auto showOk = [self] {
-        if (self) self->OpenButton(self->okBtn, 0.0f);
+        if (self) UIEffects::ButtonOpenTransition(self->okBtn, 0.0f, true);
     };
     if (closeBtn) {
         UIEffects::PanelCloseTransition(closeBtn->gameObject(), 1, 0.0f, showOk, std::nullopt, true);

@@ -93,7 +93,6 @@ private:
     void OpenChestType(ChestType kind);
     void OnAdsButton();
     void OnAdWatched(bool rewarded);
-    void OpenButton(const Ref<Button>& button, float delay);
     void LockButton(const Ref<Button>& button, float seconds);
     void EquipOnClose(int armorId, int helmetId);
     float TileStep() const;

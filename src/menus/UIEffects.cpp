@@ -161,6 +161,18 @@ void UIEffects::CanvasCloseTransition(RectTransform* rect, CanvasGroup* group, C
         std::move(onComplete));
 }
 
+void UIEffects::ButtonOpenTransition(const Ref<Button>& button, float delay, bool independentUpdate) {
+    if (!button) return;
+    button->interactable = false;
+    Ref<Button> opened = button;
+    PanelOpenTransition(
+        button->gameObject(), 1, delay,
+        [opened] {
+            if (opened) opened->interactable = true;
+        },
+        std::nullopt, independentUpdate);
+}
+
 void UIEffects::PopUp(RectTransform* rect) {
     if (!rect) return;
     Transform* transform = rect->transform();

@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Button.h"
 
 namespace ff {
 
@@ -55,6 +56,10 @@ public:
                                       Action onComplete = nullptr,
                                       std::optional<Vec2> oldScale = std::nullopt, float delay = 0.0f,
                                       bool independentUpdate = false);
+
+    // Opens the button's object with PanelOpenTransition (speed 1) after delay seconds; the button
+    // is not usable until it has grown.
+    static void ButtonOpenTransition(const Ref<Button>& button, float delay, bool independentUpdate);
 
     // Grows the rectangle from popUpScaleFactor to its current scale in popUpScaleTime.
     static void PopUp(RectTransform* rect);

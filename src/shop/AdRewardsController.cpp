@@ -66,8 +66,9 @@ void AdRewardsController::Start() {
 
 // ---- the reward ----
 
-void AdRewardsController::Setup(RewardType type, int amount, int weaponIndex, bool allowDouble, bool instantMenuHide,
-                                bool independentUpdate, int backToScreen, bool openCrystalsAfterDailyRewards) {
+void AdRewardsController::Setup(RewardType type, int amount, int weaponIndex, bool allowDouble,
+                                bool instantMenuHide, bool independentUpdate, int backToScreen,
+                                bool openCrystalsAfterDailyRewards) {
     backTo = backToScreen;
     openCrystalsAfterDaily = openCrystalsAfterDailyRewards;
     doubled = false;
@@ -128,7 +129,8 @@ void AdRewardsController::AddItemsToInventory(const Grant& amounts) const {
     PlayerProgress* progress = PlayerProgress::Instance();
     if (amounts.ammunition <= 0 || !progress) return;
     WeaponRef weapon = progress->WeaponsManager().GetById(amounts.weaponId);
-    if (weapon && progress->HasWeaponInInventory(weapon->id)) progress->AddWeaponAmmo(weapon, amounts.ammunition);
+    if (weapon && progress->HasWeaponInInventory(weapon->id))
+        progress->AddWeaponAmmo(weapon, amounts.ammunition);
 }
 
 // ---- the x2 label ----
@@ -149,13 +151,15 @@ void AdRewardsController::SetLabel(int amount) {
     });
 }
 
-std::optional<int> AdRewardsController::LabelFontSize(std::string_view languageCode, int length, float aspect) {
+std::optional<int> AdRewardsController::LabelFontSize(std::string_view languageCode, int length,
+                                                      float aspect) {
     if (!(aspect > 0.0f)) return std::nullopt;
     const float base = 150.0f / aspect;
     if ((languageCode == "bg_BG" && length > 10) || languageCode == "ru_RU" || languageCode == "uk_UA") {
         return Mathf::FloorToInt(base - (5.0f * static_cast<float>(length) - 50.0f));
     }
-    if (languageCode == "ja_JP" && length >= 9) return Mathf::FloorToInt(base - (5.0f * static_cast<float>(length) - 40.0f));
+    if (languageCode == "ja_JP" && length >= 9)
+        return Mathf::FloorToInt(base - (5.0f * static_cast<float>(length) - 40.0f));
     return std::nullopt;
 }
 
@@ -163,7 +167,8 @@ void AdRewardsController::FitLabel(Text* label) {
     if (label != x2ValueArabic.Get()) {
         Camera* camera = Camera::main();
         const int length = static_cast<int>(label->text.size());
-        if (std::optional<int> size = LabelFontSize(Localizations::LanguageCode(), length, camera ? camera->aspect() : 0.0f)) {
+        if (std::optional<int> size =
+                LabelFontSize(Localizations::LanguageCode(), length, camera ? camera->aspect() : 0.0f)) {
             label->fontSizeMax = *size;
         }
     }
@@ -172,25 +177,13 @@ void AdRewardsController::FitLabel(Text* label) {
 
 // ---- showing and closing ----
 
-void AdRewardsController::OpenButton(const Ref<Button>& button, float delay, bool independentUpdate) {
-    if (!button) return;
-    button->interactable = false;
-    Ref<Button> opened = button;
-    UIEffects::PanelOpenTransition(
-        button->gameObject(), 1, delay,
-        [opened] {
-            if (opened) opened->interactable = true;
-        },
-        std::nullopt, independentUpdate);
-}
-
 void AdRewardsController::Reveal(bool allowDouble, bool independentUpdate) {
     Call(links.launchTile, independentUpdate);
     if (allowDouble) {
-        OpenButton(x2Btn, 0.0f, independentUpdate);
-        OpenButton(closeBtn, kCloseDelay, independentUpdate);
+        UIEffects::ButtonOpenTransition(x2Btn, 0.0f, independentUpdate);
+        UIEffects::ButtonOpenTransition(closeBtn, kCloseDelay, independentUpdate);
     } else {
-        OpenButton(okBtn, 0.0f, independentUpdate);
+        UIEffects::ButtonOpenTransition(okBtn, 0.0f, independentUpdate);
     }
 }
 
@@ -221,7 +214,7 @@ void AdRewardsController::GetDoubled() {
     if (x2Btn) UIEffects::PanelCloseTransition(x2Btn->gameObject(), 1, 0.0f, nullptr, std::nullopt, true);
     Ref<AdRewardsController> self = this;
     auto showOk = [self] {
-        if (self) self->OpenButton(self->okBtn, 0.0f, true);
+        if (self) UIEffects::ButtonOpenTransition(self->okBtn, 0.0f, true);
     };
     if (closeBtn) {
         UIEffects::PanelCloseTransition(closeBtn->gameObject(), 1, 0.0f, showOk, std::nullopt, true);
@@ -235,9 +228,12 @@ void AdRewardsController::CloseMenu() {
     if (closeBtn) {
         closeBtn->interactable = false;
         Ref<Button> button = closeBtn;
-        DelayedActions::InvokeAfter(RoutineHost::CreateIfMissing(), kCloseLockSeconds, [button] {
-            if (button) button->interactable = true;
-        }, true);
+        DelayedActions::InvokeAfter(
+            RoutineHost::CreateIfMissing(), kCloseLockSeconds,
+            [button] {
+                if (button) button->interactable = true;
+            },
+            true);
     }
     Ref<AdRewardsController> self = this;
     auto finish = [self](std::function<void()> next) {
@@ -262,7 +258,8 @@ void AdRewardsController::CloseMenu() {
             FadeCanvasOut(finish([self, moneyShopAfter] {
                 if (!self || !self->links.openDailyReward) return;
                 const Links& to = self->links;
-                to.openDailyReward(moneyShopAfter ? to.openMoneyShop : std::function<void()>(), moneyShopAfter);
+                to.openDailyReward(moneyShopAfter ? to.openMoneyShop : std::function<void()>(),
+                                   moneyShopAfter);
             }));
             break;
         }

@@ -33,7 +33,7 @@ public:
     static constexpr int kBackToDailyRewards = 2;
     static constexpr const char* kLabelId = "00000130";
     static constexpr int kLabelFitFrames = 3;
-    static constexpr float kCloseDelay = 0.5f;       // s before the close button opens beside the x2 offer
+    static constexpr float kCloseDelay = 0.5f;        // s before the close button opens beside the x2 offer
     static constexpr float kCloseLockSeconds = 1.0f;  // real time
     static constexpr float kFadeSeconds = 0.2f;       // real time
 
@@ -98,7 +98,6 @@ private:
     void SetLabel(int amount);
     void FitLabel(Text* label);
     void Reveal(bool allowDouble, bool independentUpdate);
-    void OpenButton(const Ref<Button>& button, float delay, bool independentUpdate);
     void FadeCanvasOut(std::function<void()> then);
     void ResetPopup();
     void SetLook(bool lit);
