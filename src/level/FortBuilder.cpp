@@ -159,7 +159,7 @@ public:
 
 private:
     float Base(const Node& piece) const {
-        if (!piece.Has("on")) return FortBuilder::kGroundTop;
+        if (!piece.Has("on")) return piece.Number("y", FortBuilder::kGroundTop);
         return Find(piece, "on").surfaces.back();
     }
     const BuiltPiece& Find(const Node& node, const char* key) const {
@@ -433,6 +433,8 @@ Out Stage(const Node& stage, size_t index, Out& stars, const Json& defaults) {
     out["cameraSize"] = Round(stage.Number("cameraSize", 18.0f, 10.0f, 40.0f));
     out["boss"] = stage.Has("boss") && stage.Get("boss") == true;
     out["stand"] = Point(cameraX + FortBuilder::kStandOffset, FortBuilder::kGroundTop + 1.0f);
+    if (stage.Has("completeEvent"))
+        out["completeEvent"] = static_cast<int>(stage.Number("completeEvent", std::nullopt, 1.0f, StageDef::kCompleteEvents));
     out["ground"] = Ground(stage, cameraX);
     out["structures"] = std::move(builder.structures);
     out["joints"] = std::move(builder.joints);

@@ -5,7 +5,7 @@
 // turned into assets/levels by tools/fort_builder.
 //
 // Plan: {"level", "name", "notes", "tuning": {kind: {key: value}}, "stages": [stage]}
-// stage: {"name", "cameraSize", "boss", "hills": [[x, width, height]], "pieces": [piece],
+// stage: {"name", "cameraSize", "boss", "completeEvent", "hills": [[x, width, height]], "pieces": [piece],
 //         "enemies"/"barrels"/"props"/"stars": [placement]}
 // All x are offsets from the stage's camera (stage i looks at x = 100 i); the ground's top is y -10.
 // piece, by "piece":
@@ -15,7 +15,8 @@
 //   wall:   "x" left edge, "width" and "height" in bricks, "brick": [w, h], "material", "bond"
 //   crates: "x" left edge, "rows", "material", "size"
 //   bridge: "from" and "to" tower ids, "deck" (their deck index), "segments", "material"
-// Every piece takes "id" and "on" (the id of a piece it stands on, instead of the ground).
+// Every piece takes "id" and "on" (the id of a piece it stands on) or "y" (the height of its
+// foot, for a piece on a hill); else it stands on the ground.
 // placement: {"kind", "at": piece id, "floor": index of what it stands on ("top" its top), "dx",
 //             or "x", "y"; "facing", "tuning", "path"}
 #include <nlohmann/json.hpp>
