@@ -67,7 +67,7 @@ public:
         if (!value.is_number()) Fail(key, "expected a number");
         const double number = value.get<double>();
         if (!(number >= low && number <= high))
-            Fail(key, "expected a number from " + std::to_string(low) + " to " + std::to_string(high));
+            Fail(key, "expected a number from " + Json(low).dump() + " to " + Json(high).dump());
         return static_cast<float>(number);
     }
     std::string String(const char* key, std::optional<std::string> fallback = std::nullopt) const {
@@ -171,8 +171,9 @@ private:
     static int FloorIndex(const Node& placement, const BuiltPiece& piece) {
         const int last = static_cast<int>(piece.surfaces.size()) - 1;
         if (placement.Has("floor") && placement.Get("floor") == "top") return last;
-        const float floor = placement.Number("floor", 0.0f, 0.0f, static_cast<float>(last));
-        if (floor != std::floor(floor)) placement.Fail("floor", "expected a whole number or \"top\"");
+        const float floor = placement.Number("floor", 0.0f, -1000.0f, 1000.0f);
+        if (floor != std::floor(floor) || floor < 0.0f || floor > static_cast<float>(last))
+            placement.Fail("floor", "expected a floor of the piece from 0 to " + std::to_string(last) + " or \"top\"");
         return static_cast<int>(floor);
     }
 
