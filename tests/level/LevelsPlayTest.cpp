@@ -21,7 +21,7 @@ namespace {
 constexpr int kIslandLevels = 50;
 constexpr int kTutorialLevels = 4;      // kept small: a level or two of shots each
 constexpr int kFortPieces = 25;         // from level 5 on, the least a stage's fort is built of
-constexpr int kScreenshotGroup = 10;    // levels a screenshot test visits
+constexpr int kScreenshotGroup = 3;     // levels a screenshot test visits, to keep each one short
 
 // The game from its boot, played into a level by its play buttons, by a player who has passed the
 // levels before it.
@@ -101,7 +101,7 @@ class LevelsScreenshotTest : public WithScreenshots<IslandLevels>, public ::test
 // The levels from the given one on, a group at a time.
 TEST_P(LevelsScreenshotTest, EveryLevelAtItsStartAndTheEndPanelAfterAWin) {
     const int first = GetParam();
-    for (int level = first; level < first + kScreenshotGroup; ++level) {
+    for (int level = first; level < first + kScreenshotGroup && level <= kIslandLevels; ++level) {
         SCOPED_TRACE(level);
         ReachLevel(level);
         ASSERT_FALSE(HasFatalFailure());
