@@ -21,7 +21,7 @@ namespace {
 constexpr int kIslandLevels = 50;
 constexpr int kTutorialLevels = 4;      // kept small: a level or two of shots each
 constexpr int kFortPieces = 25;         // from level 5 on, the least a stage's fort is built of
-constexpr int kScreenshotGroup = 3;     // levels a screenshot test visits, to keep each one short
+constexpr int kScreenshotGroup = 2;     // levels a screenshot test visits, to keep each one short
 
 // The game from its boot, played into a level by its play buttons, by a player who has passed the
 // levels before it.
