@@ -81,7 +81,8 @@ public:
     }
     std::string Material(const char* key, const std::string& fallback) const {
         std::string material = String(key, fallback);
-        if (!kMaterials.count(material)) Fail(key, "unknown material \"" + material + "\" (known: Metal, Stone, Wood)");
+        if (!kMaterials.count(material))
+            Fail(key, "unknown material \"" + material + "\" (known: Metal, Stone, Wood)");
         return material;
     }
     std::vector<Node> List(const char* key, bool required = false) const {
@@ -93,7 +94,8 @@ public:
         const Json& list = json.at(key);
         if (!list.is_array()) Fail(key, "expected a list");
         for (size_t i = 0; i < list.size(); ++i)
-            nodes.emplace_back(list[i], (path.empty() ? "" : path + ".") + key + "[" + std::to_string(i) + "]");
+            nodes.emplace_back(list[i],
+                               (path.empty() ? "" : path + ".") + key + "[" + std::to_string(i) + "]");
         return nodes;
     }
 
@@ -138,7 +140,8 @@ public:
         } else if (kind == "bridge") {
             built = Bridge(piece, id);
         } else {
-            piece.Fail("piece", "unknown piece \"" + kind + "\" (known: bridge, bunker, crates, tower, wall)");
+            piece.Fail("piece",
+                       "unknown piece \"" + kind + "\" (known: bridge, bunker, crates, tower, wall)");
         }
         pieces[id] = std::move(built);
     }
@@ -146,12 +149,14 @@ public:
     // A placement's position: on a piece's surface, or at a point of the stage.
     Out Position(const Node& placement, float lift) const {
         if (!placement.Has("at")) {
-            return Point(cameraX + placement.Number("x"), placement.Number("y", FortBuilder::kGroundTop) + lift);
+            return Point(cameraX + placement.Number("x"),
+                         placement.Number("y", FortBuilder::kGroundTop) + lift);
         }
         const BuiltPiece& piece = Find(placement, "at");
         const int floor = FloorIndex(placement, piece);
-        return Point(cameraX + piece.centreX + placement.Number("dx", 0.0f),
-                     piece.surfaces[static_cast<size_t>(floor)] + lift + placement.Number("dy", 0.0f, -50.0f, 50.0f));
+        return Point(
+            cameraX + piece.centreX + placement.Number("dx", 0.0f),
+            piece.surfaces[static_cast<size_t>(floor)] + lift + placement.Number("dy", 0.0f, -50.0f, 50.0f));
     }
 
     Out structures = Out::array();
@@ -173,7 +178,8 @@ private:
         if (placement.Has("floor") && placement.Get("floor") == "top") return last;
         const float floor = placement.Number("floor", 0.0f, -1000.0f, 1000.0f);
         if (floor != std::floor(floor) || floor < 0.0f || floor > static_cast<float>(last))
-            placement.Fail("floor", "expected a floor of the piece from 0 to " + std::to_string(last) + " or \"top\"");
+            placement.Fail("floor",
+                           "expected a floor of the piece from 0 to " + std::to_string(last) + " or \"top\"");
         return static_cast<int>(floor);
     }
 
@@ -198,12 +204,13 @@ private:
         joints.push_back(std::move(joint));
     }
     // A deck across the given span whose underside is at bottom: a beam of wood, else a slab.
-    Deck AddDeck(const std::string& pieceId, const std::string& material, float left, float right, float bottom) {
+    Deck AddDeck(const std::string& pieceId, const std::string& material, float left, float right,
+                 float bottom) {
         const bool wood = material == "Wood";
         const float thickness = wood ? kBeamThickness : kSlabThickness;
         Deck deck{"", left, right, bottom + thickness, thickness};
-        deck.id = Add(pieceId, material, wood ? "Beam" : "Slab", right - left, thickness, (left + right) / 2.0f,
-                      bottom + thickness / 2.0f);
+        deck.id = Add(pieceId, material, wood ? "Beam" : "Slab", right - left, thickness,
+                      (left + right) / 2.0f, bottom + thickness / 2.0f);
         return deck;
     }
 
@@ -225,12 +232,15 @@ private:
             const std::string material = floor.Material("material", "Wood");
             std::vector<std::string> pillars;
             for (float x : pillarXs) {
-                pillars.push_back(Add(id, material, "Pillar", kPillarWidth, height, x, bottom + height / 2.0f));
+                pillars.push_back(
+                    Add(id, material, "Pillar", kPillarWidth, height, x, bottom + height / 2.0f));
                 if (!built.decks.empty()) Join(pillars.back(), built.decks.back().id, x, bottom);
             }
-            const Deck deck = AddDeck(id, floor.Material("deck", material), built.centreX - half - kDeckOverhang,
-                                      built.centreX + half + kDeckOverhang, bottom + height);
-            for (size_t i = 0; i < pillars.size(); ++i) Join(deck.id, pillars[i], pillarXs[i], bottom + height);
+            const Deck deck =
+                AddDeck(id, floor.Material("deck", material), built.centreX - half - kDeckOverhang,
+                        built.centreX + half + kDeckOverhang, bottom + height);
+            for (size_t i = 0; i < pillars.size(); ++i)
+                Join(deck.id, pillars[i], pillarXs[i], bottom + height);
             built.decks.push_back(deck);
             built.surfaces.push_back(deck.top);
             bottom = deck.top;
@@ -244,9 +254,8 @@ private:
         const float span = top.right - top.left;
         if (roof == "peak") {
             const float height = piece.Number("roofHeight", span * 0.4f, 0.5f, 20.0f);
-            const std::string triangle =
-                Add(id, piece.Material("roofMaterial", "Wood"), "Triangle", span, height, built.centreX,
-                    top.top + height / 2.0f);
+            const std::string triangle = Add(id, piece.Material("roofMaterial", "Wood"), "Triangle", span,
+                                             height, built.centreX, top.top + height / 2.0f);
             Join(triangle, top.id, built.centreX, top.top);
         } else if (roof == "battlements") {
             const std::string material = piece.Material("roofMaterial", "Stone");
@@ -273,9 +282,11 @@ private:
                                  built.centreX + half - kBunkerWallWidth / 2.0f};
         std::string walls[2];
         for (int i = 0; i < 2; ++i)
-            walls[i] = Add(id, material, "Pillar", kBunkerWallWidth, height, wallXs[i], bottom + height / 2.0f);
-        const Deck roof = AddDeck(id, piece.Material("roofMaterial", "Metal"), built.centreX - half - kDeckOverhang,
-                                  built.centreX + half + kDeckOverhang, bottom + height);
+            walls[i] =
+                Add(id, material, "Pillar", kBunkerWallWidth, height, wallXs[i], bottom + height / 2.0f);
+        const Deck roof =
+            AddDeck(id, piece.Material("roofMaterial", "Metal"), built.centreX - half - kDeckOverhang,
+                    built.centreX + half + kDeckOverhang, bottom + height);
         for (int i = 0; i < 2; ++i) Join(roof.id, walls[i], wallXs[i], bottom + height);
         built.surfaces = {bottom, roof.top};
         built.decks = {roof};
@@ -327,7 +338,8 @@ private:
         const float bottom = Base(piece);
         for (int row = 0; row < rows; ++row) {
             for (int i = 0; i < rows - row; ++i)
-                Add(id, material, "Block", size, size, left + size * (static_cast<float>(i) + 0.5f * row + 0.5f),
+                Add(id, material, "Block", size, size,
+                    left + size * (static_cast<float>(i) + 0.5f * row + 0.5f),
                     bottom + size * (static_cast<float>(row) + 0.5f));
         }
         built.centreX = left + size * static_cast<float>(rows) / 2.0f;
@@ -345,19 +357,21 @@ private:
             piece.Fail("deck", "both towers need that deck");
         const Deck start = from.decks[deckIndex];
         const Deck end = to.decks[deckIndex];
-        if (std::fabs(start.top - end.top) > kMatchTolerance) piece.Fail("deck", "the two decks are not level");
+        if (std::fabs(start.top - end.top) > kMatchTolerance)
+            piece.Fail("deck", "the two decks are not level");
         const float gap = end.left - start.right;
         if (gap < 1.0f) piece.Fail("to", "the towers' decks leave no gap of a unit or more to bridge");
         const std::string material = piece.Material("material", "Wood");
-        const int segments = static_cast<int>(piece.Number("segments", std::ceil(gap / kMaxBridgeSegment), 1.0f, 20.0f));
+        const int segments =
+            static_cast<int>(piece.Number("segments", std::ceil(gap / kMaxBridgeSegment), 1.0f, 20.0f));
         const float length = gap / static_cast<float>(segments);
         const float thickness = material == "Wood" ? kBeamThickness : kSlabThickness;
         const float y = start.top - thickness / 2.0f;
         std::string previous = start.id;
         for (int i = 0; i < segments; ++i) {
             const float left = start.right + length * static_cast<float>(i);
-            const std::string segment =
-                Add(id, material, material == "Wood" ? "Beam" : "Slab", length, thickness, left + length / 2.0f, y);
+            const std::string segment = Add(id, material, material == "Wood" ? "Beam" : "Slab", length,
+                                            thickness, left + length / 2.0f, y);
             Join(segment, previous, left, y);
             previous = segment;
         }
@@ -435,7 +449,8 @@ Out Stage(const Node& stage, size_t index, Out& stars, const Json& defaults) {
     out["boss"] = stage.Has("boss") && stage.Get("boss") == true;
     out["stand"] = Point(cameraX + FortBuilder::kStandOffset, FortBuilder::kGroundTop + 1.0f);
     if (stage.Has("completeEvent"))
-        out["completeEvent"] = static_cast<int>(stage.Number("completeEvent", std::nullopt, 1.0f, StageDef::kCompleteEvents));
+        out["completeEvent"] =
+            static_cast<int>(stage.Number("completeEvent", std::nullopt, 1.0f, StageDef::kCompleteEvents));
     out["ground"] = Ground(stage, cameraX);
     out["structures"] = std::move(builder.structures);
     out["joints"] = std::move(builder.joints);
@@ -450,7 +465,8 @@ Out Stage(const Node& stage, size_t index, Out& stars, const Json& defaults) {
 
 }  // namespace
 
-std::optional<nlohmann::ordered_json> FortBuilder::Build(const nlohmann::json& plan, std::vector<std::string>& problems) {
+std::optional<nlohmann::ordered_json> FortBuilder::Build(const nlohmann::json& plan,
+                                                         std::vector<std::string>& problems) {
     try {
         const Node root(plan, "");
         Out level;
@@ -483,7 +499,8 @@ namespace {
 std::string Inline(const Out& value) {
     std::string text;
     if (value.is_object()) {
-        for (const auto& [key, member] : value.items()) text += (text.empty() ? "{" : ", ") + Out(key).dump() + ": " + Inline(member);
+        for (const auto& [key, member] : value.items())
+            text += (text.empty() ? "{" : ", ") + Out(key).dump() + ": " + Inline(member);
         return text.empty() ? "{}" : text + "}";
     }
     if (value.is_array()) {
@@ -502,7 +519,8 @@ std::string Members(const Out& object, const std::string& indent) {
         if (key == "stages") {
             text += "[\n";
             for (size_t i = 0; i < value.size(); ++i)
-                text += indent + "    " + Members(value[i], indent + "    ") + (i + 1 < value.size() ? ",\n" : "\n");
+                text += indent + "    " + Members(value[i], indent + "    ") +
+                        (i + 1 < value.size() ? ",\n" : "\n");
             text += indent + "  ]";
         } else if (value.is_array() && !value.empty() && value[0].is_object()) {
             text += "[\n";

@@ -33,7 +33,8 @@ public:
     static constexpr float kStandOffset = -28.0f;  // the player's stand from the camera, on the ground
 
     // The level file's JSON, or nothing with the problems ("stages[1].pieces[3].width: ...").
-    static std::optional<nlohmann::ordered_json> Build(const nlohmann::json& plan, std::vector<std::string>& problems);
+    static std::optional<nlohmann::ordered_json> Build(const nlohmann::json& plan,
+                                                       std::vector<std::string>& problems);
     // The level file's text as the game's levels are written: one structure, joint or object a line.
     static std::string Format(const nlohmann::ordered_json& level);
 };

@@ -19,9 +19,9 @@ namespace ff::test {
 namespace {
 
 constexpr int kIslandLevels = 50;
-constexpr int kTutorialLevels = 4;      // kept small: a level or two of shots each
-constexpr int kFortPieces = 25;         // from level 5 on, the least a stage's fort is built of
-constexpr int kScreenshotGroup = 2;     // levels a screenshot test visits, to keep each one short
+constexpr int kTutorialLevels = 4;   // kept small: a level or two of shots each
+constexpr int kFortPieces = 25;      // from level 5 on, the least a stage's fort is built of
+constexpr int kScreenshotGroup = 2;  // levels a screenshot test visits, to keep each one short
 
 // The game from its boot, played into a level by its play buttons, by a player who has passed the
 // levels before it.
@@ -92,11 +92,13 @@ TEST(LevelsFiles, TheShippedListHoldsTheIslandLevelsInOrder) {
         ASSERT_TRUE(def) << file;
         EXPECT_FALSE(def->notes.empty()) << "level " << level << " names what it teaches";
         for (const StageDef& stage : def->stages)
-            EXPECT_GE(stage.structures.size(), static_cast<size_t>(kFortPieces)) << "level " << level << ", " << stage.name;
+            EXPECT_GE(stage.structures.size(), static_cast<size_t>(kFortPieces))
+                << "level " << level << ", " << stage.name;
     }
 }
 
-class LevelsScreenshotTest : public WithScreenshots<IslandLevels>, public ::testing::WithParamInterface<int> {};
+class LevelsScreenshotTest : public WithScreenshots<IslandLevels>,
+                             public ::testing::WithParamInterface<int> {};
 
 // The levels from the given one on, a group at a time.
 TEST_P(LevelsScreenshotTest, EveryLevelAtItsStartAndTheEndPanelAfterAWin) {
@@ -125,7 +127,8 @@ TEST_P(LevelsScreenshotTest, EveryLevelAtItsStartAndTheEndPanelAfterAWin) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Island1, LevelsScreenshotTest, ::testing::Range(1, kIslandLevels + 1, kScreenshotGroup),
+INSTANTIATE_TEST_SUITE_P(Island1, LevelsScreenshotTest,
+                         ::testing::Range(1, kIslandLevels + 1, kScreenshotGroup),
                          [](const auto& info) { return "FromLevel" + std::to_string(info.param); });
 
 }  // namespace
