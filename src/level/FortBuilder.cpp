@@ -110,8 +110,17 @@ struct Deck {
     float left = 0.0f;
     float right = 0.0f;
     float top = 0.0f;
-    float thickness = 0.0f;
 };
+
+// What a deck or bridge of a material is made of: a wooden beam, else a thicker stone or metal slab.
+struct DeckShape {
+    const char* shape;
+    float thickness;
+};
+
+DeckShape DeckOf(const std::string& material) {
+    return material == "Wood" ? DeckShape{"Beam", kBeamThickness} : DeckShape{"Slab", kSlabThickness};
+}
 
 struct BuiltPiece {
     float centreX = 0.0f;
@@ -203,15 +212,13 @@ private:
         joint["anchor"] = Point(cameraX + x, y);
         joints.push_back(std::move(joint));
     }
-    // A deck across the given span whose underside is at bottom: a beam of wood, else a slab.
+    // A deck across the given span whose underside is at bottom.
     Deck AddDeck(const std::string& pieceId, const std::string& material, float left, float right,
                  float bottom) {
-        const bool wood = material == "Wood";
-        const float thickness = wood ? kBeamThickness : kSlabThickness;
-        Deck deck{"", left, right, bottom + thickness, thickness};
-        deck.id = Add(pieceId, material, wood ? "Beam" : "Slab", right - left, thickness,
-                      (left + right) / 2.0f, bottom + thickness / 2.0f);
-        return deck;
+        const DeckShape deck = DeckOf(material);
+        const std::string id = Add(pieceId, material, deck.shape, right - left, deck.thickness,
+                                   (left + right) / 2.0f, bottom + deck.thickness / 2.0f);
+        return Deck{id, left, right, bottom + deck.thickness};
     }
 
     // Floors of pillars under a deck each, joined to the deck above and the one below; a roof.
@@ -365,13 +372,13 @@ private:
         const int segments =
             static_cast<int>(piece.Number("segments", std::ceil(gap / kMaxBridgeSegment), 1.0f, 20.0f));
         const float length = gap / static_cast<float>(segments);
-        const float thickness = material == "Wood" ? kBeamThickness : kSlabThickness;
-        const float y = start.top - thickness / 2.0f;
+        const DeckShape deck = DeckOf(material);
+        const float y = start.top - deck.thickness / 2.0f;
         std::string previous = start.id;
         for (int i = 0; i < segments; ++i) {
             const float left = start.right + length * static_cast<float>(i);
-            const std::string segment = Add(id, material, material == "Wood" ? "Beam" : "Slab", length,
-                                            thickness, left + length / 2.0f, y);
+            const std::string segment =
+                Add(id, material, deck.shape, length, deck.thickness, left + length / 2.0f, y);
             Join(segment, previous, left, y);
             previous = segment;
         }
