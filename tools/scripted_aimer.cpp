@@ -1,7 +1,7 @@
 // Plays the game headless with the scripted player from its boot on a fresh save, level after
 // level as a new player would (consent, intro, the play buttons, the end panel's exits): prints a
 // line per level (won or not, shots, stages, rating, the wallet after it) and, with --verbose,
-// every shot. Level numbers 1 to 10 are the first island's levels.
+// every shot. Level numbers 1 to 50 are the first island's levels.
 //   scripted_aimer [FIRST [LAST]] [--budget SHOTS] [--verbose] [--screenshots FOLDER]
 // Exits with 1 when a level was not won.
 #include <unistd.h>
@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr int kIslandLevels = 10;
+constexpr int kIslandLevels = 50;
 constexpr double kLevelTimeLimit = 900.0;  // s of virtual real time
 
 struct Options {

@@ -73,6 +73,7 @@ struct LevelDef {
 
     int level = 0;            // the level number (informative)
     std::string name;         // its LevelName
+    std::string notes;        // what the level teaches (for its authors)
     std::vector<Vec2> stars;  // kStarCount positions
     RescueActor rescue = RescueActor::None;
     std::vector<StageDef> stages;

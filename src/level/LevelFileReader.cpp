@@ -495,10 +495,11 @@ std::optional<LevelDef> LevelFileReader::Parse(std::string_view json, LevelIssue
     }
     ObjectReader reader(*root, "", issues, -1, "");
     if (!reader.IsObject()) return std::nullopt;
-    reader.OnlyMembers({"level", "name", "rescue", "stars", "stages"});
+    reader.OnlyMembers({"level", "name", "notes", "rescue", "stars", "stages"});
     LevelDef level;
     reader.Integer("level", level.level, true, LevelLimits::kLevelNumber);
     reader.String("name", level.name, true);
+    reader.String("notes", level.notes, false);
     ReadRescue(reader, level);
     ReadStars(reader, level);
     if (const Json* stages = reader.List("stages", true)) {

@@ -37,6 +37,8 @@ constexpr float kStandReach = 1.5f;       // units from the stand the platform c
 constexpr float kStandStillSpeed = 0.2f;  // units/s
 constexpr float kFallingSpeed = 1.5f;     // units/s
 constexpr float kSameTarget = 1.0f;       // units: an enemy that moved less counts as the same target
+// A shot that ends this near its muzzle blows up the gunner (the rocket's killer radius is 3.8).
+constexpr float kOwnBlastReach = 5.0f;  // units
 
 Vec2 Screen(Vec2 world) {
     Camera* camera = Camera::main();
@@ -227,7 +229,10 @@ bool ScriptedAimer::FireAt(Vec2 target) {
     for (int i = 0; i < kHoldFrames; ++i) Engine::RunFrame();
     // The arm has turned to the aim, and with it the muzzle: aim again from where it is now.
     if (player) {
-        if (std::optional<AimShot> refined = Refine(*player, *shot, target, tutorial)) shot = refined;
+        // From the turned muzzle the nearest path can run into the gunner's own cover; keep the
+        // first aim then.
+        std::optional<AimShot> refined = Refine(*player, *shot, target, tutorial);
+        if (refined && Vec2::Distance(refined->end, refined->start) >= kOwnBlastReach) shot = refined;
         const Vec2 next = pointerFor(*shot, dragStart);
         for (int i = 1; i <= kPullSteps; ++i) {
             Pointer(TouchPhase::Moved, Vec2::Lerp(pointer, next, static_cast<float>(i) / kPullSteps));

@@ -1,11 +1,12 @@
-// The first island's levels 1 to 10, played to a win by the scripted player through the real
-// input, path simulation, shots, structures and enemies, each within its shot budget; and
-// screenshots of every level at its start and of the end panel after a win (screenshots/ beside
-// the test executable).
+// The first island's levels 1 to 50, played to a win by the scripted player through the real
+// input, path simulation, shots, structures and enemies, each within its shot budget (one ctest
+// entry a level, so they run side by side); and screenshots of every level at its start and of
+// the end panel after a win (screenshots/ beside the test executable).
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "src/level/LevelFileReader.h"
 #include "src/level/LevelList.h"
 #include "src/level/LevelProgression.h"
 #include "src/level/LevelValidator.h"
@@ -17,7 +18,10 @@
 namespace ff::test {
 namespace {
 
-constexpr int kIslandLevels = 10;
+constexpr int kIslandLevels = 50;
+constexpr int kTutorialLevels = 4;   // kept small: a level or two of shots each
+constexpr int kFortPieces = 25;      // from level 5 on, the least a stage's fort is built of
+constexpr int kScreenshotGroup = 2;  // levels a screenshot test visits, to keep each one short
 
 // The game from its boot, played into a level by its play buttons, by a player who has passed the
 // levels before it.
@@ -37,6 +41,12 @@ struct Budget {
     int shots;
 };
 
+std::vector<Budget> IslandBudgets() {
+    std::vector<Budget> budgets = {{1, 2}, {2, 3}, {3, 5}, {4, 6}};
+    for (int level = kTutorialLevels + 1; level <= kIslandLevels; ++level) budgets.push_back({level, 7});
+    return budgets;
+}
+
 class LevelsPlayTest : public IslandLevels, public ::testing::WithParamInterface<Budget> {};
 
 TEST_P(LevelsPlayTest, TheScriptedPlayerWinsWithinTheShotBudget) {
@@ -52,10 +62,7 @@ TEST_P(LevelsPlayTest, TheScriptedPlayerWinsWithinTheShotBudget) {
     RecordProperty("shots", run.shots);
 }
 
-INSTANTIATE_TEST_SUITE_P(Island1, LevelsPlayTest,
-                         ::testing::Values(Budget{1, 2}, Budget{2, 3}, Budget{3, 5}, Budget{4, 6},
-                                           Budget{5, 6}, Budget{6, 7}, Budget{7, 7}, Budget{8, 7},
-                                           Budget{9, 7}, Budget{10, 7}),
+INSTANTIATE_TEST_SUITE_P(Island1, LevelsPlayTest, ::testing::ValuesIn(IslandBudgets()),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 TEST_F(IslandLevels, ALevelHasTheEffectsOfTheBattle) {
@@ -76,16 +83,27 @@ TEST(LevelsFiles, TheShippedListHoldsTheIslandLevelsInOrder) {
         const LevelData& entry = entries[static_cast<size_t>(level - 1)];
         EXPECT_EQ(entry.LevelName, name) << "level number " << level << " loads this file";
         EXPECT_EQ(entry.Id, level);
-        const LevelIssues issues = LevelValidator::CheckFile(
-            std::string(LevelList::kFolder) + "/" + LevelList::FileName(name), name);
+        const std::string file = std::string(LevelList::kFolder) + "/" + LevelList::FileName(name);
+        const LevelIssues issues = LevelValidator::CheckFile(file, name);
         for (const LevelIssue& issue : issues.All()) ADD_FAILURE() << issue.Describe();
+        if (level <= kTutorialLevels) continue;
+        LevelIssues readIssues(file);
+        const std::optional<LevelDef> def = LevelFileReader::ReadFile(file, readIssues);
+        ASSERT_TRUE(def) << file;
+        EXPECT_FALSE(def->notes.empty()) << "level " << level << " names what it teaches";
+        for (const StageDef& stage : def->stages)
+            EXPECT_GE(stage.structures.size(), static_cast<size_t>(kFortPieces))
+                << "level " << level << ", " << stage.name;
     }
 }
 
-class LevelsScreenshotTest : public WithScreenshots<IslandLevels> {};
+class LevelsScreenshotTest : public WithScreenshots<IslandLevels>,
+                             public ::testing::WithParamInterface<int> {};
 
-TEST_F(LevelsScreenshotTest, EveryLevelAtItsStartAndTheEndPanelAfterAWin) {
-    for (int level = 1; level <= kIslandLevels; ++level) {
+// The levels from the given one on, a group at a time.
+TEST_P(LevelsScreenshotTest, EveryLevelAtItsStartAndTheEndPanelAfterAWin) {
+    const int first = GetParam();
+    for (int level = first; level < first + kScreenshotGroup && level <= kIslandLevels; ++level) {
         SCOPED_TRACE(level);
         ReachLevel(level);
         ASSERT_FALSE(HasFatalFailure());
@@ -108,6 +126,10 @@ TEST_F(LevelsScreenshotTest, EveryLevelAtItsStartAndTheEndPanelAfterAWin) {
             Within(10.0, [] { return ScriptedPlayer::SettledScene() == ScenesLoader::Level_Map_Index; }));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Island1, LevelsScreenshotTest,
+                         ::testing::Range(1, kIslandLevels + 1, kScreenshotGroup),
+                         [](const auto& info) { return "FromLevel" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace ff::test
