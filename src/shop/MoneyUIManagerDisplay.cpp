@@ -42,6 +42,11 @@ Counter BuildCounter(const char* name, Transform* bar, float minX, float maxX, c
     text->SetOffsetMax({-48, -6});
     Text* value = UiBuilder::AddText(text, "0", 28, TextAnchor::MiddleRight);
     value->raycastTarget = false;
+    // A long balance shrinks to fit its counter instead of breaking onto a second line.
+    value->wordWrap = false;
+    value->enableAutoSizing = true;
+    value->fontSizeMin = 14;
+    value->fontSizeMax = 28;
     counter.value = value;
     RectTransform* plus =
         UiBuilder::CreateAnchored("Plus", frame->transform(), {1.0f, 0.5f}, kIconSize, {-6, 0});

@@ -93,6 +93,18 @@ TEST_F(MoneyUIManagerTest, WhilePausedOnlyARealTimeCountRuns) {
     EXPECT_EQ(display->gemValue->text, "110");
 }
 
+TEST_F(MoneyUIManagerTest, ALargeBalanceStaysOnOneLineInsideItsCounter) {
+    Text* value = display->goldValue.Get();
+    const float oneLine = value->preferredSize().y;  // "5,000"
+    display->IncreaseGold(1'234'567 - 5000, false, true);
+    Engine::RunForSeconds(3.0);
+    ASSERT_EQ(value->text, MoneyCounter::FormatAmount(1'234'567));
+    value->ForceMeshUpdate();  // as drawing does
+    const Vec2 drawn = value->preferredSize();
+    EXPECT_LE(drawn.x, value->GetComponent<RectTransform>()->rect().width + 0.5f);
+    EXPECT_LE(drawn.y, oneLine + 0.5f) << "one line";
+}
+
 TEST_F(MoneyUIManagerTest, HidingThePlusButtonsGivesTheirRoomToTheCounters) {
     RectTransform* gold =
         display->goldBtn->transform()->parent()->gameObject()->GetComponent<RectTransform>();
