@@ -22,6 +22,7 @@ namespace ff {
 class NuclearCharge : public Projectile {
 public:
     static constexpr float kEffectDrop = 7.5f;  // units the effect stands below the impact
+    static constexpr float kAnimationSize = 0.7f;
 
     int playerDamage = 60;
     float blastRadius = 7.0f;  // units, the near blast
@@ -30,7 +31,7 @@ public:
     float killerBlastRadius = 22.0f;  // units: the wide blast, and the reach over structures and barrels
     int killerBlastForce = 350;
     float killerBlastForceVariation = -100.0f;
-    float animationSize = 0.7f;
+    float animationSize = kAnimationSize;  // the effect's scale
     const StampShape* groundStamp = &StampShape::Crater();
     int groundHoleSize = 13;  // units
     const StampShape* metalStamp = &StampShape::Hole();
