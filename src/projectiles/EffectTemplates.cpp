@@ -12,6 +12,7 @@
 #include "src/frame/PooledObjectType.h"
 #include "src/projectiles/AutoDestroyInXSeconds.h"
 #include "src/projectiles/ImpactDestroyer.h"
+#include "src/projectiles/NuclearCharge.h"
 #include "src/projectiles/Nuke.h"
 #include "src/projectiles/ProjectileArt.h"
 #include "src/projectiles/ProjectileTemplates.h"
@@ -133,6 +134,14 @@ void BuildExplosion(GameObject& root, float scale) {
     EndAfter(root, 2.5f);
 }
 
+// The mini nuke's fire ball. The shell places its effect kEffectDrop below the impact at its
+// usual scale, so the burst is raised back onto the impact point.
+void BuildNukeWeaponExplosion(GameObject& root) {
+    BuildExplosion(root, 2.2f);
+    const Vec2 rise{0.0f, NuclearCharge::kEffectDrop / NuclearCharge::kAnimationSize};
+    for (Transform* part : root.transform()->children()) part->SetLocalPosition(part->localPosition() + rise);
+}
+
 // The nuke's fire ball under a rising mushroom cloud, with the white flash over the whole view
 // unless withFlash is off (a flash the bomb puts out is the child "NukeFlash").
 void BuildNukeExplosion(GameObject& root, bool withFlash) {
@@ -206,8 +215,7 @@ void ProjectileTemplates::RegisterEffects() {
                  [](GameObject& root) { BuildExplosion(root, 0.55f); });
     RegisterOnce(ToString(PooledObjectType::MinigunBulletExplosion),
                  [](GameObject& root) { BuildExplosion(root, 0.3f); });
-    RegisterOnce(ToString(PooledObjectType::NukeWeaponExplosion),
-                 [](GameObject& root) { BuildExplosion(root, 2.2f); });
+    RegisterOnce(ToString(PooledObjectType::NukeWeaponExplosion), BuildNukeWeaponExplosion);
     RegisterOnce(ToString(PooledObjectType::MeteorExplosion),
                  [](GameObject& root) { BuildExplosion(root, 1.6f); });
     RegisterOnce(ToString(PooledObjectType::NukeSkillExplosion),

@@ -17,6 +17,7 @@
 #include "src/projectiles/DiggingRocketController.h"
 #include "src/projectiles/EnemyCannonBallController.h"
 #include "src/projectiles/EnemyRocket.h"
+#include "src/projectiles/MiniNukeController.h"
 #include "src/projectiles/MinigunBullet.h"
 #include "src/projectiles/PiercingRocket.h"
 #include "src/projectiles/ProjectileArt.h"
@@ -59,8 +60,13 @@ struct RocketDamage {
     float metalHoleSize = 1.3f;
 };
 
-template <class Rocket>
-Rocket* BuildRocket(GameObject& root, const RocketLook& look, const RocketDamage& damage = {}) {
+// The body, picture, trigger child and nose point every rocket-like shot has.
+struct RocketFrame {
+    GameObject* trigger;
+    Transform* impact;
+};
+
+RocketFrame BuildRocketFrame(GameObject& root, const RocketLook& look) {
     root.layer = BasicRocketController::kPlayerProjectileLayer;
     AddBody(root, look.gravityScale, 1.0f);
     AddPicture(root, look.picture);
@@ -69,10 +75,15 @@ Rocket* BuildRocket(GameObject& root, const RocketLook& look, const RocketDamage
     auto* circle = trigger->AddComponent<CircleCollider2D>();
     circle->SetRadius(look.radius);
     circle->SetIsTrigger(true);
-    GameObject* impact = Child(root, "ImpactPoint", {look.length * 0.5f, 0.0f});
+    return {trigger, Child(root, "ImpactPoint", {look.length * 0.5f, 0.0f})->transform()};
+}
+
+template <class Rocket>
+Rocket* BuildRocket(GameObject& root, const RocketLook& look, const RocketDamage& damage = {}) {
+    const RocketFrame frame = BuildRocketFrame(root, look);
     auto* rocket = root.AddComponent<Rocket>();
-    rocket->impactSpawnPosition = impact->transform();
-    rocket->colliderObj = trigger;
+    rocket->impactSpawnPosition = frame.impact;
+    rocket->colliderObj = frame.trigger;
     rocket->groundStamp = &ProjectileArt::Crater();
     rocket->metalStamp = &ProjectileArt::MetalHole();
     rocket->playerDamage = damage.playerDamage;
@@ -135,11 +146,14 @@ void BuildMinigunBullet(GameObject& root) {
     AddTrail(root, "Trail", {-0.25f, 0.0f}, Color::FromHex("#fff3b0"), kFireMid, 0.08f);
 }
 
-// The mini nuke, until its own detonation exists: one heavy warhead with a wide blast.
+// The mini nuke: a heavy shell that flies through everything but the ground.
 void BuildMiniNuke(GameObject& root) {
-    auto* nuke = BuildRocket<BasicRocketController>(root, {"mini_nuke", 1.4f, 0.45f, 1.4f},
-                                                    {120, 5.0f, 7.5f, 14.0f, 1400, 2.2f, 26, 2.6f});
-    nuke->destructionType = DestructionType::Damage_100_Percent;
+    const RocketFrame frame = BuildRocketFrame(root, {"mini_nuke", 1.4f, 0.45f, 1.4f});
+    auto* shell = root.AddComponent<MiniNukeController>();
+    shell->impactSpawnPosition = frame.impact;
+    shell->colliderObj = frame.trigger;
+    shell->groundStamp = &ProjectileArt::Crater();
+    shell->metalStamp = &ProjectileArt::MetalHole();
     AddTrail(root, "Trail", {-0.7f, 0.0f}, kFireMid, kSmokeLight, 0.55f);
 }
 

@@ -123,10 +123,12 @@ TEST_P(ShotScreenshots, TheShotInFlightAndAtItsImpact) {
     test::FireAtRoofDummy(weapon, [&](const WeaponRef&, Projectile* fired) { shot = fired; });
     for (int frame = 0; frame < 120 && !shot; ++frame) Engine::RunFrame();
     ASSERT_TRUE(shot);
-    // Close on the roof: the level camera would follow the shot out again.
+    // Close on the roof (wider for the mini nuke, whose burst and cloud stand on the ground before
+    // the fort): the level camera would follow the shot out again.
     if (auto* follow = Camera::main()->GetComponent<CameraController>()) follow->SetEnabled(false);
-    Camera::main()->transform()->SetPosition({12.0f, -3.0f});
-    Camera::main()->orthographicSize = 5.0f;
+    const bool groundBurst = GetParam() == PooledObjectType::Mini_Nuke;
+    Camera::main()->transform()->SetPosition(groundBurst ? Vec2{12.0f, -6.0f} : Vec2{12.0f, -3.0f});
+    Camera::main()->orthographicSize = groundBurst ? 10.0f : 5.0f;
     Engine::RunFrames(6);
     const std::string name = "shot_" + ToString(GetParam());
     EXPECT_TRUE(Shot(name + "_flight.png"));

@@ -1,7 +1,8 @@
 #pragma once
 // The test shot of the one-stage test level: one trigger pull of a catalogue weapon through the
 // game's shot spawner, level with the training dummy that stands on the wooden roof, from 11
-// units before it, at the speed that weapon kind leaves with.
+// units before it (a mini nuke at the ground before the fort), at the speed that weapon kind
+// leaves with.
 #include <cmath>
 #include <memory>
 
@@ -25,15 +26,18 @@ inline WeaponRef AimedCatalogueWeapon(PooledObjectType kind) {
 
 inline void FireAtRoofDummy(const WeaponRef& weapon, ShotCallback callback) {
     constexpr Vec2 kMuzzle{6.0f, -3.2f};
-    constexpr float kReach = 11.0f;  // units to the dummy
+    // The mini nuke bursts only on the ground: it is aimed at the ground before the fort.
+    constexpr Vec2 kDummy{11.0f, 0.0f};        // from the muzzle
+    constexpr Vec2 kGroundBefore{5.0f, -5.8f};  // from the muzzle, onto the concrete
+    const Vec2 reach = weapon->projectileInPool == PooledObjectType::Mini_Nuke ? kGroundBefore : kDummy;
     constexpr float kDragForce = 30.0f;
     GameObject* muzzle = GameObject::Create("Muzzle");
     muzzle->transform()->SetPosition(kMuzzle);
     const float force = kDragForce - weapon->force;
     const float speed = ShootingManager::LaunchSpeed(*weapon, force);
-    const float flight = kReach / speed;
+    const float flight = reach.x / speed;
     const float gravity = 9.81f * weapon->gravityScale;
-    const Vec2 direction = Vec2{kReach, 0.5f * gravity * flight * flight}.Normalized();
+    const Vec2 direction = Vec2{reach.x, reach.y + 0.5f * gravity * flight * flight}.Normalized();
     ShootingManager::ShootProjectile(weapon, muzzle->transform(), direction, force,
                                      std::atan2(direction.y, direction.x) * kRad2Deg, std::move(callback));
 }

@@ -14,6 +14,7 @@
 #include "src/projectiles/ClusterGrenade.h"
 #include "src/projectiles/DiggingRocketController.h"
 #include "src/projectiles/KillerRadius.h"
+#include "src/projectiles/MiniNukeController.h"
 #include "src/projectiles/MinigunBullet.h"
 #include "src/projectiles/PiercingRocket.h"
 #include "src/projectiles/PlayerCannonBallController.h"
@@ -58,7 +59,7 @@ const WeaponRow kRows[] = {
     {PooledObjectType::QuadroRocket, "quadro rocket", Is<QuadroRocketController>, true, Roof::Breaks},
     {PooledObjectType::SmartRocket, "smart rocket", Is<SteerableRocket>, true, Roof::Breaks},
     {PooledObjectType::MiniGun_Bullet, "minigun bullet", Is<MinigunBullet>, true, Roof::Spared},
-    {PooledObjectType::Mini_Nuke, "mini nuke", Is<BasicRocketController>, true, Roof::Breaks},
+    {PooledObjectType::Mini_Nuke, "mini nuke", Is<MiniNukeController>, true, Roof::Breaks},
 };
 
 void PrintTo(const WeaponRow& row, std::ostream* out) {
