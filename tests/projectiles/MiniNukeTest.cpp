@@ -42,7 +42,8 @@ TEST_P(MiniNukeFlight, OnlyTheGroundSetsItOff) {
     EXPECT_FALSE(object) << "the shell is gone after its burst";
 }
 
-INSTANTIATE_TEST_SUITE_P(SlabTags, MiniNukeFlight, ::testing::Values("Wood", "Enemy", "Untagged", "Rocket", "Star"),
+INSTANTIATE_TEST_SUITE_P(SlabTags, MiniNukeFlight,
+                         ::testing::Values("Wood", "Enemy", "Untagged", "Rocket", "Star"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(ProjectileTest, AMiniNukeThatLeavesThePlayAreaIsParkedAndNeverBursts) {
@@ -82,6 +83,7 @@ TEST_P(MiniNukeReach, OnlyEnemiesWithinTheKillerBlastRadiusAreHit) {
     ASSERT_TRUE(load.IsDone() && load.Result());
     GameObject* object = Instantiate(load.Result(), Vec2{}, 0.0f);
     auto* shell = object->GetComponent<MiniNukeController>();
+    const float reach = shell->killerBlastRadius;  // the shell is gone once it has burst
     const float distance = GetParam();
     // The impact point just under the ground's surface, so the shell's trigger crosses it.
     constexpr float kImpactY = -10.2f;
@@ -92,11 +94,14 @@ TEST_P(MiniNukeReach, OnlyEnemiesWithinTheKillerBlastRadiusAreHit) {
     object->SetActive(true);
     object->GetComponent<Rigidbody2D>()->SetGravityScale(0.0f);
     Ref<GameObject> burst = object;
+    const Ref<EnemyController> lower = dummies[0];
+    const Ref<EnemyController> upper = dummies[1];
 
     Engine::RunForSeconds(1.0);
     ASSERT_FALSE(burst) << "the shell went off";
-    EXPECT_EQ(dummies[0]->isDead, distance < shell->killerBlastRadius) << distance;
-    EXPECT_FALSE(dummies[1]->isDead) << "the upper dummy stands beyond the reach";
+    ASSERT_TRUE(lower && upper);
+    EXPECT_EQ(lower->isDead, distance < reach) << distance;
+    EXPECT_FALSE(upper->isDead) << "the upper dummy stands beyond the reach";
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, MiniNukeReach, ::testing::Values(21.9f, 22.0f),
