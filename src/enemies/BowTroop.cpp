@@ -205,24 +205,8 @@ void BowTroop::Jump() {
     ShotReset();
 }
 
-void BowTroop::PlayFallingOnce() {
-    if (fallSoundPlayed || isDead) return;
-    fallSoundPlayed = true;
-    EnemyLinks::Play(AudioEventType::Enemy_Falling);
-}
-
 void BowTroop::Launch() {
-    Transform* own = transform();
-    if (own->up().x > 0.0f) {
-        const Vec2 scale = own->localScale();
-        own->SetLocalScale({-scale.x, scale.y});
-    }
-    if (Rigidbody2D* body = HolderBody()) {
-        body->SetVelocity({});
-        body->AddForce({own->localScale().x > 0.0f ? kJumpImpulse : -kJumpImpulse, kJumpImpulse},
-                       ForceMode2D::Impulse);
-    }
-    PlayFallingOnce();
+    LeapFromHolder(HolderBody());
 }
 
 void BowTroop::Sleeping() {

@@ -44,7 +44,6 @@ public:
     static constexpr float kAimTolerance = 0.01f;    // of the "Aim" blend
     static constexpr float kAimSpeed = 1.0f / 3.0f;  // "Aim" per second
     static constexpr float kPickThreshold = 0.1f;    // s of pick delay left when the pick happens
-    static constexpr float kJumpImpulse = 200.0f;    // N*s on the holder, each axis
     static constexpr float kRespawnMinForce = 50.0f;
     static constexpr float kRespawnMaxForce = 110.0f;
     static constexpr float kRespawnFarDistance = 80.0f;   // units from the player's platform
@@ -156,7 +155,6 @@ protected:
     int shotIndex = 1;
     int missShotCount = 2;
     bool burning = false;
-    bool fallSoundPlayed = false;
     bool victory = false;
     float startX = 0.0f;
     float movedX = 0.0f;
@@ -165,7 +163,6 @@ protected:
 private:
     void StartSteps();
     void SetInitialState();
-    void PlayFallingOnce();
     void RespawnAlertNow();
 
     float firstPick;

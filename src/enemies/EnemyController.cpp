@@ -74,6 +74,31 @@ void EnemyController::CatchFireAndJump() {
     Invoke("Jump", kFireJumpDelay);
 }
 
+void EnemyController::PlayFallingOnce() {
+    if (fallSoundPlayed || isDead) return;
+    fallSoundPlayed = true;
+    EnemyLinks::Play(AudioEventType::Enemy_Falling);
+}
+
+void EnemyController::LeapFromHolder(Rigidbody2D* holderBody) {
+    Transform* own = transform();
+    if (own->up().x > 0.0f) {
+        const Vec2 scale = own->localScale();
+        own->SetLocalScale({-scale.x, scale.y});
+    }
+    ThrowHolder(holderBody);
+}
+
+void EnemyController::ThrowHolder(Rigidbody2D* holderBody) {
+    if (holderBody) {
+        holderBody->SetVelocity({});
+        holderBody->AddForce(
+            {transform()->localScale().x > 0.0f ? kJumpImpulse : -kJumpImpulse, kJumpImpulse},
+            ForceMode2D::Impulse);
+    }
+    PlayFallingOnce();
+}
+
 Routine EnemyController::GetBurningParticles(std::vector<Ref<SpriteRenderer>> sprites) {
     for (int emission = 0; emission < kBurnEmissions; ++emission) {
         co_await WaitForSeconds(kBurnInterval);

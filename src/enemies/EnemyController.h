@@ -32,6 +32,7 @@ public:
     static constexpr float kBurnInterval = 0.1f;      // s
     static constexpr float kContactKillSpeed = 6.0f;  // units/s of a hit by a structure piece
     static constexpr float kFireJumpDelay = 0.5f;     // s from the first fire hit to the jump
+    static constexpr float kJumpImpulse = 200.0f;     // N*s on the holder, each axis
 
     Event<> enemyDied;
     bool isDead = false;
@@ -76,6 +77,15 @@ public:
     // The standing troops' first fire hit: the fort wakes, burn particles rise from burningParts
     // and the troop jumps kFireJumpDelay later.
     void CatchFireAndJump();
+    // The falling cry, once per life, and never from the dead.
+    void PlayFallingOnce();
+    // The standing troops' leap off a tipping holder: a figure tipped to the right turns round
+    // first (mirrored), then the holder is thrown up and the way the figure faces.
+    void LeapFromHolder(Rigidbody2D* holderBody);
+    // The throw alone, for kinds that turn themselves.
+    void ThrowHolder(Rigidbody2D* holderBody);
+
+    bool fallSoundPlayed = false;
 
     // Bezier curve points at t (clamped to 0..1).
     static Vec2 Bezier(Vec2 a, Vec2 b, float t);

@@ -208,12 +208,6 @@ void GretchinSwordsman::Jump() {
     if (holder) holder->isJumping = true;
 }
 
-void GretchinSwordsman::PlayFallingOnce() {
-    if (fallSoundPlayed || isDead) return;
-    fallSoundPlayed = true;
-    EnemyLinks::Play(AudioEventType::Enemy_Falling);
-}
-
 void GretchinSwordsman::DamageEnemy(Vec2 hitPosition, Vec2 sourcePosition, bool fall, bool electric,
                                     DamageKind) {
     Die(hitPosition, sourcePosition, fall, electric);

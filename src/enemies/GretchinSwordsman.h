@@ -75,9 +75,8 @@ public:
     static constexpr int kPredictSteps = 160;
     static constexpr float kSpearTurn = -23.0f;  // degrees at the spear's spawn
     static constexpr Vec2 kSpearDirection{-0.7f, 0.3f};
-    static constexpr float kScaredDelay = 0.2f;    // s after the player's shot
-    static constexpr float kJumpImpulse = 200.0f;  // N*s on the holder, each axis
-    static constexpr float kDropDelayMin = 0.1f;   // s after death
+    static constexpr float kScaredDelay = 0.2f;   // s after the player's shot
+    static constexpr float kDropDelayMin = 0.1f;  // s after death
     static constexpr float kDropDelayMax = 0.3f;
     static constexpr float kDroppedRemoveDelay = 8.0f;  // s
     static constexpr int kDroppedOrder = -5;
@@ -168,7 +167,6 @@ private:
     void RunStep();
     void OnPlayerShot(Projectile* projectile);
     void ScaredSound();
-    void PlayFallingOnce();
     void DropWeapons();
     Rigidbody2D* HolderBody() const;
     void RandomState(State first, State last);
@@ -182,7 +180,6 @@ private:
     State animState = State::idle;
     Ref<AudioSource> talkSound;
     bool burnt = false;
-    bool fallSoundPlayed = false;
     bool victory = false;
     bool alerted = false;
     bool throwMode = false;

@@ -163,12 +163,7 @@ void GretchinSwordsman::StopIgnoreCollision() {
 
 void GretchinSwordsman::Launch() {
     if (transform()->up().x > 0.0f) Face(true);
-    if (Rigidbody2D* body = HolderBody()) {
-        body->SetVelocity({});
-        body->AddForce({transform()->localScale().x > 0.0f ? kJumpImpulse : -kJumpImpulse, kJumpImpulse},
-                       ForceMode2D::Impulse);
-    }
-    PlayFallingOnce();
+    ThrowHolder(HolderBody());
 }
 
 void GretchinSwordsman::DoInvert(bool faceRight) {

@@ -279,25 +279,9 @@ void GunCrew::Jump() {
     if (holder) holder->isJumping = true;
 }
 
-void GunCrew::PlayFallingOnce() {
-    if (fallSoundPlayed || isDead) return;
-    fallSoundPlayed = true;
-    EnemyLinks::Play(AudioEventType::Enemy_Falling);
-}
-
 void GunCrew::Launch() {
     if (holder) holder->gameObject()->layer = LayerMask::NameToLayer(kJumpLayer);
-    Transform* own = transform();
-    if (own->up().x > 0.0f) {
-        const Vec2 scale = own->localScale();
-        own->SetLocalScale({-scale.x, scale.y});
-    }
-    if (Rigidbody2D* body = HolderBody()) {
-        body->SetVelocity({});
-        body->AddForce({own->localScale().x > 0.0f ? kJumpImpulse : -kJumpImpulse, kJumpImpulse},
-                       ForceMode2D::Impulse);
-    }
-    PlayFallingOnce();
+    LeapFromHolder(HolderBody());
 }
 
 void GunCrew::Sleeping() {

@@ -54,8 +54,7 @@ class GunCrew : public EnemyController, public IFallingEnemy {
 public:
     static constexpr float kAimTolerance = 0.01f;
     static constexpr float kPickThreshold = 0.1f;  // s of pick delay left when the next aim starts
-    static constexpr float kJumpImpulse = 200.0f;
-    static constexpr float kFlashTime = 0.1f;  // s the muzzle flash shows
+    static constexpr float kFlashTime = 0.1f;      // s the muzzle flash shows
     static constexpr const char* kDeadLayer = "deadBody";
     static constexpr const char* kJumpLayer = "jumpingCrew";
 
@@ -148,7 +147,6 @@ protected:
     void StopRotationSound();
     void SetGunAim(float value);
     float GunAim() const;
-    void PlayFallingOnce();
     Rigidbody2D* HolderBody() const;
 
     Ref<Animator> animator;
@@ -169,7 +167,6 @@ private:
 
     GunCrewState animState = GunCrewState::idleSleeping;
     bool burning = false;
-    bool fallSoundPlayed = false;
     int fired = 0;
     Ref<AudioSource> rotationSound;
     bool rotationPlaying = false;

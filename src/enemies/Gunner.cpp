@@ -283,24 +283,8 @@ void Gunner::Jump() {
     if (holder) holder->isJumping = true;
 }
 
-void Gunner::PlayFallingOnce() {
-    if (fallSoundPlayed || isDead) return;
-    fallSoundPlayed = true;
-    EnemyLinks::Play(AudioEventType::Enemy_Falling);
-}
-
 void Gunner::Launch() {
-    Transform* own = transform();
-    if (own->up().x > 0.0f) {
-        const Vec2 scale = own->localScale();
-        own->SetLocalScale({-scale.x, scale.y});
-    }
-    if (Rigidbody2D* body = HolderBody()) {
-        body->SetVelocity({});
-        body->AddForce({own->localScale().x > 0.0f ? kJumpImpulse : -kJumpImpulse, kJumpImpulse},
-                       ForceMode2D::Impulse);
-    }
-    PlayFallingOnce();
+    LeapFromHolder(HolderBody());
 }
 
 void Gunner::IgnoreCollision() {}

@@ -48,7 +48,6 @@ public:
     static constexpr Vec2 kTargetOffset{0.0f, 15.0f};  // the barrel points this far above the player
     static constexpr float kShieldDetachDistance = 5.0f;
     static constexpr float kDamageLock = 0.1f;  // s in which a second hit counts as the same
-    static constexpr float kJumpImpulse = 200.0f;
     static constexpr float kShieldPartDelay = 0.2f;
     static constexpr float kGunRemoveDelay = 8.0f;
     static constexpr float kDropDelayMin = 0.1f;
@@ -122,7 +121,6 @@ private:
     void OnShieldPartExploded(GameObject* part);
     void SettleShieldParts();
     void ClearDamageLock();
-    void PlayFallingOnce();
     Rigidbody2D* HolderBody() const;
 
     Ref<Animator> animator;
@@ -139,7 +137,6 @@ private:
     bool crouched = false;
     bool damageLock = false;
     bool burning = false;
-    bool fallSoundPlayed = false;
     bool gunDropped = false;
     Vec2 lastTarget;
     bool targetSeen = false;
