@@ -9,19 +9,12 @@
 #include "src/level/LevelGround.h"
 #include "tests/enemies/EnemyTestScene.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/ScreenshotPath.h"
 
 namespace ff {
 namespace {
 
 using namespace test;
-
-std::string ShotPath(const std::string& name) {
-    std::error_code error;
-    auto dir = std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "screenshots";
-    if (error) dir = std::filesystem::temp_directory_path() / "fortfall-screenshots";
-    std::filesystem::create_directories(dir, error);
-    return (dir / name).string();
-}
 
 class EnemyScreenshotTest : public RenderFixture {
 protected:
@@ -57,7 +50,7 @@ protected:
     }
 
     Bitmap Shot(const std::string& name) {
-        std::string path = ShotPath(name);
+        std::string path = ScreenshotPath(name);
         RenderSystem::RequestScreenshot(path);
         Frames(1);
         EXPECT_TRUE(RenderSystem::LastScreenshotSaved()) << path;

@@ -9,17 +9,10 @@
 #include "src/frame/Localizations.h"
 #include "src/frame/UiBuilder.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/ScreenshotPath.h"
 
 namespace ff {
 namespace {
-
-std::string ScreenshotPath(const std::string& name) {
-    std::error_code error;
-    auto dir = std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "screenshots";
-    if (error) dir = std::filesystem::temp_directory_path() / "fortfall-screenshots";
-    std::filesystem::create_directories(dir, error);
-    return (dir / name).string();
-}
 
 std::u32string DecodeUtf8(const std::string& text) {
     std::u32string out;
@@ -76,7 +69,7 @@ TEST_F(LocalizedTextScreenshotTest, LoadingCaptionInAllSeventeenLanguagesDrawsIt
                          {topLeft.x + kTextLeft, 720 + topLeft.y - kTextHeight, kTextWidth, kTextHeight}});
     }
 
-    const std::string path = ScreenshotPath("localized-loading-17-languages.png");
+    const std::string path = test::ScreenshotPath("localized-loading-17-languages.png");
     RenderSystem::RequestScreenshot(path);
     Frames(2);
     ASSERT_TRUE(RenderSystem::LastScreenshotSaved());

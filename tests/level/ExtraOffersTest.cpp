@@ -220,7 +220,7 @@ protected:
         TextureCache::Clear();
     }
     static void Shoot(const std::string& name) {
-        const std::string path = BuildOutputPath(name);
+        const std::string path = ScreenshotPath(name);
         RenderSystem::RequestScreenshot(path);
         Engine::RunFrame();
         EXPECT_TRUE(RenderSystem::LastScreenshotSaved()) << path;

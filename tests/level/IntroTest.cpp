@@ -146,7 +146,7 @@ TEST_F(IntroScreenshotTest, EverySlideAsItComesToRest) {
     const double restsAt[IntroManager::kSlideCount] = {1.6, 3.9, 5.3, 6.7, 9.9, 10.5, 12.2, 16.9, 17.5, 19.7};
     for (int slide = 0; slide < IntroManager::kSlideCount; ++slide) {
         RunStoryTo(restsAt[slide]);
-        const std::string path = BuildOutputPath("intro_slide_" + std::to_string(slide) + ".png");
+        const std::string path = ScreenshotPath("intro_slide_" + std::to_string(slide) + ".png");
         RenderSystem::RequestScreenshot(path);
         Engine::RunFrame();
         EXPECT_TRUE(RenderSystem::LastScreenshotSaved()) << path;

@@ -7,17 +7,10 @@
 #include "engine/ui/UiSystem.h"
 #include "tests/engine/render/RenderFixture.h"
 #include "tests/level/LevelFixture.h"
+#include "tests/support/ScreenshotPath.h"
 
 namespace ff {
 namespace {
-
-std::string BuildOutputPath(const std::string& name) {
-    std::error_code error;
-    auto dir = std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "screenshots";
-    if (error) dir = std::filesystem::temp_directory_path() / "fortfall-screenshots";
-    std::filesystem::create_directories(dir, error);
-    return (dir / name).string();
-}
 
 class LevelHudScreenshotTest : public test::LevelFixture {
 protected:
@@ -48,7 +41,7 @@ TEST_F(LevelHudScreenshotTest, TheHudOfAClearedStage) {
     KillStage(*progression, 0);
     Run(4.5);  // the button after 3 s, its hand 1 s later for a new player
 
-    const std::string path = BuildOutputPath("level_hud.png");
+    const std::string path = test::ScreenshotPath("level_hud.png");
     RenderSystem::RequestScreenshot(path);
     Engine::RunFrames(2);
     ASSERT_TRUE(RenderSystem::LastScreenshotSaved()) << path;
@@ -84,7 +77,7 @@ TEST_F(LevelHudScreenshotTest, TheStageBarHalfWayThroughFourStages) {
         progression->PassStage(progression->CurrentStage() + 1);
         Run(2.5);
     }
-    const std::string path = BuildOutputPath("level_hud_stage_bar.png");
+    const std::string path = test::ScreenshotPath("level_hud_stage_bar.png");
     RenderSystem::RequestScreenshot(path);
     Engine::RunFrames(2);
     ASSERT_TRUE(RenderSystem::LastScreenshotSaved()) << path;

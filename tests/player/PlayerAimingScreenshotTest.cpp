@@ -10,17 +10,10 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextureCache.h"
 #include "tests/player/LevelSceneFixture.h"
+#include "tests/support/ScreenshotPath.h"
 
 namespace ff {
 namespace {
-
-std::string OutputPath(const std::string& name) {
-    std::error_code error;
-    auto dir = std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "screenshots";
-    if (error) dir = std::filesystem::temp_directory_path() / "fortfall-screenshots";
-    std::filesystem::create_directories(dir, error);
-    return (dir / name).string();
-}
 
 class PlayerAimingScreenshot : public test::LevelSceneFixture {
 protected:
@@ -66,7 +59,7 @@ TEST_F(PlayerAimingScreenshot, TheGunnerAimsWithTheDottedTrajectory) {
     pull(start - Vec2{6.5f, 4.5f}, false);
     ASSERT_TRUE(PlayerDynamicHolder::Instance()->trajectoryParent->activeSelf());
     EXPECT_EQ(VisibleDots(*player), static_cast<int>(player->Preview().GetDots().trajectoryPoints.size()));
-    std::string wide = OutputPath("player_aiming_level.png");
+    std::string wide = test::ScreenshotPath("player_aiming_level.png");
     RenderSystem::RequestScreenshot(wide);
     Engine::RunFrame();
     ASSERT_TRUE(RenderSystem::LastScreenshotSaved());
@@ -84,7 +77,7 @@ TEST_F(PlayerAimingScreenshot, TheGunnerAimsWithTheDottedTrajectory) {
     Engine::RunForSeconds(0.5);
     pull(start - Vec2{6.0f, 2.6f}, false);
     EXPECT_EQ(VisibleDots(*player), static_cast<int>(player->Preview().GetDots().trajectoryPoints.size()));
-    std::string close = OutputPath("player_aiming.png");
+    std::string close = test::ScreenshotPath("player_aiming.png");
     RenderSystem::RequestScreenshot(close);
     Engine::RunFrame();
     ASSERT_TRUE(RenderSystem::LastScreenshotSaved());

@@ -26,7 +26,7 @@ namespace {
 constexpr double kSettle = 3.0;  // s for the figures' entry pose to end
 
 bool Shot(const std::string& name) {
-    RenderSystem::RequestScreenshot(test::BuildOutputPath(name));
+    RenderSystem::RequestScreenshot(test::ScreenshotPath(name));
     Engine::RunFrame();
     return RenderSystem::LastScreenshotSaved();
 }
@@ -63,7 +63,8 @@ TEST_F(FigureLineUp, EveryLauncherOnTheGunner) {
         WeaponRef weapon = test::AimedCatalogueWeapon(static_cast<PooledObjectType>(i));
         if (!weapon) continue;
         const int n = static_cast<int>(gunners.size());
-        gunners.push_back({Figure({-10.0f + 3.0f * static_cast<float>(n % 7), n < 7 ? 1.0f : -4.0f}), weapon});
+        gunners.push_back(
+            {Figure({-10.0f + 3.0f * static_cast<float>(n % 7), n < 7 ? 1.0f : -4.0f}), weapon});
     }
     ASSERT_EQ(gunners.size(), 14u);
     Frames(2);
@@ -100,7 +101,8 @@ TEST_F(FigureLineUp, TheFifteenArmourLooks) {
     EXPECT_TRUE(Shot("armour_looks.png"));
 }
 
-class ShotScreenshots : public test::LevelSceneFixture, public ::testing::WithParamInterface<PooledObjectType> {
+class ShotScreenshots : public test::LevelSceneFixture,
+                        public ::testing::WithParamInterface<PooledObjectType> {
 protected:
     void SetUp() override {
         test::LevelSceneFixture::SetUp();
@@ -145,15 +147,16 @@ TEST_P(ShotScreenshots, TheShotInFlightAndAtItsImpact) {
     EXPECT_TRUE(Shot(name + "_impact.png"));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWeapon, ShotScreenshots,
-                         ::testing::Values(PooledObjectType::RegularRocket, PooledObjectType::BasicGrenade,
-                                           PooledObjectType::PlayerCannonBall, PooledObjectType::RapidRocket,
-                                           PooledObjectType::BouncingGrenade, PooledObjectType::StoneCannonBall,
-                                           PooledObjectType::DiggingRocket, PooledObjectType::ControllableRocket,
-                                           PooledObjectType::Piercing_Rocket, PooledObjectType::ClusterGrenade,
-                                           PooledObjectType::QuadroRocket, PooledObjectType::SmartRocket,
-                                           PooledObjectType::MiniGun_Bullet, PooledObjectType::Mini_Nuke),
-                         [](const ::testing::TestParamInfo<PooledObjectType>& info) { return ToString(info.param); });
+INSTANTIATE_TEST_SUITE_P(
+    EveryWeapon, ShotScreenshots,
+    ::testing::Values(PooledObjectType::RegularRocket, PooledObjectType::BasicGrenade,
+                      PooledObjectType::PlayerCannonBall, PooledObjectType::RapidRocket,
+                      PooledObjectType::BouncingGrenade, PooledObjectType::StoneCannonBall,
+                      PooledObjectType::DiggingRocket, PooledObjectType::ControllableRocket,
+                      PooledObjectType::Piercing_Rocket, PooledObjectType::ClusterGrenade,
+                      PooledObjectType::QuadroRocket, PooledObjectType::SmartRocket,
+                      PooledObjectType::MiniGun_Bullet, PooledObjectType::Mini_Nuke),
+    [](const ::testing::TestParamInfo<PooledObjectType>& info) { return ToString(info.param); });
 
 }  // namespace
 }  // namespace ff

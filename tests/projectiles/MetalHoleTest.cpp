@@ -74,7 +74,7 @@ TEST_F(MetalHoleTest, ARocketCutsAHoleWhereItHitsTheMetal) {
     camera->tag = Camera::kMainCameraTag;
     camera->transform()->SetPosition({cases[0].x, 1.5f});
     camera->AddComponent<Camera>()->orthographicSize = 3.0f;
-    RenderSystem::RequestScreenshot(BuildOutputPath("metal_hole.png"));
+    RenderSystem::RequestScreenshot(ScreenshotPath("metal_hole.png"));
     Engine::RunFrame();
     EXPECT_TRUE(RenderSystem::LastScreenshotSaved());
     int wholes = 0;

@@ -38,7 +38,7 @@ protected:
     }
 
     bool Shot(const std::string& name) {
-        RenderSystem::RequestScreenshot(BuildOutputPath(name));
+        RenderSystem::RequestScreenshot(ScreenshotPath(name));
         Engine::RunFrame();
         return RenderSystem::LastScreenshotSaved();
     }

@@ -72,7 +72,7 @@ TEST_F(LevelMechanismsScenario, ARocketSetsOffOneBarrelAndThatBarrelItsNeighbour
         if (hitFrame < 0 && (!hit || hit->hasExplodedFlag())) {
             hitFrame = frame;
             // The next frame shows the blast, with the backdrop and clouds behind the battle.
-            RenderSystem::RequestScreenshot(test::BuildOutputPath("mechanisms_battle.png"));
+            RenderSystem::RequestScreenshot(test::ScreenshotPath("mechanisms_battle.png"));
         }
         if (!neighbour || neighbour->hasExplodedFlag()) neighbourFrame = frame;
     }

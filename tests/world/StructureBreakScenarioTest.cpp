@@ -21,7 +21,7 @@ protected:
     }
 
     Bitmap Shot(const std::string& name) {
-        std::string path = BuildOutputPath(name);
+        std::string path = ScreenshotPath(name);
         RenderSystem::RequestScreenshot(path);
         Frames(1);
         EXPECT_TRUE(RenderSystem::LastScreenshotSaved()) << path;

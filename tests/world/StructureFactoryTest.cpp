@@ -167,7 +167,7 @@ TEST_F(StructureArtSheet, EveryStructurePictureDrawsItsMaterial) {
             x += size.x + 0.6f;
         }
     }
-    std::string path = BuildOutputPath("structure_art.png");
+    std::string path = ScreenshotPath("structure_art.png");
     RenderSystem::RequestScreenshot(path);
     Frames(1);
     ASSERT_TRUE(RenderSystem::LastScreenshotSaved());

@@ -14,6 +14,7 @@
 #include "src/world/StoneBarricade.h"
 #include "src/world/StructureFactory.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ScreenshotPath.h"
 
 namespace ff::test {
 
@@ -70,15 +71,6 @@ inline std::vector<GameObject*> Remainders() {
         if (object->name == "Parent" && object->transform()->childCount() > 0) found.push_back(object);
     }
     return found;
-}
-
-// Screenshots go beside the test executable, in the build tree.
-inline std::string BuildOutputPath(const std::string& name) {
-    std::error_code error;
-    auto dir = std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "screenshots";
-    if (error) dir = std::filesystem::temp_directory_path() / "fortfall-screenshots";
-    std::filesystem::create_directories(dir, error);
-    return (dir / name).string();
 }
 
 // A fresh engine per test, and the shared stone life as the program starts.

@@ -8,17 +8,10 @@
 #include "engine/terrain/DestructibleSpriteRenderer.h"
 #include "engine/terrain/DestructibleTerrain.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/ScreenshotPath.h"
 
 namespace ff {
 namespace {
-
-std::string BuildOutputPath(const std::string& name) {
-    std::error_code error;
-    auto dir = std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "screenshots";
-    if (error) dir = std::filesystem::temp_directory_path() / "fortfall-screenshots";
-    std::filesystem::create_directories(dir, error);
-    return (dir / name).string();
-}
 
 // 60 x 14 units of soil under a band of grass, its top edge at y = -1.
 DestructibleSprite* MakeGround() {
@@ -59,7 +52,7 @@ TEST_F(DestructibleSpriteRender, CratersShowTheSkyAndAHealedPatchShowsTheGroundA
     Stamp({10, -1}, 7, StampMode::Cut);
     Stamp({20, -2}, 11, StampMode::Cut);
     Stamp({20, -4}, 6, StampMode::Heal);
-    std::string path = BuildOutputPath("terrain_craters.png");
+    std::string path = test::ScreenshotPath("terrain_craters.png");
     RenderSystem::RequestScreenshot(path);
     Frames(1);
     ASSERT_TRUE(RenderSystem::LastScreenshotSaved());
