@@ -46,6 +46,10 @@ void SoundManager::PlayButtonClick() {
     if (SoundManager* sound = Instance()) sound->Play("ButtonClick");
 }
 
+void SoundManager::PlayIfPresent(AudioEventType type) {
+    if (SoundManager* sound = Instance()) sound->PlayEvent(type);
+}
+
 void SoundManager::Initialize() {
     // A second call would stack a second set of named sources on the object.
     if (isInited) return;

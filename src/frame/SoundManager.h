@@ -43,6 +43,8 @@ public:
     static SoundManager* Instance();
     // The interface click, when there is a sound service.
     static void PlayButtonClick();
+    // The event's sound, when there is a sound service.
+    static void PlayIfPresent(AudioEventType type);
 
     // The named sounds; filled from the sound bank at start-up when left empty.
     std::vector<Sound> sounds;

@@ -36,9 +36,6 @@ std::string HealthText(int points) {
     return "x" + std::to_string(points);
 }
 
-void PlaySound(AudioEventType type) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEvent(type);
-}
 }  // namespace
 
 SkillsUI* SkillsUI::Instance() {
@@ -165,7 +162,7 @@ void SkillsUI::OpenCloseSkillsBook() {
         SetSlotInput(false);
         if (skillBookAnim) skillBookAnim->SetTrigger("close " + count);
         isBookOpen = false;
-        PlaySound(AudioEventType::Skill_Book_Open);
+        SoundManager::PlayIfPresent(AudioEventType::Skill_Book_Open);
         return;
     }
     if (skillBookAnim) skillBookAnim->SetTrigger("open " + count);
@@ -176,7 +173,7 @@ void SkillsUI::OpenCloseSkillsBook() {
             if (self && self->isBookOpen) self->SetSlotInput(true);
         });
     isBookOpen = true;
-    PlaySound(AudioEventType::Skill_Book_Closed);
+    SoundManager::PlayIfPresent(AudioEventType::Skill_Book_Closed);
 }
 
 void SkillsUI::SetSlotInput(bool on) {

@@ -284,7 +284,7 @@ void ChestMenuController::EquipOnClose(int armorId, int helmetId) {
 
 void ChestMenuController::Drop() {
     if (!chest) return;
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEvent(AudioEventType::Chest_Falling);
+    SoundManager::PlayIfPresent(AudioEventType::Chest_Falling);
     Transform* figure = chest->transform();
     Tweens::Kill(chest->gameObject());
     const Vec2 rest = chestRest;
@@ -324,7 +324,7 @@ Routine ChestMenuController::IdleShake() {
     for (int shakes = 0; !isOpened; ++shakes) {
         co_await RoutineHost::WaitForRealSeconds(kIdleShakeWait);
         if (isOpened || !chest) co_return;
-        if (SoundManager* sound = SoundManager::Instance()) sound->PlayEvent(AudioEventType::Shake_Chest);
+        SoundManager::PlayIfPresent(AudioEventType::Shake_Chest);
         Tweens::ShakeRotation(chest->transform(), 1.0f, 10.0f).SetUpdate(true);
         Tweens::PunchScale(chest->transform(), {0.1f, 0.1f}, 1.0f).SetUpdate(true);
         if (shakes % 2 == 1 && hand && !hand->gameObject()->activeSelf()) {
@@ -357,7 +357,7 @@ Routine ChestMenuController::IdleShake() {
 
 void ChestMenuController::OpenChest() {
     if (left <= 0) return;
-    LockButton(openChestBtn, kTapLockSeconds);
+    UIEffects::LockButton(openChestBtn, kTapLockSeconds);
     if (!isOpened) {
         if (hand) {
             Tweens::Kill(hand->gameObject());
@@ -397,18 +397,6 @@ void ChestMenuController::OpenChestType(ChestType chestKind) {
 
 // ---- leaving and doubling ----
 
-void ChestMenuController::LockButton(const Ref<Button>& button, float seconds) {
-    if (!button) return;
-    button->interactable = false;
-    Ref<Button> locked = button;
-    DelayedActions::InvokeAfter(
-        RoutineHost::CreateIfMissing(), seconds,
-        [locked] {
-            if (locked) locked->interactable = true;
-        },
-        true);
-}
-
 void ChestMenuController::ShowButtons() {
     if (allowDouble) {
         UIEffects::ButtonOpenTransition(x2Btn, 1.0f, true);
@@ -425,7 +413,7 @@ void ChestMenuController::SetCustomTexts() {
 
 void ChestMenuController::OnAdsButton() {
     SoundManager::PlayButtonClick();
-    LockButton(closeBtn, kButtonLockSeconds);
+    UIEffects::LockButton(closeBtn, kButtonLockSeconds);
     MapChestDoubled(levelChestPosition);
     BeginnerChestDoubled(beginnerIndex);
     Ref<ChestMenuController> self = this;
@@ -457,7 +445,8 @@ void ChestMenuController::OnAdWatched(bool rewarded) {
 
 void ChestMenuController::CloseMenu(bool equipNewItems) {
     SoundManager::PlayButtonClick();
-    for (const Ref<Button>& button : {closeBtn, okBtn, x2Btn}) LockButton(button, kButtonLockSeconds);
+    for (const Ref<Button>& button : {closeBtn, okBtn, x2Btn})
+        UIEffects::LockButton(button, kButtonLockSeconds);
     if (equipNewItems && equipOnClose) std::exchange(equipOnClose, nullptr)();
     if (PlayerController* gunner = PlayerDynamicHolder::Gunner(); gunner && InLevel()) gunner->JumpIn();
     Ref<ChestMenuController> self = this;

@@ -93,7 +93,6 @@ private:
     void OpenChestType(ChestType kind);
     void OnAdsButton();
     void OnAdWatched(bool rewarded);
-    void LockButton(const Ref<Button>& button, float seconds);
     void EquipOnClose(int armorId, int helmetId);
     float TileStep() const;
     // The row's position among the first four level chests of the tables; -1 for none.

@@ -167,16 +167,7 @@ void DailyRewardsPopup::Update() {
 // ---- claims ----
 
 void DailyRewardsPopup::GetReward(bool allowDouble) {
-    if (getRewardBtn) {
-        getRewardBtn->interactable = false;
-        Ref<Button> locked = getRewardBtn;
-        DelayedActions::InvokeAfter(
-            RoutineHost::CreateIfMissing(), kClaimLockSeconds,
-            [locked] {
-                if (locked) locked->interactable = true;
-            },
-            true);
-    }
+    UIEffects::LockButton(getRewardBtn, kClaimLockSeconds);
     const std::optional<int> claimed = DailyRewardsCalendar::Claim(Clock::NowTicks());
     if (!claimed) return;
     allowDouble ? AnalyticsManager::DailyRewardReceived() : AnalyticsManager::NextDayRewardReceived();

@@ -19,10 +19,6 @@ constexpr float kStarStagger = 0.1f;
 constexpr float kWiggleScale = 1.2f;
 constexpr float kWiggleHalfSeconds = 0.2f;
 
-void PlaySound(AudioEventType type) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEvent(type);
-}
-
 CanvasGroup* GroupOf(const Ref<GameObject>& object) {
     return object ? object->GetComponent<CanvasGroup>() : nullptr;
 }
@@ -73,7 +69,7 @@ Routine LevelInfoPanel::ShowLevelInfo() {
         isPanelOpen = false;
         co_return;
     }
-    PlaySound(AudioEventType::LevelPanelOpen);
+    SoundManager::PlayIfPresent(AudioEventType::LevelPanelOpen);
     if (closeBtn) {
         closeBtn->interactable = false;
         if (CanvasGroup* group = GroupOf(closeBtn->gameObject())) group->alpha = 0.0f;
@@ -151,7 +147,7 @@ Routine LevelInfoPanel::WigglePlay() {
 
 void LevelInfoPanel::Close() {
     SoundManager::PlayButtonClick();
-    PlaySound(AudioEventType::LevelPanelOpen);
+    SoundManager::PlayIfPresent(AudioEventType::LevelPanelOpen);
     if (Image* overlay = greyOverlay.Get()) {
         Ref<Image> dim = overlay;
         Tweens::To(
@@ -189,7 +185,7 @@ void LevelInfoPanel::Close() {
 
 void LevelInfoPanel::Play() {
     if (playBtn) playBtn->interactable = false;  // one level load per panel
-    PlaySound(AudioEventType::PlayButton);
+    SoundManager::PlayIfPresent(AudioEventType::PlayButton);
     if (LevelMapManager* map = LevelMapManager::Instance()) map->LoadScene(ScenesLoader::Level_Scene_Index);
 }
 

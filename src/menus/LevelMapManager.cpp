@@ -28,10 +28,6 @@ constexpr float kBannerJumpSeconds = 1.0f;
 constexpr float kBannerPressScale = 0.9f;
 constexpr float kBannerPressSeconds = 0.1f;
 
-void PlaySound(AudioEventType type) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEvent(type);
-}
-
 void SetInteractable(const Ref<Button>& button, bool interactable) {
     if (button) button->interactable = interactable;
 }
@@ -193,7 +189,7 @@ void LevelMapManager::GoToLevel(int level) {
     if (level < 1 || level > static_cast<int>(levels.size())) return;
     Button* button = levels[static_cast<size_t>(level - 1)].Get();
     if (!button || !button->IsInteractable()) return;
-    PlaySound(AudioEventType::LevelBanner);
+    SoundManager::PlayIfPresent(AudioEventType::LevelBanner);
     StartCoroutine(RestLevelButton(button));
     Sequence::Create(button->gameObject())
         .Append(Tweens::Scale(button->transform(), kBannerPressScale, kBannerPressSeconds))
@@ -282,7 +278,7 @@ void LevelMapManager::LevelBtnsSetInteractable(bool interactable) {
 }
 
 void LevelMapManager::GoToPlayer(float duration) {
-    PlaySound(AudioEventType::Pop_up);
+    SoundManager::PlayIfPresent(AudioEventType::Pop_up);
     if (!scroll) return;
     scroll->inertia = false;
     scroll->horizontal = false;

@@ -136,7 +136,7 @@ void MainMenuController::UpdateShopMark() {
 }
 
 void MainMenuController::Battle() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEvent(AudioEventType::Battle_Btn);
+    SoundManager::PlayIfPresent(AudioEventType::Battle_Btn);
     if (NumberPassedLevels() > 0) {
         LeaveMenu(ScenesLoader::Level_Map_Index);
         return;
@@ -181,7 +181,8 @@ void MainMenuController::SetAdsAndDailyButtons(bool showAdsButton, int number) {
     if (!dailyRewardsBtn) return;
     dailyRewardsBtn->gameObject()->SetActive(!showAdsButton);
     if (Transform* label = dailyRewardsBtn->transform()->Find("Label"))
-        if (Text* text = label->gameObject()->GetComponent<Text>()) text->text = "Day " + std::to_string(number);
+        if (Text* text = label->gameObject()->GetComponent<Text>())
+            text->text = "Day " + std::to_string(number);
 }
 
 void MainMenuController::HideMenu(Action onComplete) {

@@ -15,10 +15,6 @@
 namespace ff {
 
 namespace {
-void PlayPanelSound() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEvent(AudioEventType::LevelPanelOpen);
-}
-
 Color WithAlpha(Color color, float alpha) {
     color.a = alpha;
     return color;
@@ -63,7 +59,7 @@ void RateUsController::FadeFigure(float from, float to, float seconds) {
 void RateUsController::OpenPanel(int level) {
     isOpen = true;
     promptLevel = level;
-    PlayPanelSound();
+    SoundManager::PlayIfPresent(AudioEventType::LevelPanelOpen);
     if (overlay) {
         overlay->gameObject()->SetActive(true);
         overlay->alpha = 0.0f;
@@ -83,7 +79,7 @@ void RateUsController::OpenPanel(int level) {
 void RateUsController::Close() {
     isOpen = false;
     SoundManager::PlayButtonClick();
-    PlayPanelSound();
+    SoundManager::PlayIfPresent(AudioEventType::LevelPanelOpen);
     if (overlay) {
         Ref<CanvasGroup> group = overlay;
         Tweens::To(

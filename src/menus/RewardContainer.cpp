@@ -74,7 +74,7 @@ void RewardContainer::Setup(RewardType type, int amount, int weaponIndex, int ar
 
 void RewardContainer::Launch(float delta, bool independentUpdate) {
     if (!set) return;
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEvent(AudioEventType::Drop_Chest_Item);
+    SoundManager::PlayIfPresent(AudioEventType::Drop_Chest_Item);
     Ref<RewardContainer> self = this;
     UIEffects::PanelOpenTransition(
         gameObject(), 3, 0.1f,

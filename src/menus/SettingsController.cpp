@@ -130,7 +130,7 @@ void SettingsController::ShowSignInLabel(bool signedIn) {
 void SettingsController::OpenSettings() {
     SoundManager::PlayButtonClick();
     Setup();
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEvent(AudioEventType::Pop_up);
+    SoundManager::PlayIfPresent(AudioEventType::Pop_up);
     if (MainMenuController* menu = IfPresent<MainMenuController>()) menu->HideMenu(nullptr);
     if (overlay) {
         overlay->color = overlayColor;

@@ -6,6 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "src/frame/DelayedActions.h"
+#include "src/frame/RoutineHost.h"
 
 namespace ff {
 
@@ -171,6 +173,18 @@ void UIEffects::ButtonOpenTransition(const Ref<Button>& button, float delay, boo
             if (opened) opened->interactable = true;
         },
         std::nullopt, independentUpdate);
+}
+
+void UIEffects::LockButton(const Ref<Button>& button, float seconds) {
+    if (!button) return;
+    button->interactable = false;
+    Ref<Button> locked = button;
+    DelayedActions::InvokeAfter(
+        RoutineHost::CreateIfMissing(), seconds,
+        [locked] {
+            if (locked) locked->interactable = true;
+        },
+        true);
 }
 
 void UIEffects::PopUp(RectTransform* rect) {

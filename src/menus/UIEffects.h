@@ -60,6 +60,9 @@ public:
     // Opens the button's object with PanelOpenTransition (speed 1) after delay seconds; the button
     // is not usable until it has grown.
     static void ButtonOpenTransition(const Ref<Button>& button, float delay, bool independentUpdate);
+    // Makes the button unusable for that many seconds of real time (a second tap meanwhile does
+    // nothing); the wait outlives the button's screen.
+    static void LockButton(const Ref<Button>& button, float seconds);
 
     // Grows the rectangle from popUpScaleFactor to its current scale in popUpScaleTime.
     static void PopUp(RectTransform* rect);

@@ -225,16 +225,7 @@ void AdRewardsController::GetDoubled() {
 
 void AdRewardsController::CloseMenu() {
     SoundManager::PlayButtonClick();
-    if (closeBtn) {
-        closeBtn->interactable = false;
-        Ref<Button> button = closeBtn;
-        DelayedActions::InvokeAfter(
-            RoutineHost::CreateIfMissing(), kCloseLockSeconds,
-            [button] {
-                if (button) button->interactable = true;
-            },
-            true);
-    }
+    UIEffects::LockButton(closeBtn, kCloseLockSeconds);
     Ref<AdRewardsController> self = this;
     auto finish = [self](std::function<void()> next) {
         return [self, next] {

@@ -74,7 +74,7 @@ void MageWomanController::DamageCage() {
         default:
             return;
     }
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEvent(AudioEventType::Ice_Cracked);
+    SoundManager::PlayIfPresent(AudioEventType::Ice_Cracked);
     if (!isCannonDestroyed) {
         ++cageHealth;  // the frost mends the crack: the cage never gets past its first
         Heal(health == 3 ? 1 : 2);
