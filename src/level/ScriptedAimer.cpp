@@ -13,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "src/enemies/EnemyController.h"
+#include "src/vehicles/ArmoredCar.h"
 #include "src/level/EndGamePanel.h"
 #include "src/level/LevelProgression.h"
 #include "src/level/LevelUI.h"
@@ -25,6 +26,12 @@
 namespace ff {
 
 namespace {
+// Where a shot at the enemy must land: the rocket car's armour lets only engine hits through.
+Vec2 AimPoint(const EnemyController& enemy) {
+    if (const auto* car = dynamic_cast<const ArmoredCar*>(&enemy)) return car->EnginePoint();
+    return enemy.CenterPoint();
+}
+
 constexpr float kUnstopped = 1.0e6f;              // the miss of a path that touches nothing
 constexpr Vec2 kDragStartFromCamera{5.0f, 6.0f};  // world units: clear of the HUD's corners
 constexpr float kDragOvershoot = 1.05f;           // a full-force drag pulls a little past the maximum
@@ -366,7 +373,7 @@ LevelRun ScriptedAimer::PlayLevel(int shotBudget, double timeLimitSeconds) {
         EnemyController* enemy = player ? NearestEnemy(player->transform()->position()) : nullptr;
         if (progression && !progression->StageEnded() && enemy && PlayerReady()) {
             if (shotsFired >= shotBudget) break;
-            if (FireAt(enemy->CenterPoint())) continue;
+            if (FireAt(AimPoint(*enemy))) continue;
         }
         Engine::RunFrame();
         if (Time::realtimeSinceStartup() >= nextReport) {
