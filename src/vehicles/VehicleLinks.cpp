@@ -1,9 +1,16 @@
 #include "src/vehicles/VehicleLinks.h"
 
-#include "src/enemies/EnemyHooks.h"
 #include "src/level/LevelProgression.h"
+#include "src/vehicles/BossHealthUI.h"
 
 namespace ff {
+
+namespace {
+// The bar, only while the current stage is a boss stage.
+BossHealthUI* BossBar() {
+    return VehicleLinks::IsBossStage() ? BossHealthUI::Instance() : nullptr;
+}
+}  // namespace
 
 bool VehicleLinks::IsBossStage() {
     LevelProgression* level = LevelProgression::Instance();
@@ -11,15 +18,15 @@ bool VehicleLinks::IsBossStage() {
 }
 
 void VehicleLinks::BossBarSetup(int hp) {
-    if (IsBossStage() && EnemyHooks::Get().bossBarSetup) EnemyHooks::Get().bossBarSetup(hp);
+    if (BossHealthUI* bar = BossBar()) bar->Setup(hp);
 }
 
 void VehicleLinks::BossBarReduceHp(int damage) {
-    if (IsBossStage() && EnemyHooks::Get().bossBarReduceHp) EnemyHooks::Get().bossBarReduceHp(damage);
+    if (BossHealthUI* bar = BossBar()) bar->ReduceHp(damage);
 }
 
 void VehicleLinks::BossBarKill() {
-    if (IsBossStage() && EnemyHooks::Get().bossBarKill) EnemyHooks::Get().bossBarKill();
+    if (BossHealthUI* bar = BossBar()) bar->KillBoss();
 }
 
 }  // namespace ff
