@@ -32,6 +32,13 @@ Vec2 AimPoint(const EnemyController& enemy) {
     return enemy.CenterPoint();
 }
 
+// A shot at the rocket car is fired while it sleeps or stops to aim, so the rocket still finds it
+// there.
+bool WorthAShot(const EnemyController& enemy) {
+    const auto* car = dynamic_cast<const ArmoredCar*>(&enemy);
+    return !car || !car->alertedNow() || car->aimingNow();
+}
+
 constexpr float kUnstopped = 1.0e6f;              // the miss of a path that touches nothing
 constexpr Vec2 kDragStartFromCamera{5.0f, 6.0f};  // world units: clear of the HUD's corners
 constexpr float kDragOvershoot = 1.05f;           // a full-force drag pulls a little past the maximum
@@ -371,7 +378,7 @@ LevelRun ScriptedAimer::PlayLevel(int shotBudget, double timeLimitSeconds) {
         LevelProgression* progression = LevelProgression::Instance();
         PlayerController* player = Player();
         EnemyController* enemy = player ? NearestEnemy(player->transform()->position()) : nullptr;
-        if (progression && !progression->StageEnded() && enemy && PlayerReady()) {
+        if (progression && !progression->StageEnded() && enemy && PlayerReady() && WorthAShot(*enemy)) {
             if (shotsFired >= shotBudget) break;
             if (FireAt(AimPoint(*enemy))) continue;
         }

@@ -23,6 +23,7 @@ constexpr float kExhaustTurnTimeA = 0.15f;
 constexpr float kExhaustTurnTimeB = 0.25f;
 constexpr float kExhaustShift = 0.1f;  // units
 constexpr int kShakeVibrato = 10;
+constexpr float kEngineFaceDepth = 0.25f;  // units inside the engine's left face
 
 // Stops every tween an owner holds, then the owner itself.
 void Deactivate(const Ref<GameObject>& owner) {
@@ -338,8 +339,9 @@ Task<> ArmoredCar::PushPieces(Ref<ArmoredCar> car, Vec2 at) {
 }
 
 Vec2 ArmoredCar::EnginePoint() const {
-    if (engineColl) return engineColl->bounds().Center();
-    return CenterPoint();
+    if (!engineColl) return CenterPoint();
+    const Rect engine = engineColl->bounds();
+    return {engine.x + kEngineFaceDepth, engine.Center().y};
 }
 
 void ArmoredCar::Update() {

@@ -106,9 +106,13 @@ public:
     PatrolBounds Bounds() const { return {minX, maxX, minMoveDistance}; }
     bool alertedNow() const { return isAlerted; }
     bool moving() const { return isMoving; }
+    // While it tilts its launcher after a move: it stands still for its shoot delay and its move
+    // delay after that.
+    bool aimingNow() const { return isAiming && !isGunReady; }
     bool wrecked() const { return isWrecked; }
     int shotsFired() const { return shotNumber - 1; }
-    // Where a shot should land to cost a point: the engine's middle.
+    // Where a shot should land to cost a point: just inside the engine's face toward the player,
+    // which a rocket meets nose first (one grazing the engine's top may burst with its nose above it).
     Vec2 EnginePoint() const;
 
 private:
