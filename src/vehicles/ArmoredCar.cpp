@@ -11,6 +11,7 @@
 #include "src/frame/AssetLoader.h"
 #include "src/frame/SoundManager.h"
 #include "src/projectiles/BlastController.h"
+#include "src/projectiles/ParticleEmitter.h"
 #include "src/projectiles/Projectile.h"
 #include "src/vehicles/VehicleLinks.h"
 #include "src/world/Explodable.h"
@@ -22,8 +23,10 @@ constexpr float kExhaustShakeTime = 0.2f;  // s of each endless shake
 constexpr float kExhaustTurnTimeA = 0.15f;
 constexpr float kExhaustTurnTimeB = 0.25f;
 constexpr float kExhaustShift = 0.1f;  // units
+constexpr float kExhaustTop = 0.9f;    // units from the pipe's foot to its mouth
 constexpr int kShakeVibrato = 10;
 constexpr float kEngineFaceDepth = 0.25f;  // units inside the engine's left face
+constexpr float kExhaustPuffInterval = 0.7f;  // s between two puffs of the running engine
 
 // Stops every tween an owner holds, then the owner itself.
 void Deactivate(const Ref<GameObject>& owner) {
@@ -57,6 +60,7 @@ ArmoredCar::ArmoredCar() {
     BindMethod("StartEngine", &ArmoredCar::StartEngine);
     BindMethod("RearmDamage", &ArmoredCar::RearmDamage);
     BindMethod("Explode", &ArmoredCar::Explode);
+    BindMethod("PuffExhaust", &ArmoredCar::PuffExhaust);
 }
 
 void ArmoredCar::Start() {
@@ -96,12 +100,18 @@ void ArmoredCar::Alert() {
             1.0f, kEngineSpinUp);
     }
     EnemyLinks::PlayDistant(transform()->position(), AudioEventType::Engine_Start);
+    InvokeRepeating("PuffExhaust", 0.0f, kExhaustPuffInterval);
     Invoke("StartEngine", kEngineStartDelay);
     VehicleLinks::BossBarSetup(health);
 }
 
 void ArmoredCar::StartEngine() {
     engineRunning = true;
+}
+
+void ArmoredCar::PuffExhaust() {
+    ParticleEmitter* effects = ParticleEmitter::Instance();
+    if (effects && exhaust) effects->SmokeCluster(exhaust->TransformPoint({0.0f, kExhaustTop}));
 }
 
 void ArmoredCar::ReAlert() {
@@ -220,6 +230,7 @@ void ArmoredCar::Shoot() {
                         .Append(Tweens::Move(tube.Get(), rest, kRecoilBack).SetEase(Ease::InOutSine));
             });
     }
+    if (ParticleEmitter* effects = ParticleEmitter::Instance()) effects->SmokeCluster(from);
     EnemyLinks::PlayDistant(from, AudioEventType::Strong_Cannon_Shot);
 }
 
@@ -264,6 +275,11 @@ void ArmoredCar::DamageEnemy(Vec2, Vec2 sourcePosition, bool, bool electric, Dam
     StopMove();
     ResetShooting();
     EnemyLinks::PlayDistant(transform()->position(), AudioEventType::Car_Damage);
+    if (ParticleEmitter* effects = ParticleEmitter::Instance(); effects && engineColl) {
+        const Vec2 engine = engineColl->bounds().Center();
+        effects->GetMetalSparks(engine);
+        effects->BurnEnemy(engine);
+    }
     if (engineAnim) engineAnim->SetSpeed(kHitEngineSpeed);
     health -= 1;
     VehicleLinks::BossBarReduceHp(1);
@@ -287,6 +303,7 @@ void ArmoredCar::Die(Vec2, Vec2, bool, bool) {
     if (isDead) return;
     StopMove();
     Deactivate(link);
+    CancelInvoke("PuffExhaust");
     VehicleLinks::BossBarKill();
     if (!isWrecked) {
         isWrecked = true;

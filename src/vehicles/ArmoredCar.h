@@ -117,6 +117,7 @@ public:
 
 private:
     void StartEngine();
+    void PuffExhaust();
     void StartMove();
     void AimGun();
     void TickShootTimer();

@@ -18,7 +18,7 @@ class ArmoredCarTest : public ArmoredCarFixture {};
 
 struct HitCase {
     const char* what;
-    Vec2 offset;  // of the source from the engine's middle; ignored with atOrigin
+    Vec2 offset;  // of the source from the engine's middle (2 x 1.2 units); ignored with atOrigin
     bool atOrigin;
     bool electric;
     DamageKind kind;
@@ -39,7 +39,8 @@ TEST_F(ArmoredCarTest, OnlyHitsFromInsideTheEngineNukesAndLightningCostAPoint) {
     };
     int health = car->health;
     for (const HitCase& hit : cases) {
-        const Vec2 source = hit.atOrigin ? Vec2{} : car->EnginePoint() + hit.offset;
+        const Vec2 engine = car->engineColl->bounds().Center();
+        const Vec2 source = hit.atOrigin ? Vec2{} : engine + hit.offset;
         car->DamageEnemy(car->CenterPoint(), source, false, hit.electric, hit.kind);
         if (hit.counts) --health;
         EXPECT_EQ(car->health, health) << hit.what;
@@ -158,6 +159,25 @@ TEST_F(ArmoredCarTest, AtZeroHealthItDiesAndBlowsApartLater) {
     EXPECT_TRUE(LevelProgression::Instance()->StageEnded());
     Engine::RunForSeconds(ArmoredCar::kRemoveDelay);
     EXPECT_FALSE(car) << "the wreck is gone 8 s after death";
+}
+
+// Its delayed explosion and its tweens hold the car by handle: a car whose object is
+// destroyed meanwhile (a scene change, the kill zone) leaves them with nothing to act on.
+TEST_F(ArmoredCarTest, ACarDestroyedBeforeItsExplosionLeavesNothingBehind) {
+    ASSERT_NE(LoadCar(), nullptr);
+    ExplodeAt(car->EnginePoint());
+    ASSERT_TRUE(RunUntil(20.0, [this] { return car->aimingNow(); }));
+    Engine::RunForSeconds(0.5);
+    std::vector<Ref<Rigidbody2D>> pieces = car->brokenRbs;
+    for (int hit = 0; hit < 2; ++hit) {
+        car->DamageEnemy({}, {}, false, false, DamageKind::Nuke);
+        Engine::RunForSeconds(ArmoredCar::kRearmDelay + 0.1);
+    }
+    ASSERT_TRUE(car->isDead);
+    Destroy(car->gameObject());
+    Engine::RunForSeconds(ArmoredCar::kExplodeDelay + 1.0);
+    EXPECT_FALSE(car);
+    for (const Ref<Rigidbody2D>& piece : pieces) EXPECT_FALSE(piece) << "no piece is thrown from a car that is gone";
 }
 
 struct BadPlacement {
