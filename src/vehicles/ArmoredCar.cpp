@@ -25,7 +25,7 @@ constexpr float kExhaustTurnTimeB = 0.25f;
 constexpr float kExhaustShift = 0.1f;  // units
 constexpr float kExhaustTop = 0.9f;    // units from the pipe's foot to its mouth
 constexpr int kShakeVibrato = 10;
-constexpr float kEngineFaceDepth = 0.25f;  // units inside the engine's left face
+constexpr float kEngineFaceDepth = 0.25f;     // units inside the engine's left face
 constexpr float kExhaustPuffInterval = 0.7f;  // s between two puffs of the running engine
 
 // Stops every tween an owner holds, then the owner itself.
@@ -148,8 +148,10 @@ void ArmoredCar::FixedUpdate() {
 }
 
 float ArmoredCar::NextTarget(float x, bool& forward, const PatrolBounds& bounds) {
-    if (forward && x - bounds.minMoveDistance < bounds.minX) forward = false;
-    else if (!forward && x + bounds.minMoveDistance > bounds.maxX) forward = true;
+    if (forward && x - bounds.minMoveDistance < bounds.minX)
+        forward = false;
+    else if (!forward && x + bounds.minMoveDistance > bounds.maxX)
+        forward = true;
     return forward ? Random::Range(bounds.minX, x - bounds.minMoveDistance)
                    : Random::Range(bounds.maxX, x + bounds.minMoveDistance);
 }
@@ -373,7 +375,8 @@ void ArmoredCar::UpdateSounds() {
         StopSound(idleSound);
     }
     if (running && isMoving) {
-        KeepPlaying(driveSound, movingForward ? AudioEventType::Car_Move_Forward : AudioEventType::Car_Move_Backward);
+        KeepPlaying(driveSound,
+                    movingForward ? AudioEventType::Car_Move_Forward : AudioEventType::Car_Move_Backward);
     } else {
         StopSound(driveSound);
     }

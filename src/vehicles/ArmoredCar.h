@@ -60,9 +60,9 @@ public:
     // Tuning.
     int health = 3;
     BallisticTuning aim{{100}, 60.0f, 1.0f, -10.0f, 15.0f};
-    float shootDelay = 1.4f;            // s from the end of aiming to the shot
-    float minMoveDistance = kDefaultMinMoveDistance;  // units, the shortest move
-    float moveDelay = 2.0f;             // s of pause before each move
+    float shootDelay = 1.4f;                           // s from the end of aiming to the shot
+    float minMoveDistance = kDefaultMinMoveDistance;   // units, the shortest move
+    float moveDelay = 2.0f;                            // s of pause before each move
     float moveDistanceForward = kDefaultMoveDistance;  // units left of the start it may go
     float moveDistanceBack = kDefaultMoveDistance;     // units right of the start it may go
 
@@ -151,7 +151,7 @@ private:
     float shootTimer = 0.0f;
     float moveTimer = 0.0f;
     float projectileGravityScale = 1.0f;
-    float bigWheelTurn = -0.5f;    // degrees per physics step at wheel speed 1
+    float bigWheelTurn = -0.5f;  // degrees per physics step at wheel speed 1
     float smallWheelTurn = -0.67f;
     float exhaustShakeA = 2.0f;  // degrees
     float exhaustShakeB = -2.0f;

@@ -26,8 +26,15 @@ constexpr float kBigWheelRadius = 0.8f;
 constexpr float kSmallWheelRadius = 0.5f;
 constexpr float kSmallWheelX[] = {-2.6f, -1.5f, -0.4f};
 
-enum Order { kExhaustOrder = 270, kEngineOrder = 280, kTubeOrder = 290, kHullOrder = 300, kMountOrder = 310,
-             kFanOrder = 320, kWheelOrder = 360 };
+enum Order {
+    kExhaustOrder = 270,
+    kEngineOrder = 280,
+    kTubeOrder = 290,
+    kHullOrder = 300,
+    kMountOrder = 310,
+    kFanOrder = 320,
+    kWheelOrder = 360
+};
 
 std::string Art(const char* name) {
     return std::string("armoredcar/") + name;
@@ -50,11 +57,18 @@ GameObject* Piece(ArmoredCar& car, const char* name, Transform* parent, Vec2 at,
     return piece;
 }
 
-template <int kRadiusCentimetres>
-Collider2D* Wheel(GameObject& piece) {
+CircleCollider2D* Wheel(GameObject& piece, float radius) {
     auto* circle = piece.AddComponent<CircleCollider2D>();
-    circle->SetRadius(kRadiusCentimetres / 100.0f);
+    circle->SetRadius(radius);
     return circle;
+}
+
+Collider2D* BigWheel(GameObject& piece) {
+    return Wheel(piece, kBigWheelRadius);
+}
+
+Collider2D* SmallWheel(GameObject& piece) {
+    return Wheel(piece, kSmallWheelRadius);
 }
 
 Collider2D* HullFrontShape(GameObject& piece) {
@@ -114,13 +128,15 @@ void VehicleKinds::BuildArmoredCar(GameObject& root) {
     car->engineSr = casing->GetComponent<SpriteRenderer>();
     Part("fan", engine->transform(), {-0.65f, 0.05f}, Art("engine_fan"), kCentre, kFanOrder);
 
-    GameObject* front =
-        Piece(*car, "HullFront", root.transform(), {-1.75f, 1.625f}, "hull_front", kHullOrder, HullFrontShape);
+    GameObject* front = Piece(*car, "HullFront", root.transform(), {-1.75f, 1.625f}, "hull_front", kHullOrder,
+                              HullFrontShape);
     Part("Mount", front->transform(), kLauncherAt - Vec2{-1.75f, 1.625f} + Vec2{0.0f, -0.15f},
          Art("launcher_mount"), kCentre, kMountOrder);
-    GameObject* rear = Piece(*car, "HullRear", root.transform(), {1.75f, 1.625f}, "hull_rear", kHullOrder, HalfBox);
-    car->exhaust = Part("Exhaust", rear->transform(), {1.6f, 0.75f}, Art("exhaust"), {0.5f, 0.0f}, kExhaustOrder)
-                       ->transform();
+    GameObject* rear =
+        Piece(*car, "HullRear", root.transform(), {1.75f, 1.625f}, "hull_rear", kHullOrder, HalfBox);
+    car->exhaust =
+        Part("Exhaust", rear->transform(), {1.6f, 0.75f}, Art("exhaust"), {0.5f, 0.0f}, kExhaustOrder)
+            ->transform();
 
     car->gunTr = Part("Launcher", root.transform(), kLauncherAt, "", {}, 0)->transform();
     GameObject* tube = Piece(*car, "Tube", car->gunTr.Get(), {}, "launcher", kTubeOrder, TubeBox);
@@ -128,12 +144,12 @@ void VehicleKinds::BuildArmoredCar(GameObject& root) {
     car->cannon = tube->transform();
     car->projSpawnPosition = Part("Muzzle", tube->transform(), kMuzzleOnTube, "", {}, 0)->transform();
 
-    car->bigWheel = Piece(*car, "BigWheel", root.transform(), {2.3f, kBigWheelRadius}, "wheel_big", kWheelOrder,
-                          Wheel<80>)
-                        ->transform();
+    car->bigWheel =
+        Piece(*car, "BigWheel", root.transform(), {2.3f, kBigWheelRadius}, "wheel_big", kWheelOrder, BigWheel)
+            ->transform();
     for (float x : kSmallWheelX) {
         car->smallWheels.emplace_back(Piece(*car, "SmallWheel", root.transform(), {x, kSmallWheelRadius},
-                                            "wheel_small", kWheelOrder, Wheel<50>)
+                                            "wheel_small", kWheelOrder, SmallWheel)
                                           ->transform());
     }
 }

@@ -74,13 +74,16 @@ GameObject* BuildPlacedArmoredCar(const PlacedObjectDef& placement, Transform* p
 
 std::string VehicleKinds::CheckArmoredCar(const PlacedObjectDef& placement, const StageDef& stage) {
     const Patrol patrol{PlacementTuning(placement)};
-    if (patrol.minMoveDistance > patrol.moveDistanceForward || patrol.minMoveDistance > patrol.moveDistanceBack)
+    if (patrol.minMoveDistance > patrol.moveDistanceForward ||
+        patrol.minMoveDistance > patrol.moveDistanceBack)
         return "minMoveDistance " + Units(patrol.minMoveDistance) +
-               " is longer than the patrol reaches (moveDistanceForward " + Units(patrol.moveDistanceForward) +
-               ", moveDistanceBack " + Units(patrol.moveDistanceBack) + ")";
+               " is longer than the patrol reaches (moveDistanceForward " +
+               Units(patrol.moveDistanceForward) + ", moveDistanceBack " + Units(patrol.moveDistanceBack) +
+               ")";
     const float nearestNose = placement.position.x - patrol.moveDistanceForward - kArmoredCarNose;
     if (nearestNose < stage.standPosition.x + kPlayerClearance)
-        return "the rocket car would drive to x = " + Units(nearestNose) + ", within " + Units(kPlayerClearance) +
+        return "the rocket car would drive to x = " + Units(nearestNose) + ", within " +
+               Units(kPlayerClearance) +
                " units of the player's stand at x = " + Units(stage.standPosition.x) +
                " (move it right or shorten moveDistanceForward)";
     return {};

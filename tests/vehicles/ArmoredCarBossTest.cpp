@@ -45,9 +45,11 @@ TEST_F(ArmoredCarBossTest, TheHeartBarCountsTheEngineHitsDownToTheWin) {
     EXPECT_TRUE(progression->LevelEnded());
     LevelUI* hud = LevelUI::Instance();
     ASSERT_NE(hud, nullptr);
-    ASSERT_TRUE(RunUntil(6.0, [&] { return hud->endLevelBtn && hud->endLevelBtn->gameObject()->activeSelf(); }));
+    ASSERT_TRUE(
+        RunUntil(6.0, [&] { return hud->endLevelBtn && hud->endLevelBtn->gameObject()->activeSelf(); }));
     hud->endLevelBtn->onClick.Raise();
-    ASSERT_TRUE(RunUntil(6.0, [] { return EndGamePanel::Instance() && EndGamePanel::Instance()->ResultShown(); }));
+    ASSERT_TRUE(
+        RunUntil(6.0, [] { return EndGamePanel::Instance() && EndGamePanel::Instance()->ResultShown(); }));
     EXPECT_TRUE(EndGamePanel::Instance()->IsWin());
 }
 

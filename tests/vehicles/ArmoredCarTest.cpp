@@ -121,7 +121,8 @@ TEST_F(ArmoredCarTest, OverAThousandSeededMovesCutShortByHitsItStaysInsideItsBou
             moveStart = x;
             cutThisMove = Random::Chance(0.9f);
         }
-        if (!car->moving() && wasMoving && !cutThisMove) shortest = std::min(shortest, std::abs(x - moveStart));
+        if (!car->moving() && wasMoving && !cutThisMove)
+            shortest = std::min(shortest, std::abs(x - moveStart));
         wasMoving = car->moving();
         if (cutThisMove && car->moving() && Random::Chance(0.05f))
             car->DamageEnemy({}, {}, false, true, DamageKind::Regular);
@@ -177,7 +178,8 @@ TEST_F(ArmoredCarTest, ACarDestroyedBeforeItsExplosionLeavesNothingBehind) {
     Destroy(car->gameObject());
     Engine::RunForSeconds(ArmoredCar::kExplodeDelay + 1.0);
     EXPECT_FALSE(car);
-    for (const Ref<Rigidbody2D>& piece : pieces) EXPECT_FALSE(piece) << "no piece is thrown from a car that is gone";
+    for (const Ref<Rigidbody2D>& piece : pieces)
+        EXPECT_FALSE(piece) << "no piece is thrown from a car that is gone";
 }
 
 struct BadPlacement {
@@ -204,12 +206,12 @@ TEST_P(ArmoredCarPlacementTest, IsRefusedWhenTheLevelLoads) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tuning, ArmoredCarPlacementTest,
-    ::testing::Values(BadPlacement{R"({"moveDistanceForward": 40})", "player's stand"},
-                      BadPlacement{R"({"minMoveDistance": 18, "moveDistanceBack": 16})", "minMoveDistance"},
-                      BadPlacement{R"({"moveDistanceBack": 10})", "moveDistanceBack"},
-                      BadPlacement{R"({"health": 0})", "health"}));
+INSTANTIATE_TEST_SUITE_P(Tuning, ArmoredCarPlacementTest,
+                         ::testing::Values(BadPlacement{R"({"moveDistanceForward": 40})", "player's stand"},
+                                           BadPlacement{R"({"minMoveDistance": 18, "moveDistanceBack": 16})",
+                                                        "minMoveDistance"},
+                                           BadPlacement{R"({"moveDistanceBack": 10})", "moveDistanceBack"},
+                                           BadPlacement{R"({"health": 0})", "health"}));
 
 TEST(ArmoredCarPlacement, ASoundPlacementReadsWithoutIssues) {
     LevelIssues issues("Level_RocketCar.json");
