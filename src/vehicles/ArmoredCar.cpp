@@ -206,10 +206,12 @@ void ArmoredCar::AimGun() {
         });
 }
 
+// The shot goes once the timer has reached the delay; a timer that had to pass it would leave a
+// car tuned with no delay aiming forever.
 void ArmoredCar::TickShootTimer() {
-    if (isDead || isVictory || !isGunReady || shootTimer >= shootDelay) return;
+    if (isDead || isVictory || !isGunReady) return;
     shootTimer += Time::fixedDeltaTime();
-    if (shootTimer > shootDelay) Shoot();
+    if (shootTimer >= shootDelay) Shoot();
 }
 
 void ArmoredCar::Shoot() {

@@ -92,6 +92,16 @@ TEST_F(ArmoredCarTest, ItsRocketsFlyAnArcOntoThePlayer) {
     EXPECT_GE(car->shotsFired(), 1);
 }
 
+// A shoot delay of 0 is in the tuning's range: the car then fires as soon as it has aimed.
+TEST_F(ArmoredCarTest, ACarWithNoShootDelayFiresAsSoonAsItHasAimed) {
+    ASSERT_NE(LoadCar(), nullptr);
+    car->health = 10;
+    car->shootDelay = 0.0f;
+    ExplodeAt(car->EnginePoint());
+    ASSERT_TRUE(RunUntil(20.0, [this] { return car->aimingNow(); }));
+    EXPECT_TRUE(RunUntil(ArmoredCar::kAimTime + 0.1, [this] { return car->shotsFired() == 1; }));
+}
+
 // Hits cut most moves short, which leaves the car anywhere between its last start and target;
 // from there each next move must still cover the shortest move and stay inside the bounds.
 TEST_F(ArmoredCarTest, OverAThousandSeededMovesCutShortByHitsItStaysInsideItsBounds) {
@@ -119,12 +129,12 @@ TEST_F(ArmoredCarTest, OverAThousandSeededMovesCutShortByHitsItStaysInsideItsBou
         if (car->moving() && !wasMoving) {
             ++moves;
             moveStart = x;
-            cutThisMove = Random::Chance(0.9f);
+            cutThisMove = Random::Chance(0.95f);
         }
         if (!car->moving() && wasMoving && !cutThisMove)
             shortest = std::min(shortest, std::abs(x - moveStart));
         wasMoving = car->moving();
-        if (cutThisMove && car->moving() && Random::Chance(0.05f))
+        if (cutThisMove && car->moving() && Random::Chance(0.3f))
             car->DamageEnemy({}, {}, false, true, DamageKind::Regular);
     }
     EXPECT_GE(lowest, bounds.minX - 1e-3f);
