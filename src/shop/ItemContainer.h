@@ -54,6 +54,9 @@ public:
 protected:
     // What the slot's remove button does.
     virtual void OnRemovePressed() = 0;
+    // The loaded picture becomes the item's; with none the picture is cleared and hidden, since an
+    // image without a picture would draw a plain rectangle.
+    void SetPicture(std::shared_ptr<Sprite> picture);
 
 private:
     bool isShaking = false;
