@@ -22,6 +22,7 @@ public:
 
     static constexpr float kRemoveLockSeconds = 0.3f;  // game time the remove button ignores presses
     static constexpr float kShakeGuardSeconds = 0.42f;
+    static constexpr float kPictureRasterScale = 2.0f;  // item art is shown larger than authored
 
     Ref<Image> itemImage;  // the item's picture, shown while the slot holds an item
     Ref<Button> removeBtn;  // its parent (the button with its frame) shows while the slot holds an item
