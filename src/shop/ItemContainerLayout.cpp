@@ -11,7 +11,6 @@ namespace ff::ItemContainerLayout {
 
 namespace {
 constexpr Vec2 kRemoveSize{48, 48};
-constexpr Vec2 kGaugeSize{104, 16};
 constexpr Vec2 kBadgeSize{56, 40};
 constexpr float kSlotGap = 16.0f;
 
@@ -44,11 +43,12 @@ Slot* BuildFrame(const std::string& name, Transform* parent, Vec2 anchor, Vec2 o
     return slot;
 }
 
-// One bar per segment count, each a dark track with its fill and the count's segment frame.
-void AddAmmoBars(WeaponContainer& slot) {
+}  // namespace
+
+void AddAmmoBars(Transform* parent, Vec2 offset, std::vector<Ref<GameObject>>& bars, std::vector<Ref<Image>>& fills) {
     for (int segments = AmmoBarFill::kMinSegments; segments <= AmmoBarFill::kMaxSegments; ++segments) {
-        RectTransform* bar = UiBuilder::CreateAnchored("AmmoBar" + std::to_string(segments), slot.transform(),
-                                                       {0.5f, 0.0f}, kGaugeSize, {0, 18});
+        RectTransform* bar = UiBuilder::CreateAnchored("AmmoBar" + std::to_string(segments), parent, {0.5f, 0.0f},
+                                                       kGaugeSize, offset);
         UiBuilder::AddImage(bar, Color::FromHex("#2b2118"))->raycastTarget = false;
         Image* fill = Picture("Fill", bar->transform(), {0.5f, 0.5f}, kGaugeSize, "hud/gauge_fill.svg");
         fill->preserveProportions = false;
@@ -59,17 +59,16 @@ void AddAmmoBars(WeaponContainer& slot) {
                 "hud/gauge_frame_" + std::to_string(segments) + ".svg")
             ->preserveProportions = false;
         bar->gameObject()->SetActive(false);
-        slot.ammoBars.emplace_back(bar->gameObject());
-        slot.ammoFills.emplace_back(fill);
+        bars.emplace_back(bar->gameObject());
+        fills.emplace_back(fill);
     }
 }
-}  // namespace
 
 WeaponContainer* BuildWeaponSlot(const std::string& name, Transform* parent, Vec2 anchor, Vec2 offset) {
     ObjectRegistry::BuildScope scope;
     auto* slot = BuildFrame<WeaponContainer>(name, parent, anchor, offset, {92, 46});
     slot->removeBtnImage = slot->removeBtn->transform()->Find("Picture")->gameObject();
-    AddAmmoBars(*slot);
+    AddAmmoBars(slot->transform(), {0, 18}, slot->ammoBars, slot->ammoFills);
     return slot;
 }
 
