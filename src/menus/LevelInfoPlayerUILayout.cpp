@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/CanvasGroup.h"
+#include "src/frame/LocalizationText.h"
 #include "src/frame/UiBuilder.h"
 #include "src/level/PopupExtraMana.h"
 #include "src/menus/MenuWidgets.h"
@@ -158,8 +159,10 @@ SkillSlot* BuildSkillButton(Transform* root, int index) {
 
 void BuildButtons(LevelInfoPlayerUI& preview, Transform* root, Transform* popupCanvas) {
     Button* shop = MenuWidgets::CaptionButton("ShopBtn", root, {0.5f, 0.0f}, {200, 76}, "endpanel/button_orange.svg",
-                                              "endpanel/icon_shop.svg", "Shop", 32);
+                                              "endpanel/icon_shop.svg", "SHOP", 32);
     shop->GetComponent<RectTransform>()->SetAnchoredPosition({kSkillsX - 40, 45});
+    Text* caption = shop->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+    LocalizationText::SetLocalizedText("MENU_SHOP", "SHOP", caption, true);
     preview.shopBtn = shop;
     Image* mark = Picture("ExclamationMark", shop->transform(), {1.0f, 1.0f}, {34, 44}, {-6, -6},
                           "menus/exclamation.svg");
