@@ -81,7 +81,7 @@ SkillContainer* BuildSkillSlot(const std::string& name, Transform* parent, Vec2 
     ObjectRegistry::BuildScope scope;
     auto* slot = BuildFrame<SkillContainer>(name, parent, anchor, offset, {84, 84});
     Image* badge = Picture("ManaBadge", slot->transform(), {1.0f, 0.0f}, kBadgeSize, "shop/slots/mana_badge.svg",
-                           {-24, 16});
+                           {-8, 8});
     RectTransform* cost = UiBuilder::CreateAnchored("ManaCost", badge->transform(), {0.6f, 0.5f}, {32, 34});
     Text* text = UiBuilder::AddText(cost, "0", 24);
     text->outlineWidth = 2;

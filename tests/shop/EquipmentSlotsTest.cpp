@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
 #include "src/frame/UiBuilder.h"
 #include "src/player/PlayerClothing.h"
 #include "src/progress/SaveKeys.h"
 #include "src/progress/Storage.h"
 #include "src/shop/ItemContainerLayout.h"
 #include "tests/progress/ProgressFixture.h"
+#include "tests/support/ScreenshotFixture.h"
 
 namespace ff::test {
 namespace {
@@ -22,6 +24,7 @@ class EquipmentSlotsTest : public ProgressFixture {
 protected:
     void SetUp() override {
         ProgressFixture::SetUp();
+        UiSystem::Install();
         progress = Launch();
         OpenShop();
     }
@@ -240,6 +243,19 @@ TEST_F(EquipmentSlotsTest, AShakeAskedForWhileOneRunsIsIgnored) {
     slot.ShakeContainer();
     Engine::RunForSeconds(0.08);
     EXPECT_LT(scale(), 0.95f) << "a shake after the guard pulses again";
+}
+
+class EquipmentSlotsScreenshotTest : public WithScreenshots<EquipmentSlotsTest> {};
+
+TEST_F(EquipmentSlotsScreenshotTest, TheEightSlotsPartlyFilled) {
+    const WeaponRef guided = WeaponNamed("Guided Bazooka");
+    progress->AddWeapon(guided->id, 2, PlayerProgress::kOwned);
+    slots.weapons[0]->Equip(progress->WeaponsManager().GetById(0), false);
+    slots.weapons[1]->Equip(guided, false);
+    slots.armor->Equip(progress->ArmorsManager().GetById(2), false, false);
+    slots.skills[0]->Equip(progress->SkillsManager().GetById(7), false);
+    SettleFill();
+    EXPECT_TRUE(Shot("shop_equipment_slots.png"));
 }
 
 }  // namespace
