@@ -12,7 +12,6 @@ namespace ff::ItemContainerLayout {
 namespace {
 constexpr Vec2 kRemoveSize{48, 48};
 constexpr Vec2 kBadgeSize{56, 40};
-constexpr float kSlotGap = 16.0f;
 
 Image* Picture(const std::string& name, Transform* parent, Vec2 anchor, Vec2 size, const std::string& art,
                Vec2 offset = {}) {
@@ -90,23 +89,6 @@ SkillContainer* BuildSkillSlot(const std::string& name, Transform* parent, Vec2 
     slot->manaParent = badge->gameObject();
     badge->gameObject()->SetActive(false);
     return slot;
-}
-
-EquipmentSlots BuildEquipmentSlots(Transform* parent, Vec2 anchor, Vec2 offset) {
-    const float step = kSlotSize.x + kSlotGap;
-    RectTransform* panel =
-        UiBuilder::CreateAnchored("EquipmentSlots", parent, anchor, {3 * step, 3 * step}, offset);
-    Transform* root = panel->transform();
-    auto column = [step](int index) { return static_cast<float>(index - 1) * step; };
-    EquipmentSlots slots;
-    for (int i = 0; i < 3; ++i) {
-        const std::string number = std::to_string(i + 1);
-        slots.weapons[static_cast<size_t>(i)] = BuildWeaponSlot("Weapon" + number, root, {0.5f, 0.5f}, {column(i), step});
-        slots.skills[static_cast<size_t>(i)] = BuildSkillSlot("Skill" + number, root, {0.5f, 0.5f}, {column(i), -step});
-    }
-    slots.armor = BuildArmorSlot("Armor", root, {0.5f, 0.5f}, {-step / 2, 0});
-    slots.helmet = BuildArmorSlot("Helmet", root, {0.5f, 0.5f}, {step / 2, 0});
-    return slots;
 }
 
 }  // namespace ff::ItemContainerLayout

@@ -2,7 +2,6 @@
 // The equipment slots in the look the game builds them with: a framed box with the item's
 // picture, a remove button in its corner, and per kind the ammunition bars (one per segment
 // count, drawn with the weapon bar's gauges) or the mana-cost badge. Every slot starts empty.
-#include <array>
 #include <string>
 #include <vector>
 
@@ -32,17 +31,6 @@ void AddAmmoBars(Transform* parent, Vec2 offset, std::vector<Ref<GameObject>>& b
 WeaponContainer* BuildWeaponSlot(const std::string& name, Transform* parent, Vec2 anchor, Vec2 offset);
 ArmorContainer* BuildArmorSlot(const std::string& name, Transform* parent, Vec2 anchor, Vec2 offset);
 SkillContainer* BuildSkillSlot(const std::string& name, Transform* parent, Vec2 anchor, Vec2 offset);
-
-// The eight slots of the shop screen, in the order of the stored equipment.
-struct EquipmentSlots {
-    std::array<Ref<WeaponContainer>, 3> weapons;
-    Ref<ArmorContainer> armor;
-    Ref<ArmorContainer> helmet;
-    std::array<Ref<SkillContainer>, 3> skills;
-};
-// The eight slots on a panel anchored at a point of parent: the weapons in the top row, armour
-// and helmet in the middle, the skills in the bottom row.
-EquipmentSlots BuildEquipmentSlots(Transform* parent, Vec2 anchor, Vec2 offset);
 
 }  // namespace ItemContainerLayout
 }  // namespace ff

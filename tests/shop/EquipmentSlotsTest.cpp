@@ -4,6 +4,7 @@
 // weapon that never leaves, the remove button's lock, and the shake that refuses once at a time.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,31 @@
 namespace ff::test {
 namespace {
 
+// The eight slots in the order of the stored equipment, laid out as three rows: weapons, armour
+// and helmet, skills.
+struct EquipmentSlots {
+    std::array<Ref<WeaponContainer>, 3> weapons;
+    Ref<ArmorContainer> armor;
+    Ref<ArmorContainer> helmet;
+    std::array<Ref<SkillContainer>, 3> skills;
+};
+
+EquipmentSlots BuildEquipmentSlots(Transform* canvas) {
+    const float step = ItemContainerLayout::kSlotSize.x + 16.0f;
+    EquipmentSlots slots;
+    for (int i = 0; i < 3; ++i) {
+        const std::string number = std::to_string(i + 1);
+        const float x = static_cast<float>(i - 1) * step;
+        slots.weapons[static_cast<size_t>(i)] =
+            ItemContainerLayout::BuildWeaponSlot("Weapon" + number, canvas, {0.5f, 0.5f}, {x, step});
+        slots.skills[static_cast<size_t>(i)] =
+            ItemContainerLayout::BuildSkillSlot("Skill" + number, canvas, {0.5f, 0.5f}, {x, -step});
+    }
+    slots.armor = ItemContainerLayout::BuildArmorSlot("Armor", canvas, {0.5f, 0.5f}, {-step / 2, 0});
+    slots.helmet = ItemContainerLayout::BuildArmorSlot("Helmet", canvas, {0.5f, 0.5f}, {step / 2, 0});
+    return slots;
+}
+
 class EquipmentSlotsTest : public ProgressFixture {
 protected:
     void SetUp() override {
@@ -30,7 +56,7 @@ protected:
     }
     void OpenShop() {
         Canvas* canvas = UiBuilder::CreateScreenCanvas("Shop");
-        slots = ItemContainerLayout::BuildEquipmentSlots(canvas->transform(), {0.5f, 0.5f}, {});
+        slots = BuildEquipmentSlots(canvas->transform());
         figure = GameObject::Create("Figure")->AddComponent<PlayerClothing>();
         slots.armor->clothing = figure;
         slots.helmet->clothing = figure;
@@ -58,7 +84,7 @@ protected:
     static void SettleFill() { Engine::RunForSeconds(WeaponContainer::kFillSeconds + 0.05); }
 
     PlayerProgress* progress = nullptr;
-    ItemContainerLayout::EquipmentSlots slots;
+    EquipmentSlots slots;
     PlayerClothing* figure = nullptr;
 };
 
