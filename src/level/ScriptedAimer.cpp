@@ -204,15 +204,17 @@ EnemyController* ScriptedAimer::NearestEnemy(Vec2 from) {
 }
 
 namespace {
+void KeepNearer(std::optional<Vec2>& nearest, Vec2 at, Vec2 from) {
+    if (!nearest || Vec2::Distance(at, from) < Vec2::Distance(*nearest, from)) nearest = at;
+}
+
 // The nearest working generator of a bubble that holds the point, if one does.
 std::optional<Vec2> ShieldGeneratorAround(Vec2 point, Vec2 from) {
     std::optional<Vec2> nearest;
     for (EnemyShield* shield : EnemyShield::ActiveShields()) {
         if (!shield->IsInsideShield(point, 0.0f)) continue;
         for (const Ref<ShieldGenerator>& generator : shield->shieldGenerators) {
-            if (!generator || generator->isDeactivated) continue;
-            const Vec2 at = generator->transform()->position();
-            if (!nearest || Vec2::Distance(at, from) < Vec2::Distance(*nearest, from)) nearest = at;
+            if (generator && !generator->isDeactivated) KeepNearer(nearest, generator->transform()->position(), from);
         }
     }
     return nearest;
@@ -233,9 +235,8 @@ std::optional<Vec2> TurretPower(Vec2 from) {
         return std::nullopt;
     std::optional<Vec2> nearest;
     for (PowerGenerator* generator : root->GetComponentsInChildren<PowerGenerator>()) {
-        if (generator->isBroken || !generator->gameObject()->activeInHierarchy()) continue;
-        const Vec2 at = generator->transform()->position();
-        if (!nearest || Vec2::Distance(at, from) < Vec2::Distance(*nearest, from)) nearest = at;
+        if (!generator->isBroken && generator->gameObject()->activeInHierarchy())
+            KeepNearer(nearest, generator->transform()->position(), from);
     }
     return nearest;
 }
@@ -245,7 +246,7 @@ Vec2 ScriptedAimer::TargetFor(const EnemyController& enemy, Vec2 from) {
     const Vec2 centre = enemy.CenterPoint();
     if (std::optional<Vec2> generator = ShieldGeneratorAround(centre, from)) return *generator;
     if (std::optional<Vec2> power = TurretPower(from)) return *power;
-    MageWomanController* mage = MageWomanController::FromCollider(enemy.GetComponent<Collider2D>());
+    const MageWomanController* mage = enemy.GetComponentInParent<MageWomanController>();
     if (mage && !mage->cannonDestroyed() && mage->canonAnim) return mage->canonAnim->transform()->position();
     return centre;
 }
