@@ -35,6 +35,10 @@ struct LevelObjectKind {
     // at least kMinPathPoints.
     size_t maxPathPoints = 0;
     bool pathOptional = false;  // the path may be left out (a machine without its own cable)
+    // Refuses a placement whose values are each in range but wrong together or against the stage
+    // (a machine that would drive into the player): the problem, empty when there is none. Absent:
+    // every placement in range is sound.
+    std::function<std::string(const PlacedObjectDef& placement, const StageDef& stage)> checkPlacement;
 };
 
 class LevelObjectKinds {
