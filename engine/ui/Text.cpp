@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/render/Graphics.h"
+#include "engine/render/TextLayout.h"
 #include "engine/ui/RectTransform.h"
 
 namespace ff {
@@ -71,6 +72,10 @@ void Text::ForceMeshUpdate() {
 
 int Text::renderedFontSize() const {
     return enableAutoSizing && fittedSize > 0 ? fittedSize : fontSize;
+}
+
+std::u32string Text::MissingGlyphs() const {
+    return TextLayout::MissingGlyphs(text, fontFamily, richText);
 }
 
 void Text::FreezeAutoSize() {

@@ -39,6 +39,8 @@ public:
     // Size of the text in canvas units (wrapped at the rectangle's width when wordWrap is set).
     // Measured once per text and style: layout asks every frame.
     Vec2 preferredSize() const;
+    // The characters of the current text that no font of its family can draw.
+    std::u32string MissingGlyphs() const;
 
     void Draw(const UiDrawContext& context) override;
     LayoutChild GetLayoutSizes() const override;
