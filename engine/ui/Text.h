@@ -27,6 +27,9 @@ public:
     bool enableAutoSizing = false;
     int fontSizeMin = 10;
     int fontSizeMax = 72;
+    // Auto sizing counts one line at fontSizeMax as fitting the height, so a script whose lines
+    // are taller than the rectangle (Arabic) shrinks only to fit the width.
+    bool oneLineFitsHeight = false;
 
     Text();
 

@@ -43,6 +43,7 @@ Text* AddText(RectTransform* rect, const UiText& value, int fontSize, TextAnchor
     text->outlineWidth = std::max(1, fontSize / 12);
     if (!value.id.empty()) {
         text->enableAutoSizing = true;
+        text->oneLineFitsHeight = true;
         text->fontSizeMax = fontSize;
         text->fontSizeMin = std::max(text->fontSizeMin, fontSize / 2);
         rect->gameObject()->AddComponent<TextTranslation>(value.id);
