@@ -114,6 +114,10 @@ void BuildTabs(SettingsController& settings, Transform* box) {
     settings.moreGamesTabBtn = CaptionButton("MoreGamesTabBtn", box, {0.19f, 0.87f}, {220, 64},
                                              "endpanel/button_plain.svg", "", {"SETTINGS_MORE_GAMES", "More games"}, 28);
     settings.settingsTabBtn->gameObject()->SetActive(false);
+    // The title gives the tab its room: longer titles ("Einstellungen") shrink instead of running under it.
+    auto* title = box->Find("Title")->GetComponent<RectTransform>();
+    title->SetSizeDelta({420, 70});
+    title->SetAnchoredPosition({110, -60});
 }
 
 InterestAdsController* BuildConsentPanel(Transform* parent, const Ref<CanvasGroup>& settingsPanel) {

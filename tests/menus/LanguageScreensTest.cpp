@@ -1,7 +1,7 @@
-// The game in each of its 17 languages, headless from its own boot: the main menu, the level HUD
-// and the end panel are drawn in the language chosen in the settings, every caption finds its
-// translation and no text on them shows a missing-glyph box. Screenshots
-// language_<name>_{menu,hud,end_panel}.png.
+// The game in each of its 17 languages, headless from its own boot: the main menu, its settings
+// panel, the level HUD and the end panel are drawn in the language chosen in the settings, every
+// caption finds its translation and no text on them shows a missing-glyph box. Screenshots
+// language_<name>_{menu,settings,hud,end_panel}.png.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -13,6 +13,7 @@
 #include "src/level/LevelProgression.h"
 #include "src/level/LevelUI.h"
 #include "src/menus/MainMenuController.h"
+#include "src/menus/SettingsController.h"
 #include "src/progress/SaveKeys.h"
 #include "src/progress/Storage.h"
 #include "tests/support/GameRunFixture.h"
@@ -71,13 +72,20 @@ protected:
     }
 };
 
-TEST_P(LanguageScreensTest, MenuHudAndEndPanelAreInTheChosenLanguage) {
+TEST_P(LanguageScreensTest, MenuSettingsHudAndEndPanelAreInTheChosenLanguage) {
     StartInTheLanguage();
     ASSERT_FALSE(HasFatalFailure());
     Engine::RunForSeconds(1.6);  // the menu's buttons have come in
     ExpectCaption(MainMenuController::Instance()->battleBtn, "MENU_BATTLE");
     ExpectEveryTextShownInTheLanguage("main menu");
     EXPECT_TRUE(Shot("language_" + Name() + "_menu.png"));
+
+    SettingsController* settings = SettingsController::Instance();
+    ScriptedAimer::Tap(*settings->settingsBtn);
+    ASSERT_TRUE(Within(2.0, [settings] { return settings->panel->interactable; }));
+    ExpectCaption(settings->languageBtn, "SETTINGS_LANGUAGE");
+    ExpectEveryTextShownInTheLanguage("settings");
+    EXPECT_TRUE(Shot("language_" + Name() + "_settings.png"));
 
     ReachMapHavingPassed(0);
     ASSERT_FALSE(HasFatalFailure());
