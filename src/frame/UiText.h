@@ -14,8 +14,6 @@ struct UiText {
     UiText(const char* shown) : text(shown) {}
     UiText(std::string shown) : text(std::move(shown)) {}
     UiText(std::string textId, std::string shown) : id(std::move(textId)), text(std::move(shown)) {}
-
-    bool empty() const { return text.empty(); }
 };
 
 }  // namespace ff

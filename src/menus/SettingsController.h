@@ -1,7 +1,8 @@
 #pragma once
-// The main menu's settings panel: music, sound effects and aim assistance switches, game-services
-// sign-in and sign-out, the rate-us link, and the way into three sub-panels (consent, languages,
-// about) that all come back to it the same way. A second tab lists the maker's other games.
+// The main menu's settings panel: music, sound effects, aim assistance and frame-rate cap
+// switches, game-services sign-in and sign-out, the rate-us link, and the way into three
+// sub-panels (consent, languages, about) that all come back to it the same way. A second tab
+// lists the maker's other games.
 // Closed (overlay hidden, main menu shown) or open (overlay, menu and currency buttons hidden);
 // closing always comes back to the settings tab.
 #include <array>
