@@ -160,7 +160,8 @@ int RunWidth(const TextRun& run, int size) {
 
 // Drawn by no font: shaping treats them as format characters.
 bool IsInvisible(char32_t c) {
-    return c < 0x20 || c == 0x7F || c == 0xAD || In(c, 0x200B, 0x200F) || In(c, 0x2060, 0x2064) || c == 0xFEFF;
+    return c < 0x20 || c == 0x7F || c == 0xAD || In(c, 0x200B, 0x200F) || In(c, 0x2060, 0x2064) ||
+           c == 0xFEFF;
 }
 
 // Glyph presence does not depend on the size; one size keeps one open font per family.
@@ -369,7 +370,8 @@ std::u32string TextLayout::MissingGlyphs(std::string_view text, const std::strin
         for (const StyledChar& styled : paragraph) {
             const char32_t c = styled.codepoint;
             if (IsSpace(c) || IsInvisible(c) || missing.find(c) != std::u32string::npos) continue;
-            if (!FontLibrary::HasGlyph(*own, kProbeSize, c) && !FontLibrary::HasGlyph(*fallback, kProbeSize, c))
+            if (!FontLibrary::HasGlyph(*own, kProbeSize, c) &&
+                !FontLibrary::HasGlyph(*fallback, kProbeSize, c))
                 missing.push_back(c);
         }
     }

@@ -44,10 +44,10 @@ void GDPR::BuildScene() {
     RectTransform* body =
         UiBuilder::CreateAnchored("Text", question->transform(), {0.5f, 1.0f}, {800, 240}, {0, -40});
     UiBuilder::AddText(body, {kQuestionTextId, kQuestionText}, 36);
-    Button* yes = AddAnswerButton(kYesButtonName, question->transform(), {"CONSENT_ACCEPT", "Accept"}, {-150, 40},
-                                  "#f0a830");
-    Button* no = AddAnswerButton(kNoButtonName, question->transform(), {"CONSENT_REFUSE", "Refuse"}, {150, 40},
-                                 "#7c776d");
+    Button* yes = AddAnswerButton(kYesButtonName, question->transform(), {"CONSENT_ACCEPT", "Accept"},
+                                  {-150, 40}, "#f0a830");
+    Button* no = AddAnswerButton(kNoButtonName, question->transform(), {"CONSENT_REFUSE", "Refuse"},
+                                 {150, 40}, "#7c776d");
     question->gameObject()->SetActive(false);
     RectTransform* logo = UiBuilder::CreateStretched("Logo", canvas->transform());
     UiBuilder::AddText(logo, "Fortfall", 96);

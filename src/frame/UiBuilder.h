@@ -23,7 +23,8 @@ Image* AddImage(RectTransform* rect, Color color);
 // Text in the interface style: light text with a dark outline. A text with an id is translated
 // whenever it is shown, in the language's font, and shrinks to fit its rectangle's width (longer
 // translations) but never grows past fontSize.
-Text* AddText(RectTransform* rect, const UiText& text, int fontSize, TextAnchor alignment = TextAnchor::MiddleCenter);
+Text* AddText(RectTransform* rect, const UiText& text, int fontSize,
+              TextAnchor alignment = TextAnchor::MiddleCenter);
 }  // namespace UiBuilder
 
 }  // namespace ff

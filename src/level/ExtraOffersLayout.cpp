@@ -140,16 +140,16 @@ ExtraOffersLayout::Offers ExtraOffersLayout::Build(const LevelUI& hud) {
     }
 
     std::array<Tile, ExtraOfferPopup::kTiles> manaTiles;
-    offers.mana =
-        BuildFrame<PopupExtraMana>("PopupExtraMana", root, {"OFFER_MORE_MANA", "More mana"},
-                                     OfferArt("mana_drop.svg"), manaTiles);
+    offers.mana = BuildFrame<PopupExtraMana>("PopupExtraMana", root, {"OFFER_MORE_MANA", "More mana"},
+                                             OfferArt("mana_drop.svg"), manaTiles);
     for (const Tile& tile : manaTiles) {
         if (tile.currency) tile.currency->sprite = LevelHud::Art("gem.svg");
     }
 
     // Over both offers, shared by them.
     PopupNoMoney* noMoney = PopupLayout::BuildNoMoneyPopup(root);
-    OkPopup* confirmation = PopupLayout::BuildOkPopup("GotYourAmmo", root, {"OFFER_THERE_YOU_GO", "There you go!"}, false);
+    OkPopup* confirmation =
+        PopupLayout::BuildOkPopup("GotYourAmmo", root, {"OFFER_THERE_YOU_GO", "There you go!"}, false);
     for (ExtraOfferPopup* popup :
          {static_cast<ExtraOfferPopup*>(offers.ammo), static_cast<ExtraOfferPopup*>(offers.mana)}) {
         popup->noMoney = noMoney;

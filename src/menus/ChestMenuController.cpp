@@ -409,7 +409,8 @@ void ChestMenuController::ShowButtons() {
 
 void ChestMenuController::ShowCaptions(const UiText& doubleCaption, const UiText& closeCaption) {
     if (x2BtnText) LocalizationText::SetLocalizedText(doubleCaption.id, doubleCaption.text, x2BtnText.Get());
-    if (closeBtnText) LocalizationText::SetLocalizedText(closeCaption.id, closeCaption.text, closeBtnText.Get());
+    if (closeBtnText)
+        LocalizationText::SetLocalizedText(closeCaption.id, closeCaption.text, closeBtnText.Get());
 }
 
 void ChestMenuController::SetCustomTexts() {

@@ -32,7 +32,8 @@ Button* PanelButton(const char* name, Transform* panel, Vec2 anchor, const char*
 
 // One line of a beginner chest's contents: the least it gives of one currency.
 void ContentsLine(RectTransform* contents, Vec2 anchor, const UiText& line, int amount) {
-    Text* text = UiBuilder::AddText(UiBuilder::CreateAnchored("Line", contents->transform(), anchor, {190, 30}), "", 24);
+    Text* text = UiBuilder::AddText(
+        UiBuilder::CreateAnchored("Line", contents->transform(), anchor, {190, 30}), "", 24);
     LocalizationText::SetLocalizedText(line.id, line.text, text, false, false, std::to_string(amount));
 }
 
@@ -83,15 +84,15 @@ DailyRewardsPopup* BuildDailyRewards(Transform* canvas) {
     // The weekly chest keeps its own picture: a closed wooden chest.
     weekly->itemImage->sprite = Art("chests/chest_wooden_body.svg");
     weekly->itemImage->transform()->SetLocalScale({1.6f, 1.1f});
-    weekly->quantityText->gameObject()->AddComponent<TextTranslation>("DAILY_CHEST")->text = weekly->quantityText;
+    weekly->quantityText->gameObject()->AddComponent<TextTranslation>("DAILY_CHEST")->text =
+        weekly->quantityText;
     popup->dailyItems[DailyRewardsCalendar::kWeeklyChestTile] = weekly;
     popup->goldSprites = {Art("hud/coin.svg")};
     popup->gemsSprites = {Art("hud/gem.svg")};
-    popup->getRewardBtn =
-        PanelButton("GetRewardBtn", panel, {0.32f, 0.14f}, "endpanel/button_green.svg", {"CHEST_CLAIM", "Claim"});
+    popup->getRewardBtn = PanelButton("GetRewardBtn", panel, {0.32f, 0.14f}, "endpanel/button_green.svg",
+                                      {"CHEST_CLAIM", "Claim"});
     popup->x2Btn = PanelButton("X2Btn", panel, {0.68f, 0.14f}, "endpanel/button_orange.svg",
-                               {"DAILY_CLAIM_X2", "Claim x2"},
-                               "menus/icon_ads.svg");
+                               {"DAILY_CLAIM_X2", "Claim x2"}, "menus/icon_ads.svg");
     popup->nextDayBtn = PanelButton("NextDayBtn", panel, {0.5f, 0.14f}, "endpanel/button_orange.svg",
                                     {"DAILY_NEXT_DAY", "Next day"}, "menus/icon_ads.svg");
     RectTransform* timer = UiBuilder::CreateAnchored("Timer", panel, {0.5f, 0.14f}, {420, 80});
@@ -107,7 +108,8 @@ DailyRewardsPopup* BuildDailyRewards(Transform* canvas) {
 }
 
 ChestsPopup* BuildBeginnerChests(Transform* canvas) {
-    const PopupFrame::Frame frame = PopupFrame::Build("ChestsPopup", canvas, kDailyPanel, {"CHESTS_TITLE", "Chests"});
+    const PopupFrame::Frame frame =
+        PopupFrame::Build("ChestsPopup", canvas, kDailyPanel, {"CHESTS_TITLE", "Chests"});
     auto* popup = frame.root->gameObject()->AddComponent<ChestsPopup>();
     PopupFrame::Attach(*popup, frame);
     Transform* panel = frame.panel->transform();
@@ -148,9 +150,9 @@ ChestsPopup* BuildBeginnerChests(Transform* canvas) {
     popup->claimBtn =
         MenuWidgets::CaptionButton("ClaimBtn", panel, {0.62f, 0.14f}, {250, 88}, "endpanel/button_orange.svg",
                                    "menus/icon_ads.svg", {"CHESTS_OPEN", "Open"}, 38);
-    popup->infoBtn = MenuWidgets::CaptionButton("InfoBtn", panel, {0.36f, 0.14f}, {200, 88},
-                                                "endpanel/button_blue.svg", "",
-                                                {"CHESTS_WHATS_INSIDE", "What's inside?"}, 28);
+    popup->infoBtn =
+        MenuWidgets::CaptionButton("InfoBtn", panel, {0.36f, 0.14f}, {200, 88}, "endpanel/button_blue.svg",
+                                   "", {"CHESTS_WHATS_INSIDE", "What's inside?"}, 28);
     return popup;
 }
 

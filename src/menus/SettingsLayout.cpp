@@ -75,10 +75,10 @@ void BuildSettingsTab(SettingsController& settings, Transform* box) {
     CanvasGroup* content = Content("SettingsContent", box);
     settings.settingsContent = content;
     Transform* inside = content->transform();
-    settings.musicBtn = NamedSwitch("MusicBtn", inside, {-330, 70}, "pause/music", {"SETTINGS_MUSIC", "Music"},
-                                    settings.musicSwitch);
-    settings.soundBtn = NamedSwitch("SoundBtn", inside, {-110, 70}, "pause/sound", {"SETTINGS_SOUND", "Sound"},
-                                    settings.soundSwitch);
+    settings.musicBtn = NamedSwitch("MusicBtn", inside, {-330, 70}, "pause/music",
+                                    {"SETTINGS_MUSIC", "Music"}, settings.musicSwitch);
+    settings.soundBtn = NamedSwitch("SoundBtn", inside, {-110, 70}, "pause/sound",
+                                    {"SETTINGS_SOUND", "Sound"}, settings.soundSwitch);
     settings.aimBtn = NamedSwitch("AimBtn", inside, {110, 70}, "settings/aim", {"SETTINGS_AIM", "Aim help"},
                                   settings.aimSwitch);
     settings.frameRateBtn = NamedSwitch("FrameRateBtn", inside, {330, 70}, "settings/fps",
@@ -86,10 +86,10 @@ void BuildSettingsTab(SettingsController& settings, Transform* box) {
     settings.signInBtn = WideButton("SignInBtn", inside, {0.14f, 0.32f}, SettingsController::kSignInText,
                                     "endpanel/button_green.svg");
     settings.signInText = CaptionOf(settings.signInBtn.Get());
-    settings.rateUsBtn =
-        WideButton("RateUsBtn", inside, {0.5f, 0.32f}, {"SETTINGS_RATE_US", "Rate us"},
-                   "endpanel/button_orange.svg");
-    settings.languageBtn = WideButton("LanguageBtn", inside, {0.86f, 0.32f}, {"SETTINGS_LANGUAGE", "Language"});
+    settings.rateUsBtn = WideButton("RateUsBtn", inside, {0.5f, 0.32f}, {"SETTINGS_RATE_US", "Rate us"},
+                                    "endpanel/button_orange.svg");
+    settings.languageBtn =
+        WideButton("LanguageBtn", inside, {0.86f, 0.32f}, {"SETTINGS_LANGUAGE", "Language"});
     settings.consentBtn = WideButton("ConsentBtn", inside, {0.32f, 0.12f}, {"SETTINGS_PRIVACY", "Privacy"});
     settings.aboutBtn = WideButton("AboutBtn", inside, {0.68f, 0.12f}, {"SETTINGS_ABOUT", "About"});
 }
@@ -109,10 +109,12 @@ void BuildMoreGamesTab(SettingsController& settings, Transform* box) {
 }
 
 void BuildTabs(SettingsController& settings, Transform* box) {
-    settings.settingsTabBtn = CaptionButton("SettingsTabBtn", box, {0.19f, 0.87f}, {220, 64},
-                                            "endpanel/button_plain.svg", "", {"SETTINGS_TITLE", "Settings"}, 28);
-    settings.moreGamesTabBtn = CaptionButton("MoreGamesTabBtn", box, {0.19f, 0.87f}, {220, 64},
-                                             "endpanel/button_plain.svg", "", {"SETTINGS_MORE_GAMES", "More games"}, 28);
+    settings.settingsTabBtn =
+        CaptionButton("SettingsTabBtn", box, {0.19f, 0.87f}, {220, 64}, "endpanel/button_plain.svg", "",
+                      {"SETTINGS_TITLE", "Settings"}, 28);
+    settings.moreGamesTabBtn =
+        CaptionButton("MoreGamesTabBtn", box, {0.19f, 0.87f}, {220, 64}, "endpanel/button_plain.svg", "",
+                      {"SETTINGS_MORE_GAMES", "More games"}, 28);
     settings.settingsTabBtn->gameObject()->SetActive(false);
     // The title gives the tab its room: longer titles ("Einstellungen") shrink instead of running under it.
     auto* title = box->Find("Title")->GetComponent<RectTransform>();
@@ -131,9 +133,16 @@ InterestAdsController* BuildConsentPanel(Transform* parent, const Ref<CanvasGrou
         float x;
         Ref<Button>& button;
         OnOffSwitch& looks;
-    } rows[] = {{"AnalyticsBtn", {"SETTINGS_ANALYTICS", "Analytics"}, -250, consent->analyticsBtn, consent->analyticsToggle},
+    } rows[] = {{"AnalyticsBtn",
+                 {"SETTINGS_ANALYTICS", "Analytics"},
+                 -250,
+                 consent->analyticsBtn,
+                 consent->analyticsToggle},
                 {"AdsBtn", {"SETTINGS_PERSONAL_ADS", "Personal ads"}, 0, consent->adsBtn, consent->adsToggle},
-                {"MediationBtn", {"SETTINGS_AD_PARTNERS", "Ad partners"}, 250, consent->mediationBtn,
+                {"MediationBtn",
+                 {"SETTINGS_AD_PARTNERS", "Ad partners"},
+                 250,
+                 consent->mediationBtn,
                  consent->mediationToggle}};
     for (const auto& row : rows) {
         row.button =
@@ -141,10 +150,14 @@ InterestAdsController* BuildConsentPanel(Transform* parent, const Ref<CanvasGrou
                                       Art("pause/sound_off.svg"), row.looks);
         Label(inside, {0.5f, 0.5f}, {row.x, 70 - kSwitchSize.y * 0.5f - 28}, row.caption);
     }
-    consent->privacyBtn = WideButton("PrivacyBtn", inside, {0.14f, 0.32f}, {"SETTINGS_PRIVACY_POLICY", "Privacy policy"});
-    consent->optOutBtn = WideButton("OptOutBtn", inside, {0.5f, 0.32f}, {"SETTINGS_PARTNER_PRIVACY", "Partner privacy"});
-    consent->consentFormBtn = WideButton("ConsentFormBtn", inside, {0.86f, 0.32f}, {"SETTINGS_CONSENT_FORM", "Consent form"});
-    consent->submitBtn = WideButton("SubmitBtn", inside, {0.5f, 0.12f}, {"POPUP_OK", "OK"}, "endpanel/button_green.svg");
+    consent->privacyBtn =
+        WideButton("PrivacyBtn", inside, {0.14f, 0.32f}, {"SETTINGS_PRIVACY_POLICY", "Privacy policy"});
+    consent->optOutBtn =
+        WideButton("OptOutBtn", inside, {0.5f, 0.32f}, {"SETTINGS_PARTNER_PRIVACY", "Partner privacy"});
+    consent->consentFormBtn =
+        WideButton("ConsentFormBtn", inside, {0.86f, 0.32f}, {"SETTINGS_CONSENT_FORM", "Consent form"});
+    consent->submitBtn =
+        WideButton("SubmitBtn", inside, {0.5f, 0.12f}, {"POPUP_OK", "OK"}, "endpanel/button_green.svg");
     return consent;
 }
 
@@ -181,11 +194,12 @@ AboutUsController* BuildAboutPanel(Transform* parent, const Ref<CanvasGroup>& se
     Transform* inside = box->transform();
     about->versionName = Label(inside, {0.5f, 0.62f}, {}, AboutUsController::kVersionNameText, 600);
     about->versionCode = Label(inside, {0.5f, 0.52f}, {}, AboutUsController::kVersionCodeText, 600);
-    about->ourGamesBtn = WideButton("OurGamesBtn", inside, {0.14f, 0.25f}, {"SETTINGS_OUR_GAMES", "Our games"});
-    about->rateUsBtn =
-        WideButton("AboutRateUsBtn", inside, {0.5f, 0.25f}, {"SETTINGS_RATE_US", "Rate us"},
-                   "endpanel/button_orange.svg");
-    about->privacyBtn = WideButton("AboutPrivacyBtn", inside, {0.86f, 0.25f}, {"SETTINGS_PRIVACY_POLICY", "Privacy policy"});
+    about->ourGamesBtn =
+        WideButton("OurGamesBtn", inside, {0.14f, 0.25f}, {"SETTINGS_OUR_GAMES", "Our games"});
+    about->rateUsBtn = WideButton("AboutRateUsBtn", inside, {0.5f, 0.25f}, {"SETTINGS_RATE_US", "Rate us"},
+                                  "endpanel/button_orange.svg");
+    about->privacyBtn =
+        WideButton("AboutPrivacyBtn", inside, {0.86f, 0.25f}, {"SETTINGS_PRIVACY_POLICY", "Privacy policy"});
     about->closeBtn = CloseButton(inside);
     return about;
 }

@@ -82,11 +82,11 @@ void BuildButtons(WorldMapManager* map, Transform* root, Transform* canvas) {
     MoneyUIManager* money = MoneyUIManager::CreateDisplay(canvas);
     map->goldBtn = money->goldBtn;
     map->gemsBtn = money->gemsBtn;
-    map->lockedIslandPopup =
-        PopupLayout::BuildOkPopup("LockedIslandPopup", canvas, {"WORLD_ISLAND_LOCKED", "Pass level 50\nto sail here!"}, true);
+    map->lockedIslandPopup = PopupLayout::BuildOkPopup(
+        "LockedIslandPopup", canvas, {"WORLD_ISLAND_LOCKED", "Pass level 50\nto sail here!"}, true);
     map->underConstructionPopup =
-        PopupLayout::BuildOkPopup(
-        "UnderConstructionPopup", canvas, {"WORLD_ISLAND_BUILDING", "This island is\nstill being built!"}, true);
+        PopupLayout::BuildOkPopup("UnderConstructionPopup", canvas,
+                                  {"WORLD_ISLAND_BUILDING", "This island is\nstill being built!"}, true);
 }
 // The daily rewards behind their button, which gives its place to the free-gold button once the
 // day's claims are spent; the plus buttons lead to the money shop.

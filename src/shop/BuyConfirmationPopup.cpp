@@ -56,7 +56,8 @@ void BuyConfirmationPopup::Setup(int quantity, int price) {
     pendingPrice = price;
     if (title) LocalizationText::SetLocalizedText("SHOP_GOLD", "Gold", title.Get());
     if (question)
-        LocalizationText::SetLocalizedText("SHOP_BUY_GOLD_QUESTION", "Do you want to buy Gold?", question.Get());
+        LocalizationText::SetLocalizedText("SHOP_BUY_GOLD_QUESTION", "Do you want to buy Gold?",
+                                           question.Get());
     if (itemQuantity) itemQuantity->text = std::to_string(quantity);
     if (itemPrice) itemPrice->text = std::to_string(price);
     OpenPopup(true, nullptr);

@@ -90,9 +90,8 @@ void BuildSupply(CrystalsMenuController& shop, Transform* row, float x) {
 }
 
 void BuildAdGold(CrystalsMenuController& shop, Transform* row, float x) {
-    const Card card =
-        OfferCard("WatchAd", row, {x, -20}, kCard, {"SHOP_FREE_GOLD", "Free Gold"}, "hud/coin.svg",
-                  "endpanel/button_plain.svg");
+    const Card card = OfferCard("WatchAd", row, {x, -20}, kCard, {"SHOP_FREE_GOLD", "Free Gold"},
+                                "hud/coin.svg", "endpanel/button_plain.svg");
     card.amount->text = std::to_string(CrystalsMenuController::kAdGold);
     shop.watchAdBtn = card.button;
     shop.watchAdBackground = card.button->GetComponent<Image>();
@@ -113,8 +112,8 @@ CrystalsMenuController* BuildMoneyShop(Transform* canvas) {
     for (int i = 0; i < kGoldOfferTiles; ++i) {
         const Vec2 place{40.0f + kOfferStep.x * static_cast<float>(i % 3),
                          70.0f - kOfferStep.y * static_cast<float>(i / 3)};
-        const Card card = OfferCard("GoldOffer" + std::to_string(i), row->transform(), place, kOfferCard,
-                                    "", "hud/coin.svg", "endpanel/button_green.svg");
+        const Card card = OfferCard("GoldOffer" + std::to_string(i), row->transform(), place, kOfferCard, "",
+                                    "hud/coin.svg", "endpanel/button_green.svg");
         // Every offer is gold: its quantity takes the title's place.
         card.amount->gameObject()->SetActive(false);
         auto* offer = card.rect->gameObject()->AddComponent<BuyCoin>();
@@ -127,9 +126,9 @@ CrystalsMenuController* BuildMoneyShop(Transform* canvas) {
             Art("hud/gem.svg"));
         shop->coinBtns.push_back(offer);
     }
-    shop->dailyRewardBtn = MenuWidgets::CaptionButton("DailyRewardBtn", panel, {0.23f, 0.1f}, {300, 76},
-                                                      "endpanel/button_blue.svg", "",
-                                                      {"DAILY_TITLE", "Daily Rewards"}, 32);
+    shop->dailyRewardBtn =
+        MenuWidgets::CaptionButton("DailyRewardBtn", panel, {0.23f, 0.1f}, {300, 76},
+                                   "endpanel/button_blue.svg", "", {"DAILY_TITLE", "Daily Rewards"}, 32);
     return shop;
 }
 
@@ -152,9 +151,11 @@ AdRewardsController* BuildRewardPopup(Transform* canvas, RewardContainer** tileO
     };
     popup->x2Btn = button("X2Btn", {0.4f, 0.16f}, "endpanel/button_orange.svg", "", "menus/icon_ads.svg");
     popup->x2Value = popup->x2Btn->transform()->Find("Label")->gameObject()->GetComponent<Text>();
-    popup->closeBtn = button("CloseBtn", {0.62f, 0.16f}, "endpanel/button_blue.svg", {"CHEST_CLOSE", "Close"}, "");
+    popup->closeBtn =
+        button("CloseBtn", {0.62f, 0.16f}, "endpanel/button_blue.svg", {"CHEST_CLOSE", "Close"}, "");
     popup->okBtn = button("OkBtn", {0.5f, 0.16f}, "endpanel/button_green.svg", {"POPUP_OK", "OK"}, "");
-    OkPopup* doubled = PopupLayout::BuildOkPopup("DoubledPopup", canvas, {"SHOP_REWARD_DOUBLED", "Reward doubled!"}, false);
+    OkPopup* doubled =
+        PopupLayout::BuildOkPopup("DoubledPopup", canvas, {"SHOP_REWARD_DOUBLED", "Reward doubled!"}, false);
     popup->doubledPopup = doubled;
     popup->doubledPopupOkBtn = doubled->okBtn;
     popup->currencyImages = {Art("hud/coin.svg"), Art("hud/gem.svg")};

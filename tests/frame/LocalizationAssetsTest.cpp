@@ -93,7 +93,8 @@ std::u32string DecodeUtf8(const std::string& text) {
 
 // Short capital acronyms ("OK") read the same in every script.
 bool IsAcronym(const std::string& text) {
-    return text.size() <= 3 && std::all_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    return text.size() <= 3 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
 // A text in a language with its own script must use that script somewhere.
@@ -133,14 +134,16 @@ TextTable TextsOf(Language language) {
 OutfitTable OutfitsOf(Language language) {
     OutfitTable outfits;
     const std::string name = "OutfitsLocalizations_" + std::string(LanguageName(language));
-    EXPECT_EQ(LocalizationReader::ReadOutfits(FileText("assets/Localizations/" + name + ".xml"), name, outfits),
-              std::nullopt);
+    EXPECT_EQ(
+        LocalizationReader::ReadOutfits(FileText("assets/Localizations/" + name + ".xml"), name, outfits),
+        std::nullopt);
     return outfits;
 }
 
 // Every item of every catalogue, by the name the outfit table knows it by.
 std::vector<std::string> CatalogueItemNames() {
-    std::vector<std::string> paths(CatalogueAssets::kWeaponVariants.begin(), CatalogueAssets::kWeaponVariants.end());
+    std::vector<std::string> paths(CatalogueAssets::kWeaponVariants.begin(),
+                                   CatalogueAssets::kWeaponVariants.end());
     paths.push_back(CatalogueAssets::kArmors);
     paths.push_back(CatalogueAssets::kSkills);
     std::vector<std::string> names;
@@ -200,7 +203,8 @@ TEST_F(LocalizationAssetsTest, EveryLanguageTranslatesEveryScreenText) {
             if (*text == english) ++sameAsEnglish;
         }
         if (language != Language::en_US) {
-            EXPECT_LT(sameAsEnglish, static_cast<int>(englishTexts.size()) / 4) << name << " looks untranslated";
+            EXPECT_LT(sameAsEnglish, static_cast<int>(englishTexts.size()) / 4)
+                << name << " looks untranslated";
         }
         for (const auto& [id, text] : TextsOf(language))
             EXPECT_TRUE(englishTexts.count(id)) << name << " has " << id << ", which the English table lacks";
@@ -233,7 +237,8 @@ TEST_F(LocalizationAssetsTest, TheGlyphCheckFindsCharactersTheFamilyCannotDraw) 
     EXPECT_EQ(MissingGlyphsIn(Language::ja_JP, "レベル {0}"), "");
     EXPECT_EQ(MissingGlyphsIn(Language::en_US, "レベル"), " U+30EC U+30D9 U+30EB");
     EXPECT_EQ(MissingGlyphsIn(Language::ru_RU, "<color=yellow>\xe4\xb8\xad</color> ok"), " U+4E2D");
-    EXPECT_EQ(MissingGlyphsIn(Language::fa_FA, "می\xe2\x80\x8cخواهی"), "") << "a zero-width non-joiner draws nothing";
+    EXPECT_EQ(MissingGlyphsIn(Language::fa_FA, "می\xe2\x80\x8cخواهی"), "")
+        << "a zero-width non-joiner draws nothing";
 }
 
 TEST_F(LocalizationAssetsTest, EveryCatalogueItemHasItsNameAndDescriptionInEveryLanguage) {

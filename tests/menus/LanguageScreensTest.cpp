@@ -28,7 +28,8 @@ std::string Hex(const std::u32string& points) {
     return out.str();
 }
 
-class LanguageScreensTest : public WithScreenshots<GameRunFixture>, public ::testing::WithParamInterface<Language> {
+class LanguageScreensTest : public WithScreenshots<GameRunFixture>,
+                            public ::testing::WithParamInterface<Language> {
 protected:
     std::string Name() const { return std::string(LanguageName(GetParam())); }
 
@@ -66,7 +67,8 @@ protected:
     }
     void ExpectText(const Text* caption, const char* id, const std::string& parameter = "") {
         ASSERT_NE(caption, nullptr) << id;
-        EXPECT_EQ(caption->text, Localizations::ReplaceParameter(*Localizations::FindText(id), parameter)) << id;
+        EXPECT_EQ(caption->text, Localizations::ReplaceParameter(*Localizations::FindText(id), parameter))
+            << id;
         EXPECT_EQ(caption->fontFamily, FontFamilyOf(GetParam())) << id;
         EXPECT_EQ(caption->isRightToLeftText, IsRightToLeft(GetParam())) << id;
     }

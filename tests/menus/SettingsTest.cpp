@@ -141,7 +141,8 @@ TEST_F(SettingsTest, TheSwitchesStoreTheirStateAndShowItAgainWhenThePanelReopens
     EXPECT_FALSE(SoundManager::Instance()->canPlaySoundFX);
     EXPECT_TRUE(Storage::GetBool(SaveKeys::IsAimOff));
     EXPECT_EQ(Storage::GetInt(SaveKeys::FPS_Limit), SettingsController::kLowFrameRate);
-    EXPECT_EQ(Application::targetFrameRate, SettingsController::kLowFrameRate) << "the frame loop's cap follows at once";
+    EXPECT_EQ(Application::targetFrameRate, SettingsController::kLowFrameRate)
+        << "the frame loop's cap follows at once";
     EXPECT_EQ(Time::fixedDeltaTime(), fixedStep) << "physics keeps its fixed step";
 
     CloseSettings();
@@ -152,12 +153,13 @@ TEST_F(SettingsTest, TheSwitchesStoreTheirStateAndShowItAgainWhenThePanelReopens
     ASSERT_TRUE(player.ReachMenu());
     Engine::RunForSeconds(kMenuIntroSeconds);
     OpenSettings();
-    for (const OnOffSwitch* looks : {&Settings()->musicSwitch, &Settings()->soundSwitch, &Settings()->aimSwitch,
-                                     &Settings()->frameRateSwitch}) {
+    for (const OnOffSwitch* looks : {&Settings()->musicSwitch, &Settings()->soundSwitch,
+                                     &Settings()->aimSwitch, &Settings()->frameRateSwitch}) {
         EXPECT_FALSE(looks->IsOn());
         EXPECT_TRUE(Shown(looks->off));
     }
-    EXPECT_EQ(Application::targetFrameRate, SettingsController::kLowFrameRate) << "the start applies the stored cap";
+    EXPECT_EQ(Application::targetFrameRate, SettingsController::kLowFrameRate)
+        << "the start applies the stored cap";
     ScriptedAimer::Tap(*Settings()->aimBtn);
     EXPECT_FALSE(Storage::GetBool(SaveKeys::IsAimOff));
     EXPECT_TRUE(Settings()->aimSwitch.IsOn());
