@@ -84,8 +84,8 @@ DailyRewardsPopup* BuildDailyRewards(Transform* canvas) {
     // The weekly chest keeps its own picture: a closed wooden chest.
     weekly->itemImage->sprite = Art("chests/chest_wooden_body.svg");
     weekly->itemImage->transform()->SetLocalScale({1.6f, 1.1f});
-    weekly->quantityText->gameObject()->AddComponent<TextTranslation>("DAILY_CHEST")->text =
-        weekly->quantityText;
+    weekly->quantityText->text = "Chest";
+    weekly->quantityText->gameObject()->AddComponent<TextTranslation>("DAILY_CHEST");
     popup->dailyItems[DailyRewardsCalendar::kWeeklyChestTile] = weekly;
     popup->goldSprites = {Art("hud/coin.svg")};
     popup->gemsSprites = {Art("hud/gem.svg")};
