@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
 #include "src/frame/FadeManager.h"
+#include "src/frame/LocalizationText.h"
 #include "src/frame/UiBuilder.h"
 #include "src/level/EndPanelLayout.h"
 #include "src/menus/FollowPath.h"
@@ -199,8 +200,9 @@ void AddFooterAndButtons(LevelMapManager& map, Transform* canvas) {
     RectTransform* footer = UiBuilder::CreateAnchored("Footer", canvas, {0.5f, 0.0f}, {1280, 110});
     MenuWidgets::FittedPicture(footer, LevelMapLayout::Art("footer.svg"), true)->preserveProportions = false;
     Text* title = UiBuilder::AddText(
-        UiBuilder::CreateAnchored("IslandTitle", footer->transform(), {0.5f, 0.45f}, {600, 70}),
-        "Island " + std::to_string(map.islandIndex + 1), 44);
+        UiBuilder::CreateAnchored("IslandTitle", footer->transform(), {0.5f, 0.45f}, {600, 70}), "", 44);
+    LocalizationText::SetLocalizedText("MAP_ISLAND", "Island {0}", title, false, false,
+                                       std::to_string(map.islandIndex + 1));
     title->outlineWidth = 3;
     map.footer = footer->gameObject();
     map.worldMapBtn = MenuWidgets::RoundButton("WorldMapBtn", footer->transform(), {1.0f, 0.5f}, kRoundButton,
