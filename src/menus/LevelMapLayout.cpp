@@ -23,6 +23,7 @@
 #include "src/menus/RateUsLayout.h"
 #include "src/services/AnalyticsManager.h"
 #include "src/shop/MoneyUIManager.h"
+#include "src/shop/ShopKeeper.h"
 #include "src/shop/RewardScreens.h"
 
 namespace ff {
@@ -195,6 +196,26 @@ FreeGoldAdButton* AddAdsButton(Transform* footer) {
     return ads;
 }
 
+// The shop button, and in its place while the shop is locked the caged shopkeeper calling for
+// help; the map shows one of the two.
+void AddShop(LevelMapManager& map, Transform* footer, Transform* canvas) {
+    map.shopBtn = MenuWidgets::RoundButton("ShopBtn", footer, {1.0f, 0.5f}, kRoundButton, {-280, 22},
+                                           ArtAt("assets/art/endpanel/icon_shop.svg"));
+    RectTransform* figure = UiBuilder::CreateAnchored("ShopKeeper", canvas, {1.0f, 0.0f}, {150, 195}, {-280, 200});
+    MenuWidgets::FittedPicture(figure, ArtAt("assets/art/shop/keeper_caged.svg"));
+    auto* keeper = figure->gameObject()->AddComponent<ShopKeeper>();
+    RectTransform* bubble = UiBuilder::CreateAnchored("SpeechBox", figure->transform(), {0.0f, 1.0f}, {200, 90}, {-60, 20});
+    MenuWidgets::FittedPicture(bubble, ArtAt("assets/art/hud/speech_box.svg"));
+    bubble->gameObject()->AddComponent<CanvasGroup>();
+    Text* line = UiBuilder::AddText(UiBuilder::CreateStretched("Text", bubble->transform()), "", 26);
+    line->color = Color::FromHex("#2b2118");
+    line->raycastTarget = false;
+    bubble->gameObject()->SetActive(false);
+    keeper->speechBox = bubble->gameObject();
+    keeper->text = line;
+    map.shopKeeper = figure->gameObject();
+}
+
 void AddFooterAndButtons(LevelMapManager& map, Transform* canvas) {
     RectTransform* footer = UiBuilder::CreateAnchored("Footer", canvas, {0.5f, 0.0f}, {1280, 110});
     MenuWidgets::FittedPicture(footer, LevelMapLayout::Art("footer.svg"), true)->preserveProportions = false;
@@ -208,6 +229,7 @@ void AddFooterAndButtons(LevelMapManager& map, Transform* canvas) {
     map.backBtn = MenuWidgets::RoundButton("MapBackBtn", canvas, {0.0f, 1.0f}, kRoundButton, {20, -20},
                                            LevelMapLayout::Art("icon_back.svg"));
     map.adsBtn = AddAdsButton(footer->transform());
+    AddShop(map, footer->transform(), canvas);
     map.rateUsBtn = MenuWidgets::RoundButton("RateUsBtn", footer->transform(), {1.0f, 0.5f}, kRoundButton,
                                              {-150, 22}, ArtAt("assets/art/hud/star.svg"));
     MoneyUIManager* money = MoneyUIManager::CreateDisplay(canvas);

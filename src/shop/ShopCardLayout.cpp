@@ -75,14 +75,14 @@ void BuildBase(ShopElement& card, RectTransform* cell) {
     Image* frame = UiBuilder::AddImage(cell, Color::White());
     frame->sprite = MenuWidgets::Art("shop/card_frame.svg");
     card.itemBox = frame;
-    card.title = Label("Title", root, {0.5f, 1.0f}, {210, 40}, 28, {0, -28});
+    card.title = Label("Title", root, {0.5f, 1.0f}, {210, 52}, 22, {0, -34});
     RectTransform* pictureArea = UiBuilder::CreateAnchored("Picture", root, {0.5f, 0.62f}, {170, 110});
     card.itemImage = MenuWidgets::FittedPicture(pictureArea, nullptr, true);
     card.previewBtn = pictureArea->gameObject()->AddComponent<Button>();
     Image* premium = Picture("Premium", root, {1.0f, 1.0f}, {84, 84}, "shop/premium_ribbon.svg", {-30, -30});
     premium->gameObject()->SetActive(false);
     card.premiumEffect = premium->gameObject();
-    Image* mark = Picture("ExclamationMark", root, {0.0f, 1.0f}, {48, 48}, "menus/exclamation.svg", {22, -22});
+    Image* mark = Picture("ExclamationMark", root, {0.0f, 0.78f}, {48, 48}, "menus/exclamation.svg", {30, 0});
     mark->gameObject()->AddComponent<CanvasGroup>();
     mark->gameObject()->SetActive(false);
     card.exclamationMark = mark->gameObject();

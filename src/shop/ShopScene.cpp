@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "src/frame/FadeManager.h"
 #include "src/frame/LocalizationText.h"
@@ -114,7 +115,7 @@ Button* MainButton(const char* name, Transform* column, float y, const std::stri
     holder->gameObject()->AddComponent<CanvasGroup>();
     holder->SetAnchoredPosition({ShopTransitions::kButtonAwayX, 0.0f});
     Button* button = MenuWidgets::CaptionButton(name, holder->transform(), {0.5f, 0.5f}, {260, 92},
-                                                "endpanel/button_orange.svg", icon, caption.fallback, 36);
+                                                "endpanel/button_orange.svg", icon, caption.fallback, 30);
     SetCaption(LabelOf(button), caption);
     return button;
 }
@@ -178,6 +179,7 @@ GameObject* BuildMenu(ShopManager& shop, int kind, Transform* panel) {
     menu->SetOffsetMax({-16, -96});
     menu->gameObject()->AddComponent<Canvas>()->sortingOrder = kMenuOrder;
     RectTransform* viewport = UiBuilder::CreateStretched("Viewport", menu->transform());
+    viewport->gameObject()->AddComponent<Mask>()->showMaskGraphic = false;
     RectTransform* content = UiBuilder::CreateAnchored("Content", viewport->transform(), {0.5f, 1.0f},
                                                        {ShopCardLayout::kColumns * (ShopCardLayout::kCardSize.x + ShopCardLayout::kSpacing) + ShopCardLayout::kSpacing, 0});
     content->SetPivot({0.5f, 1.0f});
@@ -194,8 +196,8 @@ GameObject* BuildMenu(ShopManager& shop, int kind, Transform* panel) {
 void BuildTabs(ShopManager& shop, ShopTransitions& transitions, Transform* panel) {
     for (int kind = 0; kind < 3; ++kind) {
         Button* tab = MenuWidgets::CaptionButton("Tab" + std::to_string(kind), panel,
-                                                 {0.2f + 0.3f * static_cast<float>(kind), 1.0f}, {220, 70},
-                                                 "endpanel/button_blue.svg", "", kKindCaptions[kind].fallback, 30);
+                                                 {0.18f + 0.32f * static_cast<float>(kind), 1.0f}, {210, 64},
+                                                 "endpanel/button_blue.svg", "", kKindCaptions[kind].fallback, 22);
         tab->GetComponent<RectTransform>()->SetAnchoredPosition({0.0f, -48.0f});
         SetCaption(LabelOf(tab), kKindCaptions[kind]);
         RectTransform* header = UiBuilder::CreateAnchored("Selected", tab->transform(), {0.5f, 0.0f}, {200, 8}, {0, 4});

@@ -285,7 +285,7 @@ protected:
 TEST_F(ShopScreenshotTest, TheShopFrontAndTheInventory) {
     OpenShop({.passed = 20, .gold = 2500, .gems = 60, .stars = 40, .skillsHintSeen = true});
     ASSERT_TRUE(Within(3.0, [] { return Usable(Shop()->weaponsBtn); }));
-    Engine::RunFrames(60);
+    Engine::RunFrames(120);  // the main buttons have flown in
     Capture("shop_front.png");
     OpenInventory(Shop()->weaponsBtn);
     Engine::RunFrames(90);
