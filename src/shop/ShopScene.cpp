@@ -145,7 +145,7 @@ GameObject* RescueMageHint(Transform* parent, Vec2 offset) {
     Text* text = UiBuilder::AddText(UiBuilder::CreateStretched("Text", hint->transform()), "", 24);
     text->color = Color::FromHex("#2b2118");
     text->raycastTarget = false;
-    LocalizationText::SetTextNow(kRescueMageId, "Rescue the mage\nto learn skills!", text);
+    LocalizationText::SetTextNow(kRescueMageId, "Rescue the mage to learn skills!", text);
     return hint->gameObject();
 }
 
@@ -265,8 +265,8 @@ void BuildHints(ShopManager& shop) {
     };
     shop.hints[0] = overlay->gameObject();
     shop.hints[1] = figure("ShopKeeperHint", "shop/keeper.svg", {0.2f, 0.4f});
-    shop.hints[2] = speech("ShopKeeperSpeech", kKeeperHintId, "Welcome! Pick a weapon\nand fight better!");
-    shop.hints[3] = speech("MageSpeech", kMageHintId, "Thank you! I will\nteach you my skills!");
+    shop.hints[2] = speech("ShopKeeperSpeech", kKeeperHintId, "Welcome, hero! Pick a weapon and fight better!");
+    shop.hints[3] = speech("MageSpeech", kMageHintId, "Thank you for saving me! I will teach you my skills!");
     shop.hints[4] = figure("MageHint", "shop/mage.svg", {0.2f, 0.4f});
     overlay->gameObject()->SetActive(false);
 }
