@@ -30,7 +30,7 @@ void ArmorContainer::Equip(const ArmorRef& held, bool helmet, bool doSave) {
             if (figure) figure->SetArmor(armor);
         }
     }
-    if (itemImage) itemImage->sprite = ItemSprites::Load(armor->imageRef);
+    SetPicture(ItemSprites::Load(armor->imageRef, {0.5f, 0.5f}, kPictureRasterScale));
 }
 
 void ArmorContainer::OnRemovePressed() {

@@ -49,6 +49,12 @@ void ItemContainer::ClearItem() {
     hasItem = false;
 }
 
+void ItemContainer::SetPicture(std::shared_ptr<Sprite> picture) {
+    if (!itemImage) return;
+    itemImage->gameObject()->SetActive(picture != nullptr);
+    itemImage->sprite = std::move(picture);
+}
+
 void ItemContainer::ShakeContainer() {
     if (isShaking) return;
     SoundManager::PlayIfPresent(AudioEventType::Inventory_Error);

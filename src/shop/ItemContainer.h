@@ -22,6 +22,7 @@ public:
 
     static constexpr float kRemoveLockSeconds = 0.3f;  // game time the remove button ignores presses
     static constexpr float kShakeGuardSeconds = 0.42f;
+    static constexpr float kPictureRasterScale = 2.0f;  // item art is shown larger than authored
 
     Ref<Image> itemImage;  // the item's picture, shown while the slot holds an item
     Ref<Button> removeBtn;  // its parent (the button with its frame) shows while the slot holds an item
@@ -54,6 +55,9 @@ public:
 protected:
     // What the slot's remove button does.
     virtual void OnRemovePressed() = 0;
+    // The loaded picture becomes the item's; with none the picture is cleared and hidden, since an
+    // image without a picture would draw a plain rectangle.
+    void SetPicture(std::shared_ptr<Sprite> picture);
 
 private:
     bool isShaking = false;

@@ -17,7 +17,7 @@ void SkillContainer::Equip(const SkillRef& held, bool doEquip) {
     if (doEquip) {
         if (PlayerProgress* progress = PlayerProgress::Instance()) progress->EquipSkill(skill);
     }
-    if (itemImage) itemImage->sprite = ItemSprites::Load(skill->imageRef);
+    SetPicture(ItemSprites::Load(skill->imageRef, {0.5f, 0.5f}, kPictureRasterScale));
 }
 
 void SkillContainer::UnequipItem() {

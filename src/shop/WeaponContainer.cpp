@@ -37,7 +37,7 @@ void WeaponContainer::Equip(const WeaponRef& held, bool doEquip) {
 
 void WeaponContainer::ShowWeapon() {
     if (itemImage) {
-        if (auto picture = ItemSprites::Load(weapon->projectileImageRef)) itemImage->sprite = picture;
+        if (auto picture = ItemSprites::Load(weapon->projectileImageRef, {0.5f, 0.5f}, kPictureRasterScale)) itemImage->sprite = picture;
         const float scale =
             weapon->projectileInPool == PooledObjectType::MiniGun_Bullet ? kMinigunPictureScale : 1.0f;
         itemImage->transform()->SetLocalScale({scale, scale});
