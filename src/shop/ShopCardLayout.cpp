@@ -38,6 +38,13 @@ Text* LabelOf(Button* button) {
     return label ? label->gameObject()->GetComponent<Text>() : nullptr;
 }
 
+// The translation, fitted to the label but never larger than the label's own size.
+void SetCaption(Text* text, const char* id, const char* fallback) {
+    if (!text) return;
+    text->fontSizeMax = text->fontSize;
+    LocalizationText::SetTextNow(id, fallback, text);
+}
+
 // A button of the bottom row, hidden until the card's offer shows it.
 Button* RowButton(const std::string& name, Transform* card, const std::string& face, const std::string& icon) {
     Button* button = MenuWidgets::CaptionButton(name, card, {0.5f, 0.0f}, kButtonSize, face, icon, "", kButtonFont);
@@ -103,10 +110,10 @@ void BuildBase(ShopElement& card, RectTransform* cell) {
     card.instantBuyBtn = instant;
     card.instantBuyPriceText = LabelOf(instant);
     Button* equip = RowButton("EquipBtn", root, "endpanel/button_green.svg", "");
-    LocalizationText::SetTextNow(kEquipId, kEquipDefault, LabelOf(equip));
+    SetCaption(LabelOf(equip), kEquipId, kEquipDefault);
     card.equipBtn = equip;
     Button* unequip = RowButton("UnequipBtn", root, "endpanel/button_grey.svg", "");
-    LocalizationText::SetTextNow(kRemoveId, kRemoveDefault, LabelOf(unequip));
+    SetCaption(LabelOf(unequip), kRemoveId, kRemoveDefault);
     card.unequipBtn = unequip;
 }
 }  // namespace

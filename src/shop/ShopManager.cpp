@@ -433,8 +433,16 @@ void ShopManager::ShowNoMoney(bool isGold) {
     noMoneyPopup->OpenPopup(false, nullptr);
 }
 
-void ShopManager::ShowWeaponDescription(const WeaponRef&) {}
-void ShopManager::ShowArmorDescription(const ArmorRef&) {}
-void ShopManager::ShowSkillDescription(const SkillRef&) {}
+void ShopManager::ShowWeaponDescription(const WeaponRef& weapon) {
+    if (weaponDescription) weaponDescription->Setup(weapon);
+}
+
+void ShopManager::ShowArmorDescription(const ArmorRef& armor) {
+    if (armorDescription) armorDescription->Setup(armor);
+}
+
+void ShopManager::ShowSkillDescription(const SkillRef& skill) {
+    if (skillDescription) skillDescription->Setup(skill);
+}
 
 }  // namespace ff

@@ -19,10 +19,13 @@
 #include "src/menus/FreeGoldAdButton.h"
 #include "src/menus/PopupNoMoney.h"
 #include "src/shop/ArmorContainer.h"
+#include "src/shop/ArmorDescriptionPopup.h"
 #include "src/shop/ShopElement.h"
 #include "src/shop/ShopTransitions.h"
 #include "src/shop/SkillContainer.h"
+#include "src/shop/SkillDescriptionPopup.h"
 #include "src/shop/WeaponContainer.h"
+#include "src/shop/WeaponPopupDescription.h"
 
 namespace ff {
 
@@ -72,6 +75,9 @@ public:
     std::vector<Ref<Button>> weaponsBtns, armorsBtns, skillsBtns;
     std::array<Ref<RectTransform>, 3> contentsTrans;  // each one's parent is its menu's viewport
     Ref<PopupNoMoney> noMoneyPopup;
+    Ref<WeaponPopupDescription> weaponDescription;
+    Ref<ArmorDescriptionPopup> armorDescription;
+    Ref<SkillDescriptionPopup> skillDescription;
     Ref<GameObject> fakeHeader;
 
     bool activateTimer() const { return adsBtn && adsBtn->activateTimer(); }

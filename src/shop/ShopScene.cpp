@@ -21,6 +21,7 @@
 #include "src/menus/PopupLayout.h"
 #include "src/player/CameraController.h"
 #include "src/player/PlayerScene.h"
+#include "src/shop/DescriptionPopupLayout.h"
 #include "src/shop/MoneyUIManager.h"
 #include "src/shop/RewardScreens.h"
 #include "src/shop/ShopCardLayout.h"
@@ -65,8 +66,11 @@ SpriteRenderer* WorldPicture(const char* name, Transform* parent, const std::str
     return renderer;
 }
 
+// The translation, fitted to the label but never larger than the label's own size.
 void SetCaption(Text* text, const Caption& caption) {
-    if (text && caption.id) LocalizationText::SetTextNow(caption.id, caption.fallback, text);
+    if (!text || !caption.id) return;
+    text->fontSizeMax = text->fontSize;
+    LocalizationText::SetTextNow(caption.id, caption.fallback, text);
 }
 
 Text* LabelOf(Button* button) {
@@ -292,6 +296,9 @@ void BuildMoney(ShopManager& shop, Transform* canvas) {
     hints->gameObject()->SetActive(false);
     shop.fakeHeader = hints->gameObject();
     shop.noMoneyPopup = PopupLayout::BuildNoMoneyPopup(canvas);
+    shop.weaponDescription = DescriptionPopupLayout::BuildWeaponDescription(canvas);
+    shop.armorDescription = DescriptionPopupLayout::BuildArmorDescription(canvas);
+    shop.skillDescription = DescriptionPopupLayout::BuildSkillDescription(canvas);
     RewardScreens::Build({});
 }
 }  // namespace

@@ -214,6 +214,20 @@ TEST_F(ShopSceneTest, WithFreeShotsABoughtWeaponNeedsNoAmmunition) {
     EXPECT_FALSE(card->ammoQuantityText->transform()->parent()->gameObject()->activeSelf());
 }
 
+// A card's info button opens the description page of its kind with the item's localised name.
+TEST_F(ShopSceneTest, TheInfoButtonOpensTheItemsDescription) {
+    OpenShop({.passed = 20, .stars = 15, .skillsHintSeen = true});
+    OpenInventory(Shop()->skillsBtn);
+    const SkillRef first = PlayerProgress::Instance()->SkillsManager().items.front();
+    ShopElement* card = Card(first->name);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(TapWhenUsable(card->infoBtn));
+    EXPECT_TRUE(Shop()->skillDescription->isOpen);
+    EXPECT_FALSE(Shop()->weaponDescription->isOpen);
+    EXPECT_EQ(Shop()->skillDescription->title->text, card->title->text);
+    EXPECT_FALSE(card->title->text.empty());
+}
+
 // The skills tab stays locked until the mage is met: the mage's hint opens it from 16 passed
 // levels on; below, a tap on it is refused and the inventory stays shut.
 TEST_F(ShopSceneTest, TheSkillsTabIsLockedByPassedLevelsUntilTheMageIsMet) {
