@@ -24,8 +24,8 @@ void ArmorElement::Setup(const GameItemRef& shown, RectTransform* viewport) {
     isHelmet = armor->armorType == ArmorSlot::Helmet;
     // Only the slot of its own kind can take this card's piece out.
     if (ArmorContainer* slot = Slot()) {
-        slotListener =
-            slot->unequipEvent.Subscribe([this](const ItemContainer::ItemRef& taken) { OnSlotUnequipped(taken); });
+        slotListener = slot->unequipEvent.Subscribe(
+            [this](const ItemContainer::ItemRef& taken) { OnSlotUnequipped(taken); });
     }
     ChooseOffer();
 }

@@ -21,14 +21,17 @@ constexpr const char* kRemoveDefault = "REMOVE";
 
 Image* Picture(const std::string& name, Transform* parent, Vec2 anchor, Vec2 size, const std::string& art,
                Vec2 offset = {}) {
-    Image* image = UiBuilder::AddImage(UiBuilder::CreateAnchored(name, parent, anchor, size, offset), Color::White());
+    Image* image =
+        UiBuilder::AddImage(UiBuilder::CreateAnchored(name, parent, anchor, size, offset), Color::White());
     if (!art.empty()) image->sprite = MenuWidgets::Art(art);
     image->raycastTarget = false;
     return image;
 }
 
-Text* Label(const std::string& name, Transform* parent, Vec2 anchor, Vec2 size, int fontSize, Vec2 offset = {}) {
-    Text* text = UiBuilder::AddText(UiBuilder::CreateAnchored(name, parent, anchor, size, offset), "", fontSize);
+Text* Label(const std::string& name, Transform* parent, Vec2 anchor, Vec2 size, int fontSize,
+            Vec2 offset = {}) {
+    Text* text =
+        UiBuilder::AddText(UiBuilder::CreateAnchored(name, parent, anchor, size, offset), "", fontSize);
     text->raycastTarget = false;
     return text;
 }
@@ -46,8 +49,10 @@ void SetCaption(Text* text, const char* id, const char* fallback) {
 }
 
 // A button of the bottom row, hidden until the card's offer shows it.
-Button* RowButton(const std::string& name, Transform* card, const std::string& face, const std::string& icon) {
-    Button* button = MenuWidgets::CaptionButton(name, card, {0.5f, 0.0f}, kButtonSize, face, icon, "", kButtonFont);
+Button* RowButton(const std::string& name, Transform* card, const std::string& face,
+                  const std::string& icon) {
+    Button* button =
+        MenuWidgets::CaptionButton(name, card, {0.5f, 0.0f}, kButtonSize, face, icon, "", kButtonFont);
     button->GetComponent<RectTransform>()->SetAnchoredPosition({0.0f, 44.0f});
     button->gameObject()->SetActive(false);
     return button;
@@ -70,7 +75,8 @@ RectTransform* NextCell(const std::string& name, Transform* content) {
     const int row = index / kColumns;
     RectTransform* cell = UiBuilder::CreateAnchored(name, content, {0.0f, 1.0f}, kCardSize);
     cell->SetPivot({0.0f, 1.0f});
-    cell->SetAnchoredPosition({kSpacing + column * (kCardSize.x + kSpacing), -kSpacing - row * (kCardSize.y + kSpacing)});
+    cell->SetAnchoredPosition(
+        {kSpacing + column * (kCardSize.x + kSpacing), -kSpacing - row * (kCardSize.y + kSpacing)});
     if (auto* area = content->gameObject()->GetComponent<RectTransform>())
         area->SetSizeDelta({area->sizeDelta().x, kSpacing + (row + 1) * (kCardSize.y + kSpacing)});
     return cell;
@@ -132,7 +138,8 @@ WeaponElement* BuildWeaponCard(Transform* content) {
     Text* gift = Label("AmmoGift", root, {0.5f, 0.0f}, {200, 34}, 24, {0, 104});
     gift->gameObject()->SetActive(false);
     card->ammoGiftText = gift;
-    card->ammoQuantityText = Badge("AmmoQuantity", root, {0.0f, 0.0f}, {68, 104}, "hud/projectile_default.svg");
+    card->ammoQuantityText =
+        Badge("AmmoQuantity", root, {0.0f, 0.0f}, {68, 104}, "hud/projectile_default.svg");
     Text* unlimited = Label("UnlimitedAmmo", root, {0.5f, 0.0f}, {200, 60}, 52, {0, 48});
     unlimited->text = "\xE2\x88\x9E";  // the infinity sign
     unlimited->gameObject()->SetActive(false);
@@ -151,7 +158,8 @@ ArmorElement* BuildArmorCard(Transform* content) {
     RectTransform* cell = NextCell("ArmorCard", content);
     auto* card = cell->gameObject()->AddComponent<ArmorElement>();
     BuildBase(*card, cell);
-    RectTransform* badge = UiBuilder::CreateAnchored("HealthBonus", cell->transform(), {0.0f, 0.0f}, {120, 40}, {68, 104});
+    RectTransform* badge =
+        UiBuilder::CreateAnchored("HealthBonus", cell->transform(), {0.0f, 0.0f}, {120, 40}, {68, 104});
     RectTransform* plate = UiBuilder::CreateStretched("Plate", badge->transform());
     UiBuilder::AddImage(plate, Color::FromHex("#3b2a1e"))->raycastTarget = false;
     Picture("Heart", plate->transform(), {0.0f, 0.5f}, {34, 34}, "endpanel/heart_big.svg", {20, 0});

@@ -22,6 +22,8 @@ namespace ff {
 namespace {
 constexpr int kCloseSpeed = 3;
 constexpr int kSwapSpeed = 5;
+constexpr int kEquipReopenSpeed = 2;
+constexpr float kEquipReopenDelay = 0.1f;
 
 // Catalogue records are shared, so an item is found by identity, never by an id that another
 // kind's catalogue also uses.
@@ -66,8 +68,8 @@ void ShopElement::Setup(const GameItemRef& shown, RectTransform* grid) {
     if (premiumEffect) premiumEffect->SetActive(item->isPremiumItem);
     if (exclamationMark && Progress()) {
         const auto& fresh = Progress()->NewShopItems();
-        exclamationMark->SetActive(std::any_of(fresh.begin(), fresh.end(),
-                                               [&](const GameItemRef& entry) { return entry == item; }));
+        exclamationMark->SetActive(
+            std::any_of(fresh.begin(), fresh.end(), [&](const GameItemRef& entry) { return entry == item; }));
     }
     SetPicture(itemImage, ItemSprites::Load(item->imageRef));
 }
@@ -104,8 +106,8 @@ void ShopElement::ShowLocked() {
         if (instantBuyPriceText) instantBuyPriceText->text = std::to_string(item->unlockPrice);
     } else {
         if (unlockConditionText)
-            unlockConditionText->text = std::to_string(Progress()->StarsAmount()) + "/" +
-                                        std::to_string(item->unlockStarAmount);
+            unlockConditionText->text =
+                std::to_string(Progress()->StarsAmount()) + "/" + std::to_string(item->unlockStarAmount);
         ShowBadgeOf(unlockConditionText, true);
         if (unlockPriceText) unlockPriceText->text = std::to_string(item->unlockPrice);
         ShowButton(unlockBtn, true);
@@ -185,9 +187,7 @@ void ShopElement::Unlock() {
     isUnlocked = true;
     offer = Offer::ForSale;
     ShowBadgeOf(unlockConditionText, false);
-    for (const Ref<GameObject>& decoration : lockedObjects) {
-        if (decoration) decoration->SetActive(false);
-    }
+    HideLockDecorations();
     if (unlockBtn) {
         Ref<Button> buy = buyBtn;
         UIEffects::PanelCloseTransition(unlockBtn->gameObject(), kCloseSpeed, 0.0f, [buy] {
@@ -202,9 +202,7 @@ void ShopElement::InstantBuy() {
     if (!item || isUnlocked || !Pay(Currency::Gems, item->unlockPrice)) return;
     isUnlocked = true;
     offer = Offer::Owned;
-    for (const Ref<GameObject>& decoration : lockedObjects) {
-        if (decoration) decoration->SetActive(false);
-    }
+    HideLockDecorations();
     if (instantBuyBtn) UIEffects::PanelCloseTransition(instantBuyBtn->gameObject(), kCloseSpeed);
     OnInstantBought();
 }
@@ -220,6 +218,17 @@ void ShopElement::SwapEquipButtons(bool equipped) {
     UIEffects::PanelCloseTransition(leaving->gameObject(), kSwapSpeed, 0.0f, [coming] {
         if (coming) UIEffects::PanelOpenTransition(coming->gameObject(), kSwapSpeed);
     });
+}
+
+void ShopElement::ReopenEquipButton() {
+    if (equipBtn)
+        UIEffects::PanelOpenTransition(equipBtn->gameObject(), kEquipReopenSpeed, kEquipReopenDelay);
+}
+
+void ShopElement::HideLockDecorations() {
+    for (const Ref<GameObject>& decoration : lockedObjects) {
+        if (decoration) decoration->SetActive(false);
+    }
 }
 
 void ShopElement::OnSlotUnequipped(const GameItemRef& taken) {
@@ -272,7 +281,8 @@ void ShopElement::MarkSeen() {
 
 void ShopElement::DisableButtonFor(const Ref<Button>& button, float seconds) {
     if (!button) return;
-    RoutineHost::CreateIfMissing()->StartCoroutine(RoutineHost::ReactivatButton(button.Get(), seconds, false));
+    RoutineHost::CreateIfMissing()->StartCoroutine(
+        RoutineHost::ReactivatButton(button.Get(), seconds, false));
 }
 
 }  // namespace ff

@@ -4,6 +4,7 @@
 // gold) or owned (equipped into a free slot, taken out again). Every purchase compares the balance
 // with the price first; a refused one opens the not-enough-money popup and changes nothing.
 // The kinds below fill in what differs for weapons, armours and skills.
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -100,6 +101,24 @@ protected:
     static void ShowBadgeOf(const Ref<Text>& text, bool shown);
     PlayerProgress* Progress() const { return PlayerProgress::Instance(); }
 
+    // Puts the item into the first empty slot of its kind. With every slot full the slots shake,
+    // the equip button pops up again and false comes back.
+    template <class Slot, class Put>
+    bool EquipIntoFreeSlot(const std::array<Ref<Slot>, 3>& slots, Put put) {
+        for (const Ref<Slot>& slot : slots) {
+            if (!slot || slot->hasItem) continue;
+            put(*slot);
+            SwapEquipButtons(true);
+            return true;
+        }
+        for (const Ref<Slot>& slot : slots) {
+            if (slot) slot->ShakeContainer();
+        }
+        ReopenEquipButton();
+        return false;
+    }
+    void ReopenEquipButton();
+    void HideLockDecorations();
     void ChooseOffer();
     void ShowGreyLook(const std::vector<Ref<Image>>& pictures);
     void RestorePictures(const std::vector<Ref<Image>>& pictures);

@@ -32,11 +32,6 @@ constexpr float kHintPopSoundDelay = 0.2f;
 constexpr float kOverlayFadeSeconds = 0.4f;
 constexpr float kSpeechFadeSeconds = 0.5f;
 
-template <class T>
-T* Of(const Ref<T>& ref) {
-    return ref.Get();
-}
-
 // Fades a hint layer's canvas group from 0 to 1; onEnd runs when it is in.
 void FadeIn(GameObject* owner, const Ref<GameObject>& layer, float seconds, std::function<void()> onEnd) {
     if (!layer) return;
@@ -88,13 +83,15 @@ void ShopManager::CreateCards() {
         RectTransform* content = contentsTrans[kind].Get();
         if (!content || !factory) return;
         Transform* viewportParent = content->transform()->parent();
-        RectTransform* viewport = viewportParent ? viewportParent->gameObject()->GetComponent<RectTransform>() : nullptr;
+        RectTransform* viewport =
+            viewportParent ? viewportParent->gameObject()->GetComponent<RectTransform>() : nullptr;
         for (const auto& entry : catalogue.items) {
             if (!entry || !entry->availableInShop) continue;
             ShopElement* card = factory(content->transform());
             if (!card) continue;
             card->Setup(entry, viewport);
-            listeners.push_back(card->focused.Subscribe([this](const GameItemRef& seen) { OnCardSeen(seen); }));
+            listeners.push_back(
+                card->focused.Subscribe([this](const GameItemRef& seen) { OnCardSeen(seen); }));
             cards.emplace_back(card);
         }
         if (empty) empty(content->transform());
@@ -111,14 +108,21 @@ void ShopManager::ShowEquipment() {
     auto weaponIn = [&](EquipmentSlot slot) {
         return std::dynamic_pointer_cast<const Weapon>(progress->Equipment(slot));
     };
-    auto armorIn = [&](EquipmentSlot slot) { return std::dynamic_pointer_cast<const Armor>(progress->Equipment(slot)); };
-    auto skillIn = [&](EquipmentSlot slot) { return std::dynamic_pointer_cast<const Skill>(progress->Equipment(slot)); };
-    const EquipmentSlot weaponSlots[] = {EquipmentSlot::EqWeapon1, EquipmentSlot::EqWeapon2, EquipmentSlot::EqWeapon3};
-    const EquipmentSlot skillSlots[] = {EquipmentSlot::EqSkill1, EquipmentSlot::EqSkill2, EquipmentSlot::EqSkill3};
+    auto armorIn = [&](EquipmentSlot slot) {
+        return std::dynamic_pointer_cast<const Armor>(progress->Equipment(slot));
+    };
+    auto skillIn = [&](EquipmentSlot slot) {
+        return std::dynamic_pointer_cast<const Skill>(progress->Equipment(slot));
+    };
+    const EquipmentSlot weaponSlots[] = {EquipmentSlot::EqWeapon1, EquipmentSlot::EqWeapon2,
+                                         EquipmentSlot::EqWeapon3};
+    const EquipmentSlot skillSlots[] = {EquipmentSlot::EqSkill1, EquipmentSlot::EqSkill2,
+                                        EquipmentSlot::EqSkill3};
     for (int i = 0; i < 3; ++i) {
         if (WeaponRef weapon = weaponIn(weaponSlots[i]); weapon && weaponContainers[i])
             weaponContainers[i]->Equip(weapon, false);
-        if (SkillRef skill = skillIn(skillSlots[i]); skill && skillContainers[i]) skillContainers[i]->Equip(skill, false);
+        if (SkillRef skill = skillIn(skillSlots[i]); skill && skillContainers[i])
+            skillContainers[i]->Equip(skill, false);
     }
     if (ArmorRef armor = armorIn(EquipmentSlot::EqArmor); armor && armorContainer)
         armorContainer->Equip(armor, false, false);
@@ -138,7 +142,7 @@ void ShopManager::ShowEntryHints() {
     auto raise = [](const Ref<Button>& button) {
         Transform* parent = button ? button->transform()->parent() : nullptr;
         Canvas* canvas = parent ? parent->gameObject()->GetComponent<Canvas>() : nullptr;
-        if (canvas) canvas->sortingOrder = static_cast<int>(kHintRaisedLayer);
+        if (canvas) canvas->sortingOrder = kHintRaisedLayer;
     };
     auto begin = [&](const Ref<Button>& raised, const char* next) {
         if (MoneyUIManager* money = MoneyUIManager::Instance()) money->ShowButtons(false, true);
@@ -161,7 +165,8 @@ void ShopManager::ShowEntryHints() {
 }
 
 void ShopManager::ShowHint(int speechBox, int figure) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEventDelayed(AudioEventType::Pop_up, false, kHintPopSoundDelay);
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->PlayEventDelayed(AudioEventType::Pop_up, false, kHintPopSoundDelay);
     Ref<GameObject> speech = hints[speechBox];
     Ref<GameObject> overlay = hints[0];
     GameObject* owner = overlay ? overlay.Get() : gameObject();
@@ -185,7 +190,8 @@ void ShopManager::AddListeners() {
     bind(armorsBtn, [this] { OpenMenu(ShopUiElement::ArmorsMenu, true); });
     if (unlocked) {
         bind(skillsBtn, [this] { OpenMenu(ShopUiElement::SkillsMenu, true); });
-        for (const Ref<Button>& tab : skillsBtns) bind(tab, [this] { OpenMenu(ShopUiElement::SkillsMenu, false); });
+        for (const Ref<Button>& tab : skillsBtns)
+            bind(tab, [this] { OpenMenu(ShopUiElement::SkillsMenu, false); });
     } else {
         bind(skillsBtn, [this] { DisabledSkills(ShopUiElement::HintUnlock1); });
         for (size_t i = 0; i < skillsBtns.size() && i < 2; ++i) {
@@ -195,8 +201,10 @@ void ShopManager::AddListeners() {
         LockSkills();
     }
     bind(backBtn, [this] { GoBack(); });
-    for (const Ref<Button>& tab : weaponsBtns) bind(tab, [this] { OpenMenu(ShopUiElement::WeaponsMenu, false); });
-    for (const Ref<Button>& tab : armorsBtns) bind(tab, [this] { OpenMenu(ShopUiElement::ArmorsMenu, false); });
+    for (const Ref<Button>& tab : weaponsBtns)
+        bind(tab, [this] { OpenMenu(ShopUiElement::WeaponsMenu, false); });
+    for (const Ref<Button>& tab : armorsBtns)
+        bind(tab, [this] { OpenMenu(ShopUiElement::ArmorsMenu, false); });
 }
 
 void ShopManager::LockSkills() {
@@ -224,16 +232,20 @@ void ShopManager::DisabledSkills(ShopUiElement hint) {
     Invoke("EndShake", kShakeGuardSeconds);
 }
 
+int ShopManager::MarkIndex(const GameItem* item) {
+    if (dynamic_cast<const Weapon*>(item)) return 0;
+    if (dynamic_cast<const Armor*>(item)) return 1;
+    if (dynamic_cast<const Skill*>(item)) return 2;
+    return -1;
+}
+
 void ShopManager::ShowButtons() {
-    PlayerProgress* progress = PlayerProgress::Instance();
-    if (progress) {
+    if (PlayerProgress* progress = PlayerProgress::Instance()) {
         for (const GameItemRef& item : progress->NewShopItems()) {
-            const GameItem* raw = item.get();
-            int mark = -1;
-            if (dynamic_cast<const Weapon*>(raw)) mark = 0;
-            else if (dynamic_cast<const Armor*>(raw)) mark = 1;
-            else if (dynamic_cast<const Skill*>(raw) && SkillsUnlocked()) mark = 2;
-            if (mark >= 0 && exclamationMarks[mark]) exclamationMarks[mark]->SetActive(true);
+            const int mark = MarkIndex(item.get());
+            // New skills are not announced while their tab is locked.
+            if (mark < 0 || (mark == 2 && !SkillsUnlocked()) || !exclamationMarks[mark]) continue;
+            exclamationMarks[mark]->SetActive(true);
         }
     }
     if (ShopTransitions* transitions = ShopTransitions::Instance()) transitions->OpenButtons(false);
@@ -242,12 +254,9 @@ void ShopManager::ShowButtons() {
 void ShopManager::OnCardSeen(const GameItemRef& item) {
     PlayerProgress* progress = PlayerProgress::Instance();
     if (!progress || !item) return;
-    auto sameKind = [&](const GameItemRef& other) { return typeid(*other) == typeid(*item); };
-    int mark = -1;
-    if (dynamic_cast<const Weapon*>(item.get())) mark = 0;
-    else if (dynamic_cast<const Armor*>(item.get())) mark = 1;
-    else if (dynamic_cast<const Skill*>(item.get())) mark = 2;
+    const int mark = MarkIndex(item.get());
     if (mark < 0 || !exclamationMarks[mark]) return;
+    auto sameKind = [mark](const GameItemRef& other) { return MarkIndex(other.get()) == mark; };
     const auto& fresh = progress->NewShopItems();
     if (std::none_of(fresh.begin(), fresh.end(), sameKind)) exclamationMarks[mark]->SetActive(false);
 }
@@ -289,7 +298,8 @@ void ShopManager::OpenMenu(ShopUiElement menu, bool fromMainButton) {
         transitions->OpenInventory();
         transitions->CloseButtons();
         if (CameraController* camera = CameraController::Instance())
-            camera->ZoomPosition(kInventoryCameraPosition, kInventoryCameraSize, kCameraMoveSeconds, kCameraMoveDelay);
+            camera->ZoomPosition(kInventoryCameraPosition, kInventoryCameraSize, kCameraMoveSeconds,
+                                 kCameraMoveDelay);
         sidePanelDelay = kSidePanelDelayFromMain;
     } else {
         DisableButtons(kTabLock);
@@ -324,8 +334,8 @@ void ShopManager::SaveEquipment() {
         return slot && slot->hasItem ? slot->armor : nullptr;
     };
     progress->SaveCurrentEquipment(weapon(0), weapon(1), weapon(2), shots(0), shots(1), shots(2),
-                                   armorOf(armorContainer), armorOf(helmetContainer), skill(0), skill(1), skill(2), 0,
-                                   0, 0);
+                                   armorOf(armorContainer), armorOf(helmetContainer), skill(0), skill(1),
+                                   skill(2), 0, 0, 0);
 }
 
 void ShopManager::LeaveMenu(int scene) {
@@ -360,7 +370,6 @@ void ShopManager::SetButtonsInteractable(bool interactable) {
 }
 
 void ShopManager::PaintWorld(Color color) {
-    worldColor = color;
     for (const Ref<SpriteRenderer>& renderer : playerRenderers) {
         if (!renderer) continue;
         if (renderer == underbody) {
@@ -389,28 +398,32 @@ void ShopManager::DimWorld(Color from, Color to, Action onEnd) {
 }
 
 void ShopManager::HideMenu(Action onComplete) {
-    if (!(worldColor == Color::White())) return;
+    if (worldLook != WorldLook::Shown) return;
+    worldLook = WorldLook::Changing;
     DisableButtons(kDimLock);
     for (const Ref<GameObject>& particles : shopParticles) {
         if (particles) particles->SetActive(false);
     }
     Ref<ShopManager> self = this;
-    worldColor = Color{0.0f, 0.0f, 0.0f, 0.999f};  // on its way: a second call does nothing
     DimWorld(Color::White(), Color::Clear(), [self, onComplete] {
         if (!self) return;
+        self->worldLook = WorldLook::Dimmed;
         if (self->background) self->background->sortingOrder = kBackgroundOrderDimmed;
         if (onComplete) onComplete();
     });
 }
 
 void ShopManager::ShowMenu(Action onComplete) {
-    if (!(worldColor == Color::Clear())) return;
+    if (worldLook != WorldLook::Dimmed) return;
+    worldLook = WorldLook::Changing;
     if (background) background->sortingOrder = kBackgroundOrderShown;
     for (const Ref<GameObject>& particles : shopParticles) {
         if (particles) particles->SetActive(true);
     }
-    worldColor = Color{1.0f, 1.0f, 1.0f, 0.001f};
-    DimWorld(Color::Clear(), Color::White(), [onComplete] {
+    Ref<ShopManager> self = this;
+    DimWorld(Color::Clear(), Color::White(), [self, onComplete] {
+        if (!self) return;
+        self->worldLook = WorldLook::Shown;
         if (onComplete) onComplete();
     });
 }
@@ -420,7 +433,8 @@ void ShopManager::OpenCrystalsShop(bool fromButton) {
         SoundManager::PlayButtonClick();
         HideMenu(nullptr);
     }
-    if (CrystalsMenuController* moneyShop = CrystalsMenuController::Instance()) moneyShop->OpenPopup(false, nullptr);
+    if (CrystalsMenuController* moneyShop = CrystalsMenuController::Instance())
+        moneyShop->OpenPopup(false, nullptr);
 }
 
 void ShopManager::ActivateAdTimer() {

@@ -39,7 +39,7 @@ public:
     static constexpr float kHintDelay = 2.5f;
     static constexpr float kFirstVisitLock = 2.6f;
     static constexpr float kEntryLock = 1.1f;
-    static constexpr float kHintRaisedLayer = 253;
+    static constexpr int kHintRaisedLayer = 253;
     static constexpr int kSkillsFromPassed = 16;  // levels passed before the mage can be met
     static constexpr float kLeaveSeconds = 1.82f;
     static constexpr float kForGood = 10.0f;  // a lock this long is never lifted
@@ -83,6 +83,7 @@ public:
     bool activateTimer() const { return adsBtn && adsBtn->activateTimer(); }
     bool SkillsUnlocked() const;
     bool IsLeaving() const { return leaving; }
+    bool IsWorldDimmed() const { return worldLook == WorldLook::Dimmed; }
     const std::vector<Ref<ShopElement>>& Cards() const { return cards; }
 
     void Start() override;
@@ -121,6 +122,11 @@ private:
     void DimWorld(Color from, Color to, Action onEnd);
     void PaintWorld(Color color);
     static int MenuIndex(ShopUiElement menu);
+    // The tab mark of an item's kind: 0 weapons, 1 armours, 2 skills; -1 for anything else.
+    static int MarkIndex(const GameItem* item);
+
+    // The world under the money shop: shown, dimmed, or on its way between the two.
+    enum class WorldLook { Shown, Changing, Dimmed };
 
     Ref<Camera> mainCamera;
     std::vector<Ref<SpriteRenderer>> playerRenderers;
@@ -128,7 +134,7 @@ private:
     std::vector<Subscription> listeners;
     bool isShaking = false;
     bool leaving = false;
-    Color worldColor = Color::White();
+    WorldLook worldLook = WorldLook::Shown;
 };
 
 }  // namespace ff

@@ -57,7 +57,8 @@ constexpr std::array<Caption, 3> kKindCaptions = {{
     {kSkillsId, "SKILLS"},
 }};
 
-SpriteRenderer* WorldPicture(const char* name, Transform* parent, const std::string& file, Vec2 position, int order) {
+SpriteRenderer* WorldPicture(const char* name, Transform* parent, const std::string& file, Vec2 position,
+                             int order) {
     GameObject* object = GameObject::Create(name, parent);
     object->transform()->SetLocalPosition(position);
     auto* renderer = object->AddComponent<SpriteRenderer>();
@@ -97,7 +98,8 @@ void BuildWorld(ShopManager& shop) {
 void PlaceFigure(ShopManager& shop, const PlayerSceneObjects& objects) {
     if (objects.camera) {
         objects.camera->transform()->SetPosition(ShopManager::kHomeCameraPosition);
-        if (auto* camera = objects.camera->GetComponent<Camera>()) camera->orthographicSize = ShopManager::kHomeCameraSize;
+        if (auto* camera = objects.camera->GetComponent<Camera>())
+            camera->orthographicSize = ShopManager::kHomeCameraSize;
     }
     PlayerDynamicHolder* holder = objects.holder;
     if (!holder) return;
@@ -113,8 +115,10 @@ void PlaceFigure(ShopManager& shop, const PlayerSceneObjects& objects) {
 
 // One main button in a holder of its own (a canvas, so a hint can lift it over the overlay); the
 // holder's local x is 0 where the button shows and starts off to the right.
-Button* MainButton(const char* name, Transform* column, float y, const std::string& icon, const Caption& caption) {
-    RectTransform* holder = UiBuilder::CreateAnchored(std::string(name) + "Holder", column, {0.5f, y}, {280, 100});
+Button* MainButton(const char* name, Transform* column, float y, const std::string& icon,
+                   const Caption& caption) {
+    RectTransform* holder =
+        UiBuilder::CreateAnchored(std::string(name) + "Holder", column, {0.5f, y}, {280, 100});
     holder->gameObject()->AddComponent<Canvas>()->sortingOrder = kMainButtonsOrder;
     holder->gameObject()->AddComponent<CanvasGroup>();
     holder->SetAnchoredPosition({ShopTransitions::kButtonAwayX, 0.0f});
@@ -125,7 +129,8 @@ Button* MainButton(const char* name, Transform* column, float y, const std::stri
 }
 
 GameObject* Mark(Transform* button) {
-    RectTransform* mark = UiBuilder::CreateAnchored("ExclamationMark", button, {1.0f, 1.0f}, {52, 52}, {-6, -6});
+    RectTransform* mark =
+        UiBuilder::CreateAnchored("ExclamationMark", button, {1.0f, 1.0f}, {52, 52}, {-6, -6});
     MenuWidgets::FittedPicture(mark, MenuWidgets::Art("menus/exclamation.svg"));
     mark->gameObject()->SetActive(false);
     return mark->gameObject();
@@ -140,7 +145,8 @@ Transform* Lock(Transform* button) {
 
 // The speech bubble of a locked skills button: closed until a tap on the lock opens it.
 GameObject* RescueMageHint(Transform* parent, Vec2 offset) {
-    RectTransform* hint = UiBuilder::CreateAnchored("HintRescueMage", parent, {0.5f, 0.5f}, {300, 90}, offset);
+    RectTransform* hint =
+        UiBuilder::CreateAnchored("HintRescueMage", parent, {0.5f, 0.5f}, {300, 90}, offset);
     auto* canvas = hint->gameObject()->AddComponent<Canvas>();
     canvas->sortingOrder = kOverlayOrder;
     canvas->SetEnabled(false);
@@ -158,10 +164,10 @@ void BuildMainButtons(ShopManager& shop, ShopTransitions& transitions, Transform
     shop.coinsBtn = MainButton("CoinsBtn", column->transform(), 0.88f, "hud/gem.svg", {nullptr, ""});
     shop.weaponsBtn = MainButton(ShopScene::kWeaponsButtonName, column->transform(), 0.63f,
                                  "shop/icon_weapons.svg", kKindCaptions[0]);
-    shop.armorsBtn = MainButton(ShopScene::kArmorsButtonName, column->transform(), 0.38f, "shop/icon_armor.svg",
-                                kKindCaptions[1]);
-    shop.skillsBtn = MainButton(ShopScene::kSkillsButtonName, column->transform(), 0.13f, "shop/icon_skills.svg",
-                                kKindCaptions[2]);
+    shop.armorsBtn = MainButton(ShopScene::kArmorsButtonName, column->transform(), 0.38f,
+                                "shop/icon_armor.svg", kKindCaptions[1]);
+    shop.skillsBtn = MainButton(ShopScene::kSkillsButtonName, column->transform(), 0.13f,
+                                "shop/icon_skills.svg", kKindCaptions[2]);
     shop.exclamationMarks = {Mark(shop.weaponsBtn->transform()), Mark(shop.armorsBtn->transform()),
                              Mark(shop.skillsBtn->transform())};
     shop.skillLock[0] = Lock(shop.skillsBtn->transform());
@@ -184,8 +190,11 @@ GameObject* BuildMenu(ShopManager& shop, int kind, Transform* panel) {
     menu->gameObject()->AddComponent<Canvas>()->sortingOrder = kMenuOrder;
     RectTransform* viewport = UiBuilder::CreateStretched("Viewport", menu->transform());
     viewport->gameObject()->AddComponent<Mask>()->showMaskGraphic = false;
-    RectTransform* content = UiBuilder::CreateAnchored("Content", viewport->transform(), {0.5f, 1.0f},
-                                                       {ShopCardLayout::kColumns * (ShopCardLayout::kCardSize.x + ShopCardLayout::kSpacing) + ShopCardLayout::kSpacing, 0});
+    RectTransform* content = UiBuilder::CreateAnchored(
+        "Content", viewport->transform(), {0.5f, 1.0f},
+        {ShopCardLayout::kColumns * (ShopCardLayout::kCardSize.x + ShopCardLayout::kSpacing) +
+             ShopCardLayout::kSpacing,
+         0});
     content->SetPivot({0.5f, 1.0f});
     auto* scroll = menu->gameObject()->AddComponent<ScrollRect>();
     scroll->content = content;
@@ -199,12 +208,13 @@ GameObject* BuildMenu(ShopManager& shop, int kind, Transform* panel) {
 // The tab header of a kind and the tab button beside it.
 void BuildTabs(ShopManager& shop, ShopTransitions& transitions, Transform* panel) {
     for (int kind = 0; kind < 3; ++kind) {
-        Button* tab = MenuWidgets::CaptionButton("Tab" + std::to_string(kind), panel,
-                                                 {0.18f + 0.32f * static_cast<float>(kind), 1.0f}, {210, 64},
-                                                 "endpanel/button_blue.svg", "", kKindCaptions[kind].fallback, 22);
+        Button* tab = MenuWidgets::CaptionButton(
+            "Tab" + std::to_string(kind), panel, {0.18f + 0.32f * static_cast<float>(kind), 1.0f}, {210, 64},
+            "endpanel/button_blue.svg", "", kKindCaptions[kind].fallback, 22);
         tab->GetComponent<RectTransform>()->SetAnchoredPosition({0.0f, -48.0f});
         SetCaption(LabelOf(tab), kKindCaptions[kind]);
-        RectTransform* header = UiBuilder::CreateAnchored("Selected", tab->transform(), {0.5f, 0.0f}, {200, 8}, {0, 4});
+        RectTransform* header =
+            UiBuilder::CreateAnchored("Selected", tab->transform(), {0.5f, 0.0f}, {200, 8}, {0, 4});
         UiBuilder::AddImage(header, Color::FromHex("#f2d49b"))->raycastTarget = false;
         header->gameObject()->SetActive(false);
         transitions.tabs[kind] = header->gameObject();
@@ -257,7 +267,8 @@ void BuildHints(ShopManager& shop) {
         return rect->gameObject();
     };
     auto speech = [&](const char* name, const char* id, const char* fallback) {
-        RectTransform* box = UiBuilder::CreateAnchored(name, overlay->transform(), {0.42f, 0.62f}, {420, 170});
+        RectTransform* box =
+            UiBuilder::CreateAnchored(name, overlay->transform(), {0.42f, 0.62f}, {420, 170});
         box->gameObject()->AddComponent<CanvasGroup>();
         MenuWidgets::FittedPicture(box, MenuWidgets::Art("hud/speech_box.svg"));
         Text* text = UiBuilder::AddText(UiBuilder::CreateStretched("Text", box->transform()), "", 28);
@@ -269,7 +280,8 @@ void BuildHints(ShopManager& shop) {
     };
     shop.hints[0] = overlay->gameObject();
     shop.hints[1] = figure("ShopKeeperHint", "shop/keeper.svg", {0.2f, 0.4f});
-    shop.hints[2] = speech("ShopKeeperSpeech", kKeeperHintId, "Welcome, hero! Pick a weapon and fight better!");
+    shop.hints[2] =
+        speech("ShopKeeperSpeech", kKeeperHintId, "Welcome, hero! Pick a weapon and fight better!");
     shop.hints[3] = speech("MageSpeech", kMageHintId, "Thank you for saving me! I will teach you my skills!");
     shop.hints[4] = figure("MageHint", "shop/mage.svg", {0.2f, 0.4f});
     overlay->gameObject()->SetActive(false);
@@ -281,13 +293,16 @@ void BuildMoney(ShopManager& shop, Transform* canvas) {
     shop.gemBtn = money->gemsBtn;
     // The copy of the counters shown while a hint hides the real ones.
     Canvas* hints = UiBuilder::CreateScreenCanvas("FakeHeader", kOverlayOrder + 1);
-    RectTransform* header = UiBuilder::CreateAnchored("Header", hints->transform(), {1.0f, 1.0f}, {420, 56}, {-234, -48});
+    RectTransform* header =
+        UiBuilder::CreateAnchored("Header", hints->transform(), {1.0f, 1.0f}, {420, 56}, {-234, -48});
     auto value = [&](const char* name, float x, const char* icon) {
         RectTransform* place = UiBuilder::CreateAnchored(name, header->transform(), {x, 0.5f}, {200, 56});
         UiBuilder::AddImage(place, Color::FromHex("#3b2a1e"))->raycastTarget = false;
-        MenuWidgets::FittedPicture(UiBuilder::CreateAnchored("Icon", place->transform(), {0.0f, 0.5f}, {44, 44}, {26, 0}),
-                                   MenuWidgets::Art(icon));
-        Text* text = UiBuilder::AddText(UiBuilder::CreateAnchored("Value", place->transform(), {0.6f, 0.5f}, {130, 50}), "", 30);
+        MenuWidgets::FittedPicture(
+            UiBuilder::CreateAnchored("Icon", place->transform(), {0.0f, 0.5f}, {44, 44}, {26, 0}),
+            MenuWidgets::Art(icon));
+        Text* text = UiBuilder::AddText(
+            UiBuilder::CreateAnchored("Value", place->transform(), {0.6f, 0.5f}, {130, 50}), "", 30);
         text->raycastTarget = false;
         return text;
     };
@@ -325,9 +340,15 @@ void ShopScene::BuildScene() {
     BuildAdsButton(*shop, *transitions);
     BuildHints(*shop);
     BuildMoney(*shop, canvas->transform());
-    shop->weaponElement = [](Transform* content) -> ShopElement* { return ShopCardLayout::BuildWeaponCard(content); };
-    shop->armorElement = [](Transform* content) -> ShopElement* { return ShopCardLayout::BuildArmorCard(content); };
-    shop->skillElement = [](Transform* content) -> ShopElement* { return ShopCardLayout::BuildSkillCard(content); };
+    shop->weaponElement = [](Transform* content) -> ShopElement* {
+        return ShopCardLayout::BuildWeaponCard(content);
+    };
+    shop->armorElement = [](Transform* content) -> ShopElement* {
+        return ShopCardLayout::BuildArmorCard(content);
+    };
+    shop->skillElement = [](Transform* content) -> ShopElement* {
+        return ShopCardLayout::BuildSkillCard(content);
+    };
     shop->empty = ShopCardLayout::AddSpacer;
     FadeManager::CreateForScene();
 }

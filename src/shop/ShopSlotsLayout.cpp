@@ -37,8 +37,10 @@ std::array<GameObject*, 3> Build(ShopManager& manager, Transform* parent) {
         manager.skillContainers[i] =
             ItemContainerLayout::BuildSkillSlot("SkillSlot" + number, skills->transform(), Row(i, 3), {});
     }
-    manager.helmetContainer = ItemContainerLayout::BuildArmorSlot("HelmetSlot", armors->transform(), Row(0, 2), {});
-    manager.armorContainer = ItemContainerLayout::BuildArmorSlot("ArmorSlot", armors->transform(), Row(1, 2), {});
+    manager.helmetContainer =
+        ItemContainerLayout::BuildArmorSlot("HelmetSlot", armors->transform(), Row(0, 2), {});
+    manager.armorContainer =
+        ItemContainerLayout::BuildArmorSlot("ArmorSlot", armors->transform(), Row(1, 2), {});
     return {weapons->gameObject(), armors->gameObject(), skills->gameObject()};
 }
 

@@ -66,12 +66,15 @@ void ShopTransitions::RegisterElements() {
     Register(ShopUiElement::CoinsBtn, ParentObject(coinsBtn));
     if (adsBtn) Register(ShopUiElement::AdsBtn, adsBtn->gameObject());
     for (int i = 0; i < 3; ++i) {
-        Register(static_cast<ShopUiElement>(static_cast<int>(ShopUiElement::WeaponsMenu) + i), menus[i].Get());
+        Register(static_cast<ShopUiElement>(static_cast<int>(ShopUiElement::WeaponsMenu) + i),
+                 menus[i].Get());
         Register(static_cast<ShopUiElement>(static_cast<int>(ShopUiElement::HintUnlock1) + i),
                  hintRescueMage[i].Get());
-        Register(static_cast<ShopUiElement>(static_cast<int>(ShopUiElement::WeaponUI) + i), playerUIs[i].Get());
+        Register(static_cast<ShopUiElement>(static_cast<int>(ShopUiElement::WeaponUI) + i),
+                 playerUIs[i].Get());
     }
-    for (ShopUiElement menu : {ShopUiElement::WeaponsMenu, ShopUiElement::ArmorsMenu, ShopUiElement::SkillsMenu})
+    for (ShopUiElement menu :
+         {ShopUiElement::WeaponsMenu, ShopUiElement::ArmorsMenu, ShopUiElement::SkillsMenu})
         SetMenuEnabled(menu, false);
 }
 
@@ -111,16 +114,16 @@ void ShopTransitions::OpenTransition(ShopUiElement id, int speed, float delay, A
                                      std::optional<Vec2> scale, bool independentUpdate) {
     RectTransform* rect = RectOf(id);
     if (!rect) return;
-    UIEffects::CanvasOpenTransition(rect, GroupOf(id), CanvasOf(id), speed, std::move(onComplete), scale, delay,
-                                    independentUpdate);
+    UIEffects::CanvasOpenTransition(rect, GroupOf(id), CanvasOf(id), speed, std::move(onComplete), scale,
+                                    delay, independentUpdate);
 }
 
 void ShopTransitions::CloseTransition(ShopUiElement id, int speed, float delay, Action onComplete,
                                       std::optional<Vec2> scale, bool independentUpdate) {
     RectTransform* rect = RectOf(id);
     if (!rect) return;
-    UIEffects::CanvasCloseTransition(rect, GroupOf(id), CanvasOf(id), speed, std::move(onComplete), scale, delay,
-                                     independentUpdate);
+    UIEffects::CanvasCloseTransition(rect, GroupOf(id), CanvasOf(id), speed, std::move(onComplete), scale,
+                                     delay, independentUpdate);
 }
 
 void ShopTransitions::OpenButton(ShopUiElement id, float delay, Action onComplete) {
@@ -132,7 +135,10 @@ void ShopTransitions::OpenButton(ShopUiElement id, float delay, Action onComplet
     Tweens::Scale(moved, kNormalScale, kButtonSeconds).SetDelay(delay).SetEase(Ease::OutBack);
     Tween slide = Tweens::To(
         rect->gameObject(), [moved] { return moved->localPosition().x; },
-        [moved](float x) { moved->SetLocalPosition({x, moved->localPosition().y}); }, 0.0f, kButtonSeconds);
+        [moved](float x) {
+            moved->SetLocalPosition({x, moved->localPosition().y});
+        },
+        0.0f, kButtonSeconds);
     slide.SetDelay(delay);
     if (onComplete) slide.OnComplete(std::move(onComplete));
 }
@@ -146,7 +152,10 @@ void ShopTransitions::CloseButton(ShopUiElement id, float delay) {
     Tweens::Scale(moved, kClosedButtonScale, kButtonSeconds).SetDelay(delay).SetEase(Ease::OutBack);
     Tweens::To(
         rect->gameObject(), [moved] { return moved->localPosition().x; },
-        [moved](float x) { moved->SetLocalPosition({x, moved->localPosition().y}); }, kButtonAwayX, kButtonSeconds)
+        [moved](float x) {
+            moved->SetLocalPosition({x, moved->localPosition().y});
+        },
+        kButtonAwayX, kButtonSeconds)
         .SetDelay(delay);
 }
 
@@ -205,13 +214,14 @@ void ShopTransitions::SlideInventory(int to, float delay, Action onEnd) {
     Ref<RectTransform> panel = RectOf(ShopUiElement::InventoryMenu);
     if (!panel) return;
     const int from = static_cast<int>(panel->offsetMin().y);
-    TweenInteger(gameObject(), from, to, kInventorySlideSeconds, delay,
-                 [panel](int v) {
-                     if (!panel) return;
-                     RectTransformEdges::SetTop(panel.Get(), static_cast<float>(-v));
-                     RectTransformEdges::SetBottom(panel.Get(), static_cast<float>(v));
-                 },
-                 std::move(onEnd));
+    TweenInteger(
+        gameObject(), from, to, kInventorySlideSeconds, delay,
+        [panel](int v) {
+            if (!panel) return;
+            RectTransformEdges::SetTop(panel.Get(), static_cast<float>(-v));
+            RectTransformEdges::SetBottom(panel.Get(), static_cast<float>(v));
+        },
+        std::move(onEnd));
 }
 
 void ShopTransitions::OpenInventory() {
@@ -229,18 +239,20 @@ bool ShopTransitions::IsMenuOpen() const {
 
 void ShopTransitions::SlideSidePanel(RectTransform* panel, int from, int to, float delay) {
     Ref<RectTransform> moved = panel;
-    TweenInteger(gameObject(), from, to, kSidePanelSeconds, delay,
-                 [moved](int v) {
-                     if (!moved) return;
-                     RectTransformEdges::SetLeft(moved.Get(), static_cast<float>(v));
-                     RectTransformEdges::SetRight(moved.Get(), static_cast<float>(-v));
-                 },
-                 nullptr);
+    TweenInteger(
+        gameObject(), from, to, kSidePanelSeconds, delay,
+        [moved](int v) {
+            if (!moved) return;
+            RectTransformEdges::SetLeft(moved.Get(), static_cast<float>(v));
+            RectTransformEdges::SetRight(moved.Get(), static_cast<float>(-v));
+        },
+        nullptr);
 }
 
 void ShopTransitions::ShowLeftScreenUI(int index, float delay) {
     if (index < 0 || index > 2) return;
-    RectTransform* panel = RectOf(static_cast<ShopUiElement>(static_cast<int>(ShopUiElement::WeaponUI) + index));
+    RectTransform* panel =
+        RectOf(static_cast<ShopUiElement>(static_cast<int>(ShopUiElement::WeaponUI) + index));
     if (panel) SlideSidePanel(panel, kSidePanelHiddenOffset, kSidePanelShownOffset, delay);
 }
 
@@ -267,7 +279,8 @@ void ShopTransitions::ShowMenu(ShopUiElement id) {
 }
 
 void ShopTransitions::HideMenu() {
-    for (ShopUiElement id : {ShopUiElement::WeaponsMenu, ShopUiElement::ArmorsMenu, ShopUiElement::SkillsMenu}) {
+    for (ShopUiElement id :
+         {ShopUiElement::WeaponsMenu, ShopUiElement::ArmorsMenu, ShopUiElement::SkillsMenu}) {
         Canvas* canvas = CanvasOf(id);
         if (!canvas || canvas->sortingOrder != kShownMenuOrder) continue;
         auto scroll = scrollRects.find(id);
@@ -278,7 +291,8 @@ void ShopTransitions::HideMenu() {
 }
 
 void ShopTransitions::ResetMenus() {
-    for (ShopUiElement id : {ShopUiElement::WeaponsMenu, ShopUiElement::ArmorsMenu, ShopUiElement::SkillsMenu}) {
+    for (ShopUiElement id :
+         {ShopUiElement::WeaponsMenu, ShopUiElement::ArmorsMenu, ShopUiElement::SkillsMenu}) {
         if (Canvas* canvas = CanvasOf(id)) canvas->sortingOrder = kHiddenMenuOrder;
         auto scroll = scrollRects.find(id);
         if (scroll != scrollRects.end() && scroll->second) scroll->second->vertical = false;

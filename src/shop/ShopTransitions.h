@@ -48,7 +48,7 @@ public:
     static constexpr Vec2 kClosedButtonScale{0.5f, 0.5f};
     static constexpr Vec2 kOpeningButtonScale{0.3f, 0.3f};
     static constexpr float kButtonSeconds = 0.3f;
-    static constexpr float kButtonAwayX = 533.0f;      // a main button's local x once it has left
+    static constexpr float kButtonAwayX = 533.0f;  // a main button's local x once it has left
     static constexpr int kSidePanelHiddenOffset = 0;
     static constexpr int kSidePanelShownOffset = 220;
     static constexpr float kSidePanelSeconds = 0.2f;
@@ -64,9 +64,9 @@ public:
     static constexpr int kSkillsHintLayer = 211;
 
     Ref<GameObject> inventoryMenu;
-    std::array<Ref<GameObject>, 3> menus;     // weapons, armours, skills grids, each with a canvas
-    std::array<Ref<GameObject>, 3> tabs;      // the inventory panel's tab headers
-    std::array<Ref<GameObject>, 3> playerUIs; // the side panels
+    std::array<Ref<GameObject>, 3> menus;      // weapons, armours, skills grids, each with a canvas
+    std::array<Ref<GameObject>, 3> tabs;       // the inventory panel's tab headers
+    std::array<Ref<GameObject>, 3> playerUIs;  // the side panels
     Ref<Button> weaponsBtn;
     Ref<Button> armorsBtn;
     Ref<Button> skillsBtn;

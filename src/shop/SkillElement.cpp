@@ -3,23 +3,17 @@
 #include <string>
 
 #include "src/frame/SoundManager.h"
-#include "src/menus/UIEffects.h"
 #include "src/shop/ShopManager.h"
 
 namespace ff {
-
-namespace {
-constexpr int kEquipReopenSpeed = 2;
-constexpr float kEquipReopenDelay = 0.1f;
-}  // namespace
 
 void SkillElement::WireKindListeners() {
     ShopManager* manager = Manager();
     if (!manager) return;
     for (const Ref<SkillContainer>& slot : manager->skillContainers) {
         if (!slot) continue;
-        slotListeners.push_back(
-            slot->unequipEvent.Subscribe([this](const ItemContainer::ItemRef& taken) { OnSlotUnequipped(taken); }));
+        slotListeners.push_back(slot->unequipEvent.Subscribe(
+            [this](const ItemContainer::ItemRef& taken) { OnSlotUnequipped(taken); }));
     }
 }
 
@@ -75,17 +69,8 @@ bool SkillElement::Equip() {
     DisableButtonFor(equipBtn, kButtonLockSeconds);
     ShopManager* manager = Manager();
     if (!manager) return false;
-    for (const Ref<SkillContainer>& slot : manager->skillContainers) {
-        if (!slot || slot->hasItem) continue;
-        slot->Equip(skill, true);
-        SwapEquipButtons(true);
-        return true;
-    }
-    for (const Ref<SkillContainer>& slot : manager->skillContainers) {
-        if (slot) slot->ShakeContainer();
-    }
-    if (equipBtn) UIEffects::PanelOpenTransition(equipBtn->gameObject(), kEquipReopenSpeed, kEquipReopenDelay);
-    return false;
+    return EquipIntoFreeSlot(manager->skillContainers,
+                             [this](SkillContainer& slot) { slot.Equip(skill, true); });
 }
 
 void SkillElement::OnUnequipButton() {

@@ -18,8 +18,6 @@ namespace ff {
 namespace {
 constexpr const char* kAmmoGiftId = "00000052";
 constexpr const char* kAmmoGiftDefault = "+{0} Ammo";
-constexpr int kEquipReopenSpeed = 2;
-constexpr float kEquipReopenDelay = 0.1f;
 }  // namespace
 
 void WeaponElement::Awake() {
@@ -32,8 +30,8 @@ void WeaponElement::WireKindListeners() {
     if (!manager) return;
     for (const Ref<WeaponContainer>& slot : manager->weaponContainers) {
         if (!slot) continue;
-        slotListeners.push_back(
-            slot->unequipEvent.Subscribe([this](const ItemContainer::ItemRef& taken) { OnSlotUnequipped(taken); }));
+        slotListeners.push_back(slot->unequipEvent.Subscribe(
+            [this](const ItemContainer::ItemRef& taken) { OnSlotUnequipped(taken); }));
     }
 }
 
@@ -160,18 +158,10 @@ bool WeaponElement::Equip() {
     DisableButtonFor(equipBtn, kButtonLockSeconds);
     ShopManager* manager = Manager();
     if (!manager) return false;
-    for (const Ref<WeaponContainer>& slot : manager->weaponContainers) {
-        if (!slot || slot->hasItem) continue;
-        slot->Equip(weapon, true);
+    return EquipIntoFreeSlot(manager->weaponContainers, [this](WeaponContainer& slot) {
+        slot.Equip(weapon, true);
         SoundManager::PlayIfPresent(weapon->equipSound);
-        SwapEquipButtons(true);
-        return true;
-    }
-    for (const Ref<WeaponContainer>& slot : manager->weaponContainers) {
-        if (slot) slot->ShakeContainer();
-    }
-    if (equipBtn) UIEffects::PanelOpenTransition(equipBtn->gameObject(), kEquipReopenSpeed, kEquipReopenDelay);
-    return false;
+    });
 }
 
 void WeaponElement::OnUnequipButton() {

@@ -78,7 +78,9 @@ protected:
         }
         return nullptr;
     }
-    static bool Shown(const Ref<Button>& button) { return button && button->gameObject()->activeInHierarchy(); }
+    static bool Shown(const Ref<Button>& button) {
+        return button && button->gameObject()->activeInHierarchy();
+    }
     // Taps a button once it can be used; false when it never could.
     bool TapWhenUsable(const Ref<Button>& button, double seconds = 5.0) {
         if (!Within(seconds, [&] { return Usable(button); })) return false;

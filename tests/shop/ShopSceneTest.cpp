@@ -59,7 +59,8 @@ TEST_F(ShopSceneTest, AWeaponBoughtForGoldGoesIntoTheSecondSlotAndTheNextLevelsG
     GameSession::CurrentLevel = 6;
     ScenesLoader::LoadScene(ScenesLoader::Level_Scene_Index, false);
     ASSERT_TRUE(Within(20.0, [&] { return Gunner() && Gunner()->Rack().WeaponIn(1) == bought; }));
-    EXPECT_EQ(Gunner()->Rack().AmmoIn(1), std::min(wonBefore + bought->ammoGiftUponPurchase, bought->maxAmmo));
+    EXPECT_EQ(Gunner()->Rack().AmmoIn(1),
+              std::min(wonBefore + bought->ammoGiftUponPurchase, bought->maxAmmo));
 }
 
 TEST_F(ShopSceneTest, AnItemLockedByStarsIsUnlockedForGemsAndThenOffersItsGoldPrice) {
@@ -74,7 +75,8 @@ TEST_F(ShopSceneTest, AnItemLockedByStarsIsUnlockedForGemsAndThenOffersItsGoldPr
 
     EXPECT_EQ(PlayerProgress::Instance()->Gems(), 40 - weapon->unlockPrice);
     EXPECT_EQ(card->CurrentOffer(), ShopElement::Offer::ForSale);
-    EXPECT_EQ(Storage::GetInt(SaveKeys::HasWeapon(CatalogueWeapon(kGrenadeLauncher)->id)), PlayerProgress::kUnlocked);
+    EXPECT_EQ(Storage::GetInt(SaveKeys::HasWeapon(CatalogueWeapon(kGrenadeLauncher)->id)),
+              PlayerProgress::kUnlocked);
     EXPECT_FALSE(PlayerProgress::Instance()->HasWeaponInInventory(CatalogueWeapon(kGrenadeLauncher)->id));
     ASSERT_TRUE(Within(2.0, [&] { return Shown(card->buyBtn) && !Shown(card->unlockBtn); }));
     EXPECT_EQ(card->priceText->text, std::to_string(weapon->price));
@@ -95,11 +97,30 @@ TEST_F(ShopSceneTest, APurchaseRefusedForWantOfMoneyChangesNothing) {
         bool askedForGold;
     };
     const Case cases[] = {
-        {"buy", {.passed = 10, .gold = 299, .gems = 500, .stars = 30}, kGrenadeLauncher, false, [](ShopElement& c) { c.Buy(); }, true},
-        {"unlock", {.gold = 5000, .gems = 14, .stars = 0}, kGrenadeLauncher, false, [](ShopElement& c) { c.Unlock(); }, false},
-        {"premium", {.passed = 10, .gold = 5000, .gems = 199, .stars = 30}, kMiniNuke, false, [](ShopElement& c) { c.InstantBuy(); }, false},
-        {"ammo", {.passed = 10, .gold = 9, .gems = 500, .stars = 30}, kGrenadeLauncher, true,
-         [](ShopElement& c) { static_cast<WeaponElement&>(c).BuyAmmo(); }, true},
+        {"buy",
+         {.passed = 10, .gold = 299, .gems = 500, .stars = 30},
+         kGrenadeLauncher,
+         false,
+         [](ShopElement& c) { c.Buy(); },
+         true},
+        {"unlock",
+         {.gold = 5000, .gems = 14, .stars = 0},
+         kGrenadeLauncher,
+         false,
+         [](ShopElement& c) { c.Unlock(); },
+         false},
+        {"premium",
+         {.passed = 10, .gold = 5000, .gems = 199, .stars = 30},
+         kMiniNuke,
+         false,
+         [](ShopElement& c) { c.InstantBuy(); },
+         false},
+        {"ammo",
+         {.passed = 10, .gold = 9, .gems = 500, .stars = 30},
+         kGrenadeLauncher,
+         true,
+         [](ShopElement& c) { static_cast<WeaponElement&>(c).BuyAmmo(); },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,7 +136,8 @@ TEST_F(ShopSceneTest, APurchaseRefusedForWantOfMoneyChangesNothing) {
         EXPECT_EQ(PlayerProgress::Instance()->Gold(), c.visit.gold);
         EXPECT_EQ(PlayerProgress::Instance()->Gems(), c.visit.gems);
         EXPECT_EQ(Storage::GetInt(SaveKeys::HasWeapon(weapon->id)), state);
-        EXPECT_EQ(PlayerProgress::Instance()->WeaponAmmo(weapon), c.owned ? std::optional<int>(3) : std::nullopt);
+        EXPECT_EQ(PlayerProgress::Instance()->WeaponAmmo(weapon),
+                  c.owned ? std::optional<int>(3) : std::nullopt);
         EXPECT_EQ(card->CurrentOffer(), before);
         EXPECT_TRUE(Shop()->noMoneyPopup->isOpen);
         EXPECT_EQ(Shop()->noMoneyPopup->isGold, c.askedForGold);
@@ -159,7 +181,8 @@ TEST_F(ShopSceneTest, EachCardOffersWhatTheProgressAllows) {
     }
     EXPECT_EQ(Card(kRapidBazooka)->unlockConditionText->text,
               "12/" + std::to_string(CatalogueWeapon(kRapidBazooka)->unlockStarAmount));
-    EXPECT_EQ(Card(kMiniNuke)->instantBuyPriceText->text, std::to_string(CatalogueWeapon(kMiniNuke)->unlockPrice));
+    EXPECT_EQ(Card(kMiniNuke)->instantBuyPriceText->text,
+              std::to_string(CatalogueWeapon(kMiniNuke)->unlockPrice));
     EXPECT_EQ(static_cast<WeaponElement*>(Card("Minigun"))->ammoQuantityText->text, " 4");
     EXPECT_EQ(Card("Bazooka"), nullptr);  // not offered in the shop
 }
@@ -237,7 +260,8 @@ TEST_F(ShopSceneTest, TheSkillsTabIsLockedByPassedLevelsUntilTheMageIsMet) {
         bool unlocked;
         bool mageHint;
     };
-    const Case cases[] = {{15, false, false, false}, {16, false, true, true}, {40, true, true, false}, {3, true, true, false}};
+    const Case cases[] = {
+        {15, false, false, false}, {16, false, true, true}, {40, true, true, false}, {3, true, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.passed);
         OpenShop({.passed = c.passed, .skillsHintSeen = c.mageMetBefore});
@@ -269,13 +293,34 @@ TEST_F(ShopSceneTest, TheFirstVisitShowsTheShopkeeperAndItsHintGoesWithTheFirstT
 TEST_F(ShopSceneTest, LeavingStoresTheEquipmentAndKeepsTheButtonsLocked) {
     OpenShop({.passed = 10, .gold = 1000, .stars = 30});
     Shop()->weaponContainers[0]->UnequipItem();  // the default weapon stays
-    Shop()->GoBack();  // while the entry's 1.1 s lock is still pending
+    Shop()->GoBack();                            // while the entry's 1.1 s lock is still pending
     Engine::RunFrames(80);
     EXPECT_FALSE(Shop()->backBtn->IsInteractable());
     EXPECT_FALSE(Shop()->weaponsBtn->IsInteractable());
     ASSERT_TRUE(Within(10.0, [] { return ScriptedPlayer::SettledScene() == ScenesLoader::Level_Map_Index; }));
     EXPECT_NE(PlayerProgress::Instance()->Equipment(EquipmentSlot::EqWeapon1), nullptr);
     EXPECT_EQ(PlayerProgress::Instance()->Equipment(EquipmentSlot::EqWeapon2), nullptr);
+}
+
+// The money shop dims the world under it once, and only a dimmed world is brightened again; a
+// call in the state already reached runs no completion.
+TEST_F(ShopSceneTest, TheMoneyShopDimsTheWorldOnceAndItIsBrightenedOnce) {
+    OpenShop({.passed = 5});
+    int completions = 0;
+    Shop()->ShowMenu([&] { ++completions; });
+    ASSERT_TRUE(TapWhenUsable(Shop()->coinsBtn));
+    Shop()->HideMenu([&] { ++completions; });  // already dimming
+    ASSERT_TRUE(Within(1.0, [] { return Shop()->IsWorldDimmed(); }));
+    EXPECT_EQ(Shop()->background->sortingOrder, ShopManager::kBackgroundOrderDimmed);
+    EXPECT_EQ(Shop()->ground->color, Color::Clear());
+    EXPECT_EQ(completions, 0);
+    Shop()->ShowMenu([&] { ++completions; });
+    Shop()->ShowMenu([&] { ++completions; });
+    ASSERT_TRUE(Within(1.0, [&] { return completions > 0; }));
+    Engine::RunFrames(30);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(Shop()->background->sortingOrder, ShopManager::kBackgroundOrderShown);
+    EXPECT_EQ(Shop()->ground->color, Color::White());
 }
 
 class ShopScreenshotTest : public ShopFixture {
