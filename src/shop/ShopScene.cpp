@@ -21,6 +21,7 @@
 #include "src/menus/PopupLayout.h"
 #include "src/player/CameraController.h"
 #include "src/player/PlayerScene.h"
+#include "src/services/AnalyticsManager.h"
 #include "src/shop/DescriptionPopupLayout.h"
 #include "src/shop/MoneyUIManager.h"
 #include "src/shop/RewardScreens.h"
@@ -247,6 +248,7 @@ void BuildAdsButton(ShopManager& shop, ShopTransitions& transitions) {
     FreeGoldAdButton* ads = MenuWidgets::AdButton(holder->transform(), {0.5f, 0.5f});
     ads->readyTextId = kMoreGoldId;
     ads->readyTextDefault = kMoreGoldDefault;
+    ads->rewardEvent = [] { AnalyticsManager::AdsButtonShop(); };
     ads->gameObject()->AddComponent<Canvas>();
     LocalizationText::SetTextNow(kMoreGoldId, kMoreGoldDefault, ads->timerTexts[0].Get());
     shop.adsBtn = ads;

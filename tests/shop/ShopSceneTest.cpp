@@ -302,6 +302,35 @@ TEST_F(ShopSceneTest, LeavingStoresTheEquipmentAndKeepsTheButtonsLocked) {
     EXPECT_EQ(PlayerProgress::Instance()->Equipment(EquipmentSlot::EqWeapon2), nullptr);
 }
 
+// The front gives way to the inventory: the panel slides down with the chosen kind's side panel
+// from the left; a tab swaps the side panel; back slides everything out again.
+TEST_F(ShopSceneTest, TheInventorySlidesInWithTheSidePanelOfTheChosenKind) {
+    OpenShop({.passed = 5});
+    auto sideOffset = [](ShopUiElement panel) { return Transitions()->RectOf(panel)->offsetMin().x; };
+    EXPECT_FALSE(Transitions()->IsMenuOpen());
+    OpenInventory(Shop()->weaponsBtn);
+    ASSERT_TRUE(Within(
+        2.0, [&] { return sideOffset(ShopUiElement::WeaponUI) == ShopTransitions::kSidePanelShownOffset; }));
+    EXPECT_TRUE(Transitions()->CanvasOf(ShopUiElement::WeaponsMenu)->enabled());
+    EXPECT_FALSE(Transitions()->CanvasOf(ShopUiElement::ArmorsMenu)->enabled());
+
+    ASSERT_TRUE(TapWhenUsable(Shop()->armorsBtns[0]));
+    ASSERT_TRUE(Within(2.0, [&] {
+        return sideOffset(ShopUiElement::ArmorUI) == ShopTransitions::kSidePanelShownOffset &&
+               sideOffset(ShopUiElement::WeaponUI) == ShopTransitions::kSidePanelHiddenOffset;
+    }));
+    EXPECT_TRUE(Transitions()->CanvasOf(ShopUiElement::ArmorsMenu)->enabled());
+    EXPECT_FALSE(Transitions()->CanvasOf(ShopUiElement::WeaponsMenu)->enabled());
+
+    ASSERT_TRUE(TapWhenUsable(Shop()->backBtn));
+    ASSERT_TRUE(Within(2.0, [&] {
+        return !Transitions()->IsMenuOpen() &&
+               sideOffset(ShopUiElement::ArmorUI) == ShopTransitions::kSidePanelHiddenOffset &&
+               !Transitions()->CanvasOf(ShopUiElement::ArmorsMenu)->enabled();
+    }));
+    EXPECT_EQ(ScriptedPlayer::SettledScene(), ScenesLoader::Shop_Scene_Index);  // back closed the panel only
+}
+
 // The money shop dims the world under it once, and only a dimmed world is brightened again; a
 // call in the state already reached runs no completion.
 TEST_F(ShopSceneTest, TheMoneyShopDimsTheWorldOnceAndItIsBrightenedOnce) {
