@@ -22,7 +22,7 @@ void ArmorElement::Setup(const GameItemRef& shown, RectTransform* viewport) {
     if (!armor) return;
     if (healthBonusValue) healthBonusValue->text = "+" + std::to_string(armor->healthBonus);
     isHelmet = armor->armorType == ArmorSlot::Helmet;
-    // Only the slot of its own kind can take this card's piece out.
+    // Only the slot of its own kind can take this card's armour out.
     if (ArmorContainer* slot = Slot()) {
         slotListener = slot->unequipEvent.Subscribe(
             [this](const ItemContainer::ItemRef& taken) { OnSlotUnequipped(taken); });

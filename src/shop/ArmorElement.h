@@ -1,6 +1,6 @@
 #pragma once
-// A body-armour or helmet card: it shows the health bonus, and equipping swaps out the piece the
-// slot of its kind holds (the other piece's card gets its equip button back).
+// A body-armour or helmet card: it shows the health bonus, and equipping swaps out the armour the
+// slot of its kind holds (the other armour's card gets its equip button back).
 #include "src/progress/ArmorsManager.h"
 #include "src/shop/ShopElement.h"
 

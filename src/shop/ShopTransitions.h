@@ -1,5 +1,5 @@
 #pragma once
-// The Shop scene's choreography: it registers the scene's interface pieces under fixed ids and
+// The Shop scene's choreography: it registers the scene's interface elements under fixed ids and
 // moves them. The main buttons fly in and out, the sign dips with the "More Gold" button on it,
 // the inventory panel slides up and down, the side panel of the chosen kind slides in from the
 // left and the three item menus are switched on and off. The shop's controller decides when.
