@@ -13,6 +13,7 @@
 #include "src/player/CameraController.h"
 #include "src/player/PlayerController.h"
 #include "src/player/PlayerDynamicHolder.h"
+#include "src/services/AdsManager.h"
 #include "src/services/AnalyticsManager.h"
 #include "src/shop/CrystalsMenuController.h"
 #include "src/shop/MoneyUIManager.h"
@@ -74,6 +75,14 @@ void ShopManager::Start() {
     AddListeners();
     Invoke("ShowButtons", kShowButtonsDelay);
     FadeManager::FadeOutDelayed(this, ScenesLoader::kFadeSeconds * 0.5f);
+}
+
+void ShopManager::Update() {
+    if (!shopSign || signLit == AdsManager::IsRewardedVideoReady) return;
+    signLit = AdsManager::IsRewardedVideoReady;
+    if (!litSign) litSign = shopSign->sprite;
+    std::shared_ptr<Sprite> grey = signLit ? nullptr : GreyLookOf(litSign);
+    shopSign->sprite = grey ? grey : litSign;
 }
 
 void ShopManager::CreateCards() {

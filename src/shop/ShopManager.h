@@ -87,6 +87,9 @@ public:
     const std::vector<Ref<ShopElement>>& Cards() const { return cards; }
 
     void Start() override;
+    // The sign is drawn grey while no rewarded advertisement is loaded.
+    void Update() override;
+    bool IsSignLit() const { return signLit; }
 
     void ShowButtons();
     void OpenMenu(ShopUiElement menu, bool fromMainButton);
@@ -135,6 +138,8 @@ private:
     bool isShaking = false;
     bool leaving = false;
     WorldLook worldLook = WorldLook::Shown;
+    bool signLit = true;
+    std::shared_ptr<Sprite> litSign;  // the sign's own picture beside its grey copy
 };
 
 }  // namespace ff

@@ -11,6 +11,7 @@
 #include "src/progress/GameSession.h"
 #include "src/progress/SaveKeys.h"
 #include "src/progress/Storage.h"
+#include "src/services/AdsManager.h"
 #include "src/shop/WeaponElement.h"
 #include "tests/shop/ShopFixture.h"
 #include "tests/support/ScreenshotPath.h"
@@ -329,6 +330,19 @@ TEST_F(ShopSceneTest, TheInventorySlidesInWithTheSidePanelOfTheChosenKind) {
                !Transitions()->CanvasOf(ShopUiElement::ArmorsMenu)->enabled();
     }));
     EXPECT_EQ(ScriptedPlayer::SettledScene(), ScenesLoader::Shop_Scene_Index);  // back closed the panel only
+}
+
+// The sign over the "More Gold" button is grey while no rewarded advertisement is loaded.
+TEST_F(ShopSceneTest, TheSignIsGreyWhileNoAdvertisementIsLoaded) {
+    OpenShop({.passed = 5});
+    const bool wasLoaded = AdsManager::IsRewardedVideoReady;
+    for (const bool loaded : {false, true, false}) {
+        AdsManager::IsRewardedVideoReady = loaded;
+        Engine::RunFrames(2);
+        EXPECT_EQ(Shop()->IsSignLit(), loaded);
+        EXPECT_EQ(Shop()->shopSign->sprite->name.find("(grey)") != std::string::npos, !loaded);
+    }
+    AdsManager::IsRewardedVideoReady = wasLoaded;
 }
 
 // The money shop dims the world under it once, and only a dimmed world is brightened again; a
