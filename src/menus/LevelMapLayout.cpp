@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRegistry.h"
 #include "engine/ui/Button.h"
@@ -23,8 +24,8 @@
 #include "src/menus/RateUsLayout.h"
 #include "src/services/AnalyticsManager.h"
 #include "src/shop/MoneyUIManager.h"
-#include "src/shop/ShopKeeper.h"
 #include "src/shop/RewardScreens.h"
+#include "src/shop/ShopKeeper.h"
 
 namespace ff {
 
@@ -201,10 +202,13 @@ FreeGoldAdButton* AddAdsButton(Transform* footer) {
 void AddShop(LevelMapManager& map, Transform* footer, Transform* canvas) {
     map.shopBtn = MenuWidgets::RoundButton("ShopBtn", footer, {1.0f, 0.5f}, kRoundButton, {-280, 22},
                                            ArtAt("assets/art/endpanel/icon_shop.svg"));
-    RectTransform* figure = UiBuilder::CreateAnchored("ShopKeeper", canvas, {1.0f, 0.0f}, {150, 195}, {-280, 200});
+    RectTransform* figure =
+        UiBuilder::CreateAnchored("ShopKeeper", canvas, {1.0f, 0.0f}, {150, 195}, {-280, 200});
     MenuWidgets::FittedPicture(figure, ArtAt("assets/art/shop/keeper_caged.svg"));
     auto* keeper = figure->gameObject()->AddComponent<ShopKeeper>();
-    RectTransform* bubble = UiBuilder::CreateAnchored("SpeechBox", figure->transform(), {0.0f, 1.0f}, {200, 90}, {-60, 20});
+    figure->gameObject()->AddComponent<Animator>(AnimatorController::LoadFile(ShopKeeper::kAnimator));
+    RectTransform* bubble =
+        UiBuilder::CreateAnchored("SpeechBox", figure->transform(), {0.0f, 1.0f}, {200, 90}, {-60, 20});
     MenuWidgets::FittedPicture(bubble, ArtAt("assets/art/hud/speech_box.svg"));
     bubble->gameObject()->AddComponent<CanvasGroup>();
     Text* line = UiBuilder::AddText(UiBuilder::CreateStretched("Text", bubble->transform()), "", 26);

@@ -13,6 +13,7 @@ enum class ShopKeeperState { idle = 0, wave = 1, kick = 2, push = 3, openCage = 
 
 class ShopKeeper : public Singleton<ShopKeeper> {
 public:
+    static constexpr const char* kAnimator = "assets/anim/shopkeeper/controller.json";
     static constexpr float kSpeechSeconds = 2.0f;
     static constexpr float kOpenDelay = 0.4f;
     static constexpr float kMetalHitDelay = 0.5f;

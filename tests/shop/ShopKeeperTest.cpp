@@ -2,6 +2,7 @@
 // where the shop button will be until more than two levels are passed; the button opens the shop.
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "src/shop/ShopKeeper.h"
 #include "src/shop/ShopManager.h"
 #include "tests/menus/LevelMapFixture.h"
@@ -36,6 +37,11 @@ TEST_F(ShopKeeperTest, AFreedKeeperStopsPickingMovesAndWithoutATextSaysNothing) 
     OpenMap(1);
     ShopKeeper* keeper = ShopKeeper::Instance();
     ASSERT_NE(keeper, nullptr);
+    // His idle clip picks his next move, whose clip calls for help.
+    ASSERT_TRUE(Within(4.0, [&] { return keeper->State() != ShopKeeperState::idle; }));
+    ASSERT_TRUE(Within(8.0, [&] { return keeper->speechBox->activeSelf(); }));
+    ASSERT_TRUE(Within(3.0, [&] { return !keeper->speechBox->activeSelf(); }));
+    keeper->GetComponent<Animator>()->SetEnabled(false);  // the steps below, one by one
     for (int i = 0; i < 20; ++i) {
         keeper->ChangeState();
         EXPECT_GE(static_cast<int>(keeper->State()), 1);
