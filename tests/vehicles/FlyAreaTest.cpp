@@ -25,7 +25,7 @@ TEST(FlyingHolderTakeOff, ThresholdTable) {
         {0.0f, 0.0f, false},   {4.5f, 0.0f, false},    {-4.5f, 0.0f, false},  {4.6f, 0.0f, true},
         {-4.6f, 0.0f, true},   {0.0f, 35.0f, false},   {0.0f, 36.0f, true},   {0.0f, 325.0f, false},
         {0.0f, 324.0f, true},  {0.0f, 180.0f, true},   {0.0f, -35.0f, false}, {0.0f, -36.0f, true},
-        {0.0f, 395.0f, false}, {0.0f, 396.0f, true},   {0.0f, -325.0f, false}, {0.0f, -324.0f, false},
+        {0.0f, 395.0f, false}, {0.0f, 396.0f, true},   {0.0f, -325.0f, false}, {0.0f, -324.0f, true},
         {0.0f, 720.0f, false}, {0.0f, -1080.0f, false},
     };
     for (const TakeOffCase& c : cases)
