@@ -14,6 +14,7 @@
 #include "src/player/PlayerHealth.h"
 #include "src/vehicles/FlyingGunner.h"
 #include "tests/player/LevelSceneFixture.h"
+#include "tests/support/ScreenshotFixture.h"
 
 namespace ff {
 namespace {
@@ -142,6 +143,19 @@ TEST_F(FlyingGunnerTest, ARevivalWhileHisShotCycleRunsLeavesExactlyOneCycle) {
     });
     EXPECT_EQ(mostHopsAhead, 0) << "a second cycle hopped without a shot of its own";
     EXPECT_TRUE(reachedThirdShot) << "hops " << gunner->hopsStarted() << ", shots " << gunner->shotsFired();
+}
+
+class FlyingGunnerScreenshotTest : public test::WithScreenshots<FlyingGunnerTest> {};
+
+TEST_F(FlyingGunnerScreenshotTest, OnHisTowerAndMidFight) {
+    ASSERT_NE(LoadGunner(), nullptr);
+    Player()->Health().SetHealthPoints(1000);
+    EXPECT_TRUE(Shot("flying_gunner_on_tower.png"));
+    Player()->attackedCastleEvent.Raise();
+    ASSERT_TRUE(RunUntil(3.0, [&] { return gunner->flying(); }));
+    ASSERT_TRUE(RunUntil(30.0, [&] { return gunner->shotsFired() == 1; }));
+    Engine::RunForSeconds(0.1);
+    EXPECT_TRUE(Shot("flying_gunner_mid_fight.png"));
 }
 
 struct BadFlyer {
