@@ -375,7 +375,7 @@ bool ReadPath(ObjectReader& piece, const LevelObjectKind& kind, PlacedObjectDef&
     return true;
 }
 
-void ReadPlaced(ObjectReader& stage, const char* listName, LevelObjectCategory category,
+void ReadPlaced(ObjectReader& stage, const char* listName, LevelObjectCategory category, const StageDef& def,
                 std::vector<PlacedObjectDef>& out) {
     const Json* list = stage.List(listName, false);
     if (!list) return;
@@ -407,6 +407,13 @@ void ReadPlaced(ObjectReader& stage, const char* listName, LevelObjectCategory c
         }
         ReadTuning(piece, *kind, placed);
         if (!ReadPath(piece, *kind, placed)) continue;
+        if (kind->checkPlacement) {
+            const std::string problem = kind->checkPlacement(placed, def);
+            if (!problem.empty()) {
+                piece.Problem(Member(piece.Path(), "position"), problem);
+                continue;
+            }
+        }
         out.push_back(std::move(placed));
     }
 }
@@ -438,10 +445,10 @@ void ReadStage(const Json& node, size_t index, LevelIssues& issues, LevelDef& le
     ReadGround(stage, def);
     const std::set<std::string> ids = ReadStructures(stage, def);
     ReadJoints(stage, def, ids);
-    ReadPlaced(stage, "enemies", LevelObjectCategory::Enemy, def.enemies);
-    ReadPlaced(stage, "barrels", LevelObjectCategory::Barrel, def.barrels);
-    ReadPlaced(stage, "shields", LevelObjectCategory::Shield, def.shields);
-    ReadPlaced(stage, "props", LevelObjectCategory::Prop, def.props);
+    ReadPlaced(stage, "enemies", LevelObjectCategory::Enemy, def, def.enemies);
+    ReadPlaced(stage, "barrels", LevelObjectCategory::Barrel, def, def.barrels);
+    ReadPlaced(stage, "shields", LevelObjectCategory::Shield, def, def.shields);
+    ReadPlaced(stage, "props", LevelObjectCategory::Prop, def, def.props);
     level.stages.push_back(std::move(def));
 }
 

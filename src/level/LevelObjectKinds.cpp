@@ -5,6 +5,7 @@
 
 #include "src/enemies/EnemyTemplates.h"
 #include "src/level/TrainingDummy.h"
+#include "src/vehicles/TankTemplates.h"
 #include "src/world/MechanismKinds.h"
 #include "src/world/PowerKinds.h"
 #include "src/world/ShieldKinds.h"
@@ -33,6 +34,7 @@ void RegisterGameKinds() {
     MechanismKinds::RegisterLevelKinds();
     PowerKinds::RegisterLevelKinds();
     ShieldKinds::RegisterLevelKinds();
+    TankTemplates::RegisterLevelKinds();
 }
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "src/player/StrikeTemplates.h"
 #include "src/projectiles/ParticleEmitterSetup.h"
 #include "src/world/Backdrop.h"
+#include "src/vehicles/TankTemplates.h"
 #include "src/world/MechanismKinds.h"
 
 namespace ff {
@@ -31,6 +32,7 @@ void LevelScene::BuildScene() {
     BuildParticleEmitter();         // chips, dust, sparks, fire and smoke of the battle
     EnemyTemplates::RegisterAll();  // the enemies' own shots, such as the thrown sword
     MechanismKinds::RegisterTemplates();
+    TankTemplates::RegisterAll();  // the repaired tanks that replace retreated ones
     Backdrop::RegisterTemplates();
     StrikeTemplates::RegisterTemplates();  // what the strike skills make
     {
