@@ -1,8 +1,9 @@
 // Plays the game headless with the scripted player from its boot on a fresh save, level after
 // level as a new player would (consent, intro, the play buttons, the end panel's exits): prints a
 // line per level (won or not, shots, stages, rating, the wallet after it) and, with --verbose,
-// every shot. Level numbers 1 to 50 are the first island's levels.
-//   scripted_aimer [FIRST [LAST]] [--budget SHOTS] [--verbose] [--screenshots FOLDER]
+// every shot. Level numbers 1 to 50 are the first island's levels. With --screenshots each level is
+// pictured at its start and its end, and with --first-hit also 2 s after its first shot.
+//   scripted_aimer [FIRST [LAST]] [--budget SHOTS] [--verbose] [--screenshots FOLDER [--first-hit]]
 // Exits with 1 when a level was not won.
 #include <unistd.h>
 
@@ -22,7 +23,9 @@
 #include "engine/time/Time.h"
 #include "src/frame/GameBoot.h"
 #include "src/frame/ScenesLoader.h"
+#include "src/enemies/EnemyController.h"
 #include "src/level/LevelProgression.h"
+#include "src/player/PlayerDynamicHolder.h"
 #include "src/level/ScriptedPlayer.h"
 #include "src/progress/GameSession.h"
 #include "src/progress/PlayerProgress.h"
@@ -37,6 +40,7 @@ struct Options {
     int last = kIslandLevels;
     int budget = 7;
     bool verbose = false;
+    bool firstHit = false;
     std::string screenshots;
 };
 
@@ -52,6 +56,8 @@ bool Parse(int argc, char** argv, Options& options) {
         const std::string arg = argv[i];
         if (arg == "--verbose") {
             options.verbose = true;
+        } else if (arg == "--first-hit") {
+            options.firstHit = true;
         } else if (arg == "--budget" && i + 1 < argc) {
             if (!ReadInt(argv[++i], options.budget)) return false;
         } else if (arg == "--screenshots" && i + 1 < argc) {
@@ -65,13 +71,26 @@ bool Parse(int argc, char** argv, Options& options) {
             return false;
         }
     }
-    return options.first >= 1 && options.last >= options.first;
+    return options.first >= 1 && options.last >= options.first && (!options.firstHit || !options.screenshots.empty());
 }
 
 void Screenshot(const Options& options, const std::string& name) {
     if (options.screenshots.empty()) return;
     ff::RenderSystem::RequestScreenshot((std::filesystem::path(options.screenshots) / name).string());
     ff::Engine::RunFrame();
+}
+
+// Fires at the nearest enemy and pictures the stage 2 s later, when the pieces are still flying;
+// the shots it took (0 or 1).
+int FirstShot(int level, const Options& options) {
+    ff::ScriptedAimer aimer;
+    const ff::PlayerController* gunner = ff::PlayerDynamicHolder::Gunner();
+    const ff::EnemyController* target =
+        gunner ? ff::ScriptedAimer::NearestEnemy(gunner->transform()->position()) : nullptr;
+    if (!target || !aimer.FireAt(target->transform()->position())) return 0;
+    ff::ScriptedPlayer::RunUntil([] { return false; }, 2.0);
+    Screenshot(options, "level_" + std::to_string(level) + "_first_hit.png");
+    return 1;
 }
 
 // A level played on its own is played by someone who has passed the levels before it.
@@ -92,7 +111,9 @@ bool PlayLevel(int level, const Options& options, ff::ScriptedPlayer& player) {
     }
     Screenshot(options, "level_" + std::to_string(level) + "_start.png");
     const int stages = ff::LevelProgression::Instance() ? ff::LevelProgression::Instance()->StageCount() : 0;
-    const ff::LevelRun run = player.PlayLevel(options.budget, kLevelTimeLimit);
+    const int firstShots = options.firstHit ? FirstShot(level, options) : 0;
+    ff::LevelRun run = player.PlayLevel(options.budget - firstShots, kLevelTimeLimit);
+    run.shots += firstShots;
     ff::ScriptedPlayer::RunUntil([] { return false; }, 3.0);  // the payout
     Screenshot(options, "level_" + std::to_string(level) + "_end.png");
     const ff::PlayerProgress* progress = ff::PlayerProgress::Instance();
@@ -119,7 +140,8 @@ int main(int argc, char** argv) {
     Options options;
     if (!Parse(argc, argv, options)) {
         std::fputs(
-            "usage: scripted_aimer [FIRST [LAST]] [--budget SHOTS] [--verbose] [--screenshots FOLDER]\n",
+            "usage: scripted_aimer [FIRST [LAST]] [--budget SHOTS] [--verbose] [--screenshots FOLDER "
+            "[--first-hit]]\n",
             stderr);
         return 2;
     }

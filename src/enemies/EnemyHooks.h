@@ -1,7 +1,7 @@
 #pragma once
-// Where the foot enemies reach the parts of the heavy-enemy subsystem that have no header yet:
-// the battering ram a swordsman pushes, the siege tower whose probe clears obstacles and the boss
-// heart bar the ogre fills. The owner of each part sets its hook while it lives; an empty hook
+// Where the foot enemies reach the heavy-enemy subsystem, which builds on them and so is never
+// included from here: the battering ram a swordsman pushes, the siege tower whose probe clears
+// obstacles and the boss heart bar the ogre fills. The owner of each part sets its hook while it lives; an empty hook
 // reads as "that part is absent".
 #include <functional>
 

@@ -20,6 +20,7 @@
 #include "src/player/StrikeTemplates.h"
 #include "src/projectiles/ParticleEmitterSetup.h"
 #include "src/world/Backdrop.h"
+#include "src/vehicles/BossHealthLayout.h"
 #include "src/vehicles/TankTemplates.h"
 #include "src/world/MechanismKinds.h"
 
@@ -42,6 +43,7 @@ void LevelScene::BuildScene() {
         // The sky covers the camera's whole viewport in opaque colours: clearing it first is wasted.
         if (player.camera) player.camera->GetComponent<Camera>()->clearBackground = false;
         LevelUI* hud = LevelHud::Build();
+        BossHealthLayout::Build(hud->transform()->parent());
         PauseMenuLayout::Build(*hud);
         const ExtraOffersLayout::Offers offers = ExtraOffersLayout::Build(*hud);
         SkillsBarLayout::Build(*hud, offers.mana);

@@ -1,26 +1,26 @@
 #pragma once
 // The tanks' side of the boss heart bar: each call reaches the bar only on a boss stage and only
 // while the level has one.
-#include "src/enemies/EnemyHooks.h"
 #include "src/level/LevelProgression.h"
+#include "src/vehicles/BossHealthUI.h"
 
 namespace ff::TankBossBar {
 
-inline bool OnBossStage() {
+inline BossHealthUI* OnBossStage() {
     const LevelProgression* level = LevelProgression::Instance();
-    return level && level->IsBossStage();
+    return level && level->IsBossStage() ? BossHealthUI::Instance() : nullptr;
 }
 
 inline void Setup(int hearts) {
-    if (OnBossStage() && EnemyHooks::Get().bossBarSetup) EnemyHooks::Get().bossBarSetup(hearts);
+    if (BossHealthUI* bar = OnBossStage()) bar->Setup(hearts);
 }
 
 inline void ReduceHp(int points) {
-    if (OnBossStage() && EnemyHooks::Get().bossBarReduceHp) EnemyHooks::Get().bossBarReduceHp(points);
+    if (BossHealthUI* bar = OnBossStage()) bar->ReduceHp(points);
 }
 
 inline void Kill() {
-    if (OnBossStage() && EnemyHooks::Get().bossBarKill) EnemyHooks::Get().bossBarKill();
+    if (BossHealthUI* bar = OnBossStage()) bar->KillBoss();
 }
 
 }  // namespace ff::TankBossBar

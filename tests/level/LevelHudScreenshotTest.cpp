@@ -6,6 +6,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "src/vehicles/BossHealthUI.h"
 #include "tests/level/LevelFixture.h"
 #include "tests/support/ScreenshotPath.h"
 
@@ -82,6 +83,26 @@ TEST_F(LevelHudScreenshotTest, TheStageBarHalfWayThroughFourStages) {
     Engine::RunFrames(2);
     ASSERT_TRUE(RenderSystem::LastScreenshotSaved()) << path;
     EXPECT_NEAR(LevelUI::Instance()->stageFills[2]->fillAmount, 0.702f, 1e-4f);
+}
+
+// A boss of 8 points that has lost 3: four hearts, the third half gone and the fourth whole gone.
+TEST_F(LevelHudScreenshotTest, TheBossHeartBarUnderTheStageBar) {
+    ASSERT_NE(LoadLevel(2), nullptr);
+    BossHealthUI* bar = BossHealthUI::Instance();
+    ASSERT_NE(bar, nullptr);
+    bar->Setup(8);
+    Run(2.0);
+    bar->ReduceHp(3);
+    Run(1.0);
+    const std::string path = test::ScreenshotPath("level_hud_boss_bar.png");
+    RenderSystem::RequestScreenshot(path);
+    Engine::RunFrames(2);
+    ASSERT_TRUE(RenderSystem::LastScreenshotSaved()) << path;
+    ASSERT_EQ(bar->HeartCount(), 4);
+    const std::vector<BossHeart>& hearts = bar->Hearts();
+    EXPECT_TRUE(hearts[1].hasLeftHalf && hearts[1].hasRightHalf);
+    EXPECT_TRUE(hearts[2].hasLeftHalf && !hearts[2].hasRightHalf);
+    EXPECT_FALSE(hearts[3].hasLeftHalf || hearts[3].hasRightHalf);
 }
 
 }  // namespace
