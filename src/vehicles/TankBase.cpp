@@ -159,9 +159,16 @@ void TankBase::RearmDamage() {
     canTakeDamage = true;
 }
 
+bool TankBase::IsDriving(const EnemyController* enemy) {
+    const auto* tank = dynamic_cast<const TankBase*>(enemy);
+    if (const auto* crew = dynamic_cast<const TankOperator*>(enemy)) tank = crew->tank.Get();
+    return tank && tank->drovePastStep;
+}
+
 void TankBase::FixedUpdate() {
     const float x = transform()->position().x;
-    if (!isDead && isAlerted && !isWrecked && ((x > stopX && speed > 0.0f) || speed < 0.0f)) {
+    drovePastStep = !isDead && isAlerted && !isWrecked && ((x > stopX && speed > 0.0f) || speed < 0.0f);
+    if (drovePastStep) {
         Drive();
     } else if (x <= stopX && !isCannonRaising && !isCannonReady && CanRaiseCannon()) {
         isCannonRaising = true;

@@ -101,6 +101,9 @@ public:
     void Die(Vec2 hitPosition, Vec2 sourcePosition, bool fall, bool electric) override;
     void BodyParticleHitChild(GameObject* particles) override;
 
+    // The enemy is a tank, or a tank's crew, that moved in its last physics step.
+    static bool IsDriving(const EnemyController* enemy);
+
     bool alerted() const { return isAlerted; }
     bool victorious() const { return isVictory; }
     bool wrecked() const { return isWrecked; }
@@ -194,6 +197,7 @@ private:
     Ref<AudioSource> movingSound;
     Ref<AudioSource> engineSound;
     bool respawnStarted = false;
+    bool drovePastStep = false;
     Subscription attackedListener;
 };
 
