@@ -3,7 +3,12 @@
 // boss bar they feed, and the level data the reader refuses for a tank.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "src/level/LevelFileReader.h"
+#include "src/level/LevelValidator.h"
+#include "tests/engine/platform/TempDirectory.h"
 #include "src/vehicles/BossHealthUI.h"
 #include "tests/vehicles/TankFixture.h"
 
@@ -45,6 +50,32 @@ TEST_P(TankDoorTest, TheDoorPictureChangesAtItsThresholdsAndTheDoorBlowsAtZero) 
 
 INSTANTIATE_TEST_SUITE_P(Tanks, TankDoorTest,
                          ::testing::Values(DoorCase{kCannonLevel, {1, 2, -1}}, DoorCase{kTowerLevel, {1, 1, 2, -1}}));
+
+TEST_F(TankCrewTest, AFireHitOnTheHullCostsAPointOfEveryStandingPart1Point5SecondsLater) {
+    CannonTank* cannon = TankInPosition<CannonTank>(kCannonLevel);
+    ASSERT_NE(cannon, nullptr);
+    Player()->Health().SetGodMode(true);
+    cannon->BodyParticleHitChild(nullptr);
+    cannon->BodyParticleHitChild(nullptr);  // still burning: no second fire
+    Engine::RunForSeconds(TankBase::kBurnDelay - 0.1);
+    EXPECT_EQ(cannon->towerHP, 3);
+    EXPECT_EQ(cannon->doorHP, 3);
+    Engine::RunForSeconds(0.2);
+    EXPECT_EQ(cannon->towerHP, 2) << "one tower point";
+    EXPECT_EQ(cannon->doorHP, 2) << "and one door point";
+}
+
+TEST_F(TankCrewTest, AFireHitOnTheTowerTankCostsEachStoreyAndTheDoorAPoint) {
+    TowerTank* tank = TankInPosition<TowerTank>(kTowerLevel);
+    ASSERT_NE(tank, nullptr);
+    Player()->Health().SetGodMode(true);
+    tank->BodyParticleHitChild(nullptr);
+    Engine::RunForSeconds(TankBase::kBurnDelay + 0.1);
+    EXPECT_EQ(tank->topTowerHP, 1);
+    EXPECT_EQ(tank->midTowerHP, 1);
+    EXPECT_EQ(tank->bottomTowerHP, 1);
+    EXPECT_EQ(tank->doorHP, 3);
+}
 
 TEST_F(TankCrewTest, AFireHitKillsTheOperatorThroughTheDoorAndTheTankWithHim) {
     CannonTank* tank = TankInPosition<CannonTank>(kCannonLevel);
@@ -188,6 +219,16 @@ TEST_F(TankCrewTest, LevelDataThatWouldDriveATankIntoThePlayerIsRefused) {
         "enemies": [{"kind": "TowerTank", "position": [27, -10]}]}]})",
                            fine);
     EXPECT_TRUE(fine.empty()) << "a tower tank at its own stop point (-28 + 55)";
+
+    // The level validator, which CI runs over every level file, refuses the same placement.
+    TempDirectory folder;
+    const std::filesystem::path file = folder.Path() / "Level_Bad.json";
+    std::ofstream(file) << R"({"level": 1, "name": "Bad", "stars": [[-5, 6], [5, 6], [15, 6]], "stages": [{"name": "S",
+        "cameraX": 0, "stand": [-28, -9], "ground": [{"kind": "indestructible", "rect": [-50, -26, 150, 16]}],
+        "enemies": [{"kind": "CannonTank", "position": [10, -10]}]}]})";
+    const LevelIssues checked = LevelValidator::CheckFile(file.string(), "Bad");
+    ASSERT_FALSE(checked.empty());
+    EXPECT_NE(checked.All()[0].Describe().find("stop point"), std::string::npos) << checked.All()[0].Describe();
 }
 
 }  // namespace
