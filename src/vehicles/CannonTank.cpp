@@ -6,7 +6,7 @@
 namespace ff {
 
 namespace {
-constexpr float kGunRise = 1.0f;        // s for the base, then as long for the gun
+constexpr float kGunRise = 1.0f;  // s for the base, then as long for the gun
 constexpr int kDefaultLayer = 0;
 constexpr int kDeadBodyLayer = 9;
 

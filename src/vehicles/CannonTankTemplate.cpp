@@ -27,20 +27,24 @@ void TankTemplates::BuildCannonTank(GameObject& root) {
     GameObject* tower = TankRig::Part("towerTop", at, kTowerAt, "tower", {0.5f, 0.0f}, kTowerOrder);
     TankRig::HullBox(tower->transform(), *tank, "HullTower", {0.0f, kTowerSize.y / 2.0f}, kTowerSize);
     tank->towerTop = tower;
-    tank->towerExplodableParts = TankRig::Debris(tower->transform(), "shard_wood", 4, {0.0f, 1.0f}, {2.6f, 1.4f});
-    for (const Ref<Rigidbody2D>& shard : TankRig::Debris(tower->transform(), "shard_metal", 2, {0.0f, 1.6f}, {1.6f, 0.4f}))
+    tank->towerExplodableParts =
+        TankRig::Debris(tower->transform(), "shard_wood", 4, {0.0f, 1.0f}, {2.6f, 1.4f});
+    for (const Ref<Rigidbody2D>& shard :
+         TankRig::Debris(tower->transform(), "shard_metal", 2, {0.0f, 1.6f}, {1.6f, 0.4f}))
         tank->towerExplodableParts.push_back(shard);
-    Transform* mount =
-        TankRig::Part("cannonBase", tower->transform(), kBaseLowered, "cannon_base", {0.5f, 0.0f}, kMountOrder)->transform();
-    Transform* barrel = TankRig::Part("cannon", tower->transform(), kCannonLowered, "cannon", {0.75f, 0.5f}, kBarrelOrder,
-                                      kElevation)
+    Transform* mount = TankRig::Part("cannonBase", tower->transform(), kBaseLowered, "cannon_base",
+                                     {0.5f, 0.0f}, kMountOrder)
+                           ->transform();
+    Transform* barrel = TankRig::Part("cannon", tower->transform(), kCannonLowered, "cannon", {0.75f, 0.5f},
+                                      kBarrelOrder, kElevation)
                             ->transform();
     tank->cannonBase = mount;
     tank->cannon = barrel;
     tank->projSpawnPosition = TankRig::Part("projSpawnPosition", barrel, kMuzzle, "", {}, 0)->transform();
     tank->raisedBasePosition = {0.0f, 2.05f};
     tank->raisedCannonPosition = {-0.3f, 2.55f};
-    tank->sectionLine = TankRig::Part("sectionLine", at, {0.0f, TankRig::kSectionLine}, "", {}, 0)->transform();
+    tank->sectionLine =
+        TankRig::Part("sectionLine", at, {0.0f, TankRig::kSectionLine}, "", {}, 0)->transform();
 
     tank->topRbs = {wagon.roof};
     tank->topColls = {wagon.roofCollider};

@@ -67,10 +67,12 @@ void TankBase::Start() {
 
 void TankBase::LoadRocketGravity() {
     Ref<TankBase> self(this);
-    AssetLoader::GetPooledObject(PooledObjectType::CannonTankRocket).ContinueWith([self](GameObject* const& rocket) {
-        if (!self || !rocket) return;
-        if (const auto* body = rocket->GetComponent<Rigidbody2D>()) self->projectileGravityScale = body->gravityScale();
-    });
+    AssetLoader::GetPooledObject(PooledObjectType::CannonTankRocket)
+        .ContinueWith([self](GameObject* const& rocket) {
+            if (!self || !rocket) return;
+            if (const auto* body = rocket->GetComponent<Rigidbody2D>())
+                self->projectileGravityScale = body->gravityScale();
+        });
 }
 
 void TankBase::Setup() {
@@ -299,7 +301,8 @@ float TankBase::ShotSpeedFrom(const Transform& muzzle, const std::vector<int>& h
                               int& shotNumber) const {
     BallisticTuning tuning = aim;
     tuning.hitProbabilities = hitProbabilities;
-    return BallisticAim::ShotSpeed(muzzle.position(), -muzzle.right(), projectileGravityScale, tuning, shotNumber);
+    return BallisticAim::ShotSpeed(muzzle.position(), -muzzle.right(), projectileGravityScale, tuning,
+                                   shotNumber);
 }
 
 void TankBase::FireRocket(PooledObjectType rocket, Ref<Transform> muzzle, float shotSpeed) {
@@ -308,25 +311,29 @@ void TankBase::FireRocket(PooledObjectType rocket, Ref<Transform> muzzle, float 
         if (!self || self->isDead || !muzzle || !shot) return;
         GameObject* copy = Instantiate(shot, muzzle->position(), muzzle->rotation());
         copy->SetActive(true);
-        if (auto* projectile = copy->GetComponent<Projectile>()) projectile->Shoot(-muzzle->right(), shotSpeed);
+        if (auto* projectile = copy->GetComponent<Projectile>())
+            projectile->Shoot(-muzzle->right(), shotSpeed);
     });
 }
 
 void TankBase::Recoil(Ref<Transform> cannon) {
     Ref<TankBase> self(this);
     MoveLocal(cannon, recoilPosition, kRecoilOut, Ease::InOutSine).OnComplete([self, cannon] {
-        if (self && !self->isDead) self->MoveLocal(cannon, self->raisedCannonPosition, kRecoilBack, Ease::InOutSine);
+        if (self && !self->isDead)
+            self->MoveLocal(cannon, self->raisedCannonPosition, kRecoilBack, Ease::InOutSine);
     });
 }
 
-void TankBase::ReleaseHull(const std::vector<Ref<Rigidbody2D>>& bodies, const std::vector<Ref<Collider2D>>& colliders,
-                           int layer, bool dissolveSprites) const {
+void TankBase::ReleaseHull(const std::vector<Ref<Rigidbody2D>>& bodies,
+                           const std::vector<Ref<Collider2D>>& colliders, int layer,
+                           bool dissolveSprites) const {
     for (const Ref<Rigidbody2D>& body : bodies) {
         if (!body) continue;
         body->transform()->SetParent(nullptr);
         body->gameObject()->layer = layer;
         body->SetBodyType(RigidbodyType2D::Dynamic);
-        body->SetAngularVelocity(static_cast<float>(Random::Range(-static_cast<int>(kSpinLimit), static_cast<int>(kSpinLimit))));
+        body->SetAngularVelocity(
+            static_cast<float>(Random::Range(-static_cast<int>(kSpinLimit), static_cast<int>(kSpinLimit))));
         if (dissolveSprites) {
             for (SpriteRenderer* sprite : body->gameObject()->GetComponentsInChildren<SpriteRenderer>()) {
                 if (sprite->gameObject() != body->gameObject())
@@ -350,9 +357,11 @@ void TankBase::ReleaseDebris(const std::vector<Ref<Rigidbody2D>>& pieces, float 
         piece->gameObject()->SetActive(true);
         piece->SetBodyType(RigidbodyType2D::Dynamic);
         if (spinMax > 0.0f)
-            piece->SetAngularVelocity(static_cast<float>(Random::Range(static_cast<int>(spinMin), static_cast<int>(spinMax))));
+            piece->SetAngularVelocity(
+                static_cast<float>(Random::Range(static_cast<int>(spinMin), static_cast<int>(spinMax))));
         Ref<GameObject> object(piece->gameObject());
-        host->StartCoroutine(Explodable::DissolveParticle(object, kDebrisDissolveMin, kDebrisDissolveMax, 0.0f));
+        host->StartCoroutine(
+            Explodable::DissolveParticle(object, kDebrisDissolveMin, kDebrisDissolveMax, 0.0f));
         Explodable::GetScorch(ScorchType::Smoke, piece.Get(), nullptr);
     }
 }
@@ -373,7 +382,8 @@ void TankBase::RespawnRepaired() {
     Ref<TankBase> self(this);
     AssetLoader::GetPooledObject(RepairedType()).ContinueWith([self](GameObject* const& repaired) {
         if (!self || !repaired) return;
-        GameObject* copy = Instantiate(repaired, self->transform()->position(), 0.0f, self->transform()->parent());
+        GameObject* copy =
+            Instantiate(repaired, self->transform()->position(), 0.0f, self->transform()->parent());
         copy->SetActive(true);
         auto* fresh = copy->GetComponentInChildren<TankBase>();
         if (!fresh) return;

@@ -97,7 +97,8 @@ public:
     // From the operator's escape animation: the wagon backs away.
     void StartEscape();
     // Only the source position is read: above the kind's section lines the gun is hit.
-    void DamageEnemy(Vec2 hitPosition, Vec2 sourcePosition, bool fall, bool electric, DamageKind kind) override;
+    void DamageEnemy(Vec2 hitPosition, Vec2 sourcePosition, bool fall, bool electric,
+                     DamageKind kind) override;
     void Die(Vec2 hitPosition, Vec2 sourcePosition, bool fall, bool electric) override;
     void BodyParticleHitChild(GameObject* particles) override;
 
@@ -148,14 +149,15 @@ protected:
     // Moves target to a local position over seconds, bound to `link`; a destroyed target stops it.
     Tween MoveLocal(Ref<Transform> target, Vec2 end, float seconds, Ease ease);
     // The aimed speed of a shot from the muzzle with that hit list and shot number.
-    float ShotSpeedFrom(const Transform& muzzle, const std::vector<int>& hitProbabilities, int& shotNumber) const;
+    float ShotSpeedFrom(const Transform& muzzle, const std::vector<int>& hitProbabilities,
+                        int& shotNumber) const;
     // Creates the rocket at the muzzle once its template is there and launches it at speed.
     void FireRocket(PooledObjectType rocket, Ref<Transform> muzzle, float shotSpeed);
     // The gun kicks back along its muzzle and returns unless the wagon has died meanwhile.
     void Recoil(Ref<Transform> cannon);
     // Hull pieces torn loose: spun, dynamic on the layer, dissolved; their colliders enabled.
-    void ReleaseHull(const std::vector<Ref<Rigidbody2D>>& bodies, const std::vector<Ref<Collider2D>>& colliders,
-                     int layer, bool dissolveSprites) const;
+    void ReleaseHull(const std::vector<Ref<Rigidbody2D>>& bodies,
+                     const std::vector<Ref<Collider2D>>& colliders, int layer, bool dissolveSprites) const;
     // Ready-made debris let loose: activated, optionally spun, dissolved on the routine host, smoking.
     static void ReleaseDebris(const std::vector<Ref<Rigidbody2D>>& pieces, float spinMin, float spinMax);
     // The fireball and the push of a blown part on what stands around it.

@@ -30,8 +30,12 @@ const char* const kHitChanceKey[kHitChanceKeys] = {"hitProbability1", "hitProbab
 const char* const kCannonSuffix[TowerTank::kCannons] = {"Top", "Mid", "Bottom"};
 
 std::vector<TuningKey> WagonKeys() {
-    return {{"doorHP", kPoints},       {"speed", kDriveSpeed},  {"fallBackSpeed", kDriveSpeed},
-            {"distanceFromPlayer", kDistance}, {"shootCooldown", kCooldown}, {"escapeDelay", kWait},
+    return {{"doorHP", kPoints},
+            {"speed", kDriveSpeed},
+            {"fallBackSpeed", kDriveSpeed},
+            {"distanceFromPlayer", kDistance},
+            {"shootCooldown", kCooldown},
+            {"escapeDelay", kWait},
             {"maxShotSpeed", kLaunchSpeed}};
 }
 
@@ -114,7 +118,8 @@ std::string TankTemplates::CheckPlacement(const PlacedObjectDef& placement, cons
     if (placement.position.x >= stopX) return "";
     return "the tank would start " + std::to_string(static_cast<int>(stopX - placement.position.x)) +
            " units short of its stop point (the stand's x + distanceFromPlayer = " +
-           std::to_string(static_cast<int>(stopX)) + ") and stand on the player's side; place it at or beyond";
+           std::to_string(static_cast<int>(stopX)) +
+           ") and stand on the player's side; place it at or beyond";
 }
 
 void TankTemplates::RegisterAll() {
@@ -127,14 +132,14 @@ void TankTemplates::RegisterAll() {
 void TankTemplates::RegisterLevelKinds() {
     for (const TankKind& kind : Kinds()) {
         const TankKind* entry = &kind;
-        LevelObjectKind levelKind{
-            kind.name, kind.keys, [entry](const PlacedObjectDef& placement, Transform* parent) {
-                GameObject* root = GameObject::Create(entry->name, parent);
-                entry->build(*root);
-                root->transform()->SetPosition(placement.position);
-                entry->tune(PlacementTuning(placement), *root);
-                return root;
-            }};
+        LevelObjectKind levelKind{kind.name, kind.keys,
+                                  [entry](const PlacedObjectDef& placement, Transform* parent) {
+                                      GameObject* root = GameObject::Create(entry->name, parent);
+                                      entry->build(*root);
+                                      root->transform()->SetPosition(placement.position);
+                                      entry->tune(PlacementTuning(placement), *root);
+                                      return root;
+                                  }};
         levelKind.checkPlacement = [entry](const PlacedObjectDef& placement, const StageDef& stage) {
             return CheckPlacement(placement, stage, entry->defaultDistance);
         };

@@ -81,7 +81,8 @@ void TankOperator::UpdateCrankSound() {
         crankSound = sound->PlayEventRepeatable(AudioEventType::Cannon_Rotate_Fast, 0.0f);
 }
 
-void TankOperator::DamageEnemy(Vec2 hitPosition, Vec2 sourcePosition, bool fall, bool electric, DamageKind kind) {
+void TankOperator::DamageEnemy(Vec2 hitPosition, Vec2 sourcePosition, bool fall, bool electric,
+                               DamageKind kind) {
     if (!isVisible || isDead) return;
     if (hasProtection) {
         if (tank) tank->DamageEnemy(hitPosition, sourcePosition, fall, electric, kind);

@@ -39,7 +39,8 @@ public:
     void StopIgnoreCollision();
 
     void Alert() override;
-    void DamageEnemy(Vec2 hitPosition, Vec2 sourcePosition, bool fall, bool electric, DamageKind kind) override;
+    void DamageEnemy(Vec2 hitPosition, Vec2 sourcePosition, bool fall, bool electric,
+                     DamageKind kind) override;
     void Die(Vec2 hitPosition, Vec2 sourcePosition, bool fall, bool electric) override;
     void BodyParticleHitChild(GameObject* particles) override;
 

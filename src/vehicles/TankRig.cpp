@@ -58,7 +58,8 @@ void BuildOperator(GameObject& root, TankBase& tank) {
     auto* holder = crew->AddComponent<EnemyDynamicHolder>();
     // The wagon carries him: no balance of his own until he falls out dead.
     holder->SetEnabled(false);
-    EnemyRig::Figure rig = EnemyRig::BuildGoblin(*crew, {"mortarcrew", {0.5f, 0.05f}, "helmet", {0.5f, 0.15f}, {0.06f, 0.36f}}, holder);
+    EnemyRig::Figure rig = EnemyRig::BuildGoblin(
+        *crew, {"mortarcrew", {0.5f, 0.05f}, "helmet", {0.5f, 0.15f}, {0.06f, 0.36f}}, holder);
     auto* body = crew->GetComponent<Rigidbody2D>();
     body->SetBodyType(RigidbodyType2D::Kinematic);
     rig.sleepEffect->SetActive(false);
@@ -105,8 +106,8 @@ Rigidbody2D* TankRig::LoosePiece(GameObject& piece, Vec2 size, Vec2 offset, Coll
     return body;
 }
 
-std::vector<Ref<Rigidbody2D>> TankRig::Debris(Transform* parent, const std::string& art, int count, Vec2 centre,
-                                              Vec2 spread) {
+std::vector<Ref<Rigidbody2D>> TankRig::Debris(Transform* parent, const std::string& art, int count,
+                                              Vec2 centre, Vec2 spread) {
     std::vector<Ref<Rigidbody2D>> pieces;
     for (int i = 0; i < count; ++i) {
         // Spread evenly over the part, alternately tilted, so the pieces leave as one broken part.
@@ -162,10 +163,11 @@ TankRig::Wagon TankRig::Build(GameObject& root, TankBase& tank) {
     HullBox(frame, tank, "HullLintel", {-2.5f, 3.87f}, {1.8f, 0.75f});
     wagon.bottomDebris = Debris(frame, "shard_wood", 6, {0.0f, 0.55f}, {8.0f, 0.6f});
 
-    tank.wheels = {Wheel(at, "wheelBig0", {1.4f, kBigWheel}, kBigWheel, "wheel_big", wagon)->transform(),
-                   Wheel(at, "wheelBig1", {3.5f, kBigWheel}, kBigWheel, "wheel_big", wagon)->transform(),
-                   Wheel(at, "wheelSmall0", {-2.0f, kSmallWheel}, kSmallWheel, "wheel_small", wagon)->transform(),
-                   Wheel(at, "wheelSmall1", {-3.7f, kSmallWheel}, kSmallWheel, "wheel_small", wagon)->transform()};
+    tank.wheels = {
+        Wheel(at, "wheelBig0", {1.4f, kBigWheel}, kBigWheel, "wheel_big", wagon)->transform(),
+        Wheel(at, "wheelBig1", {3.5f, kBigWheel}, kBigWheel, "wheel_big", wagon)->transform(),
+        Wheel(at, "wheelSmall0", {-2.0f, kSmallWheel}, kSmallWheel, "wheel_small", wagon)->transform(),
+        Wheel(at, "wheelSmall1", {-3.7f, kSmallWheel}, kSmallWheel, "wheel_small", wagon)->transform()};
     tank.exhaust = Part("exhaust", at, {4.05f, 4.9f}, "exhaust", kBottomPivot, kGunOrder)->transform();
 
     GameObject* door = Part("door", at, kDoorAt, "door", kBottomPivot, kDoorOrder);
@@ -178,7 +180,8 @@ TankRig::Wagon TankRig::Build(GameObject& root, TankBase& tank) {
     tank.doorSR = door->GetComponent<SpriteRenderer>();
     tank.doorSprites = {nullptr, Art("door_damaged", kBottomPivot), Art("door_broken", kBottomPivot)};
     tank.metalDoorExplodableParts = Debris(door->transform(), "shard_metal", 3, {0.0f, 1.2f}, {1.2f, 1.6f});
-    GameObject* plank = Part("plank", at, kDoorAt + Vec2{0.0f, 1.15f}, "plank", kCentrePivot, kPlankOrder, kPlankTilt);
+    GameObject* plank =
+        Part("plank", at, kDoorAt + Vec2{0.0f, 1.15f}, "plank", kCentrePivot, kPlankOrder, kPlankTilt);
     tank.plankSR = plank->GetComponent<SpriteRenderer>();
     tank.plankSprites = {nullptr, Art("plank_damaged", kCentrePivot), Art("plank_broken", kCentrePivot)};
     tank.woodenDoorExplodableParts = Debris(plank->transform(), "shard_wood", 3, {}, {1.8f, 0.2f});

@@ -24,14 +24,15 @@ constexpr float kSectionLine = 4.7f;  // sources above it are aimed at the gun, 
 // The sprite of a file under kArtFolder ("door"), pivot as a fraction from bottom-left.
 std::shared_ptr<Sprite> Art(const std::string& file, Vec2 pivot);
 // A part under parent; no sprite when art is empty.
-GameObject* Part(const std::string& name, Transform* parent, Vec2 position, const std::string& art, Vec2 pivot,
-                 int order, float rotation = 0.0f);
+GameObject* Part(const std::string& name, Transform* parent, Vec2 position, const std::string& art,
+                 Vec2 pivot, int order, float rotation = 0.0f);
 // A hull piece that stays still until it is torn loose: a kinematic body whose outline (returned
 // through collider) is enabled only then.
 Rigidbody2D* LoosePiece(GameObject& piece, Vec2 size, Vec2 offset, Collider2D*& collider);
 // Ready-made debris under parent, hidden until its part blows: count shards of "shard_wood" or
 // "shard_metal" spread over a box.
-std::vector<Ref<Rigidbody2D>> Debris(Transform* parent, const std::string& art, int count, Vec2 centre, Vec2 spread);
+std::vector<Ref<Rigidbody2D>> Debris(Transform* parent, const std::string& art, int count, Vec2 centre,
+                                     Vec2 spread);
 // A collider damage finds the tank through, centred at centre in parent's units.
 Collider2D* HullBox(Transform* parent, TankBase& tank, const char* name, Vec2 centre, Vec2 size);
 

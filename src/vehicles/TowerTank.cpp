@@ -65,7 +65,8 @@ void TowerTank::TickShootTimer() {
     if (shootTimer > kTopShare * shootCooldown && !storeys[kTop].destroyed && !topFiredThisCycle) {
         topFiredThisCycle = true;
         Shoot(kTop);
-    } else if (shootTimer > kMiddleShare * shootCooldown && !storeys[kMiddle].destroyed && !midFiredThisCycle) {
+    } else if (shootTimer > kMiddleShare * shootCooldown && !storeys[kMiddle].destroyed &&
+               !midFiredThisCycle) {
         midFiredThisCycle = true;
         Shoot(kMiddle);
     } else if (shootTimer > shootCooldown && !storeys[kBottom].destroyed) {

@@ -12,8 +12,8 @@ struct StoreyLook {
     const char* name;
     const char* art;
     Vec2 size;
-    Vec2 raised;      // in the tower, on the roof
-    float gunScale;   // of the barrel and its mount
+    Vec2 raised;     // in the tower, on the roof
+    float gunScale;  // of the barrel and its mount
     int order;
 };
 // By cannon index: 0 top, 1 middle, 2 bottom.
@@ -32,11 +32,11 @@ constexpr int kGunBehind = 20;  // sorting orders under the storey's own
 void BuildStorey(TowerTank& tank, Transform* tower, int cannon) {
     const StoreyLook& look = kStoreys[cannon];
     const auto index = static_cast<size_t>(cannon);
-    GameObject* storey = TankRig::Part(look.name, tower, {look.raised.x, -look.size.y}, look.art, {0.5f, 0.0f},
-                                       look.order);
+    GameObject* storey =
+        TankRig::Part(look.name, tower, {look.raised.x, -look.size.y}, look.art, {0.5f, 0.0f}, look.order);
     TankRig::HullBox(storey->transform(), tank, "HullStorey", {0.0f, look.size.y / 2.0f}, look.size);
-    GameObject* mount = TankRig::Part("cannonBase", storey->transform(), kBaseLowered, "cannon_base", {0.5f, 0.0f},
-                                      look.order - kGunBehind);
+    GameObject* mount = TankRig::Part("cannonBase", storey->transform(), kBaseLowered, "cannon_base",
+                                      {0.5f, 0.0f}, look.order - kGunBehind);
     mount->transform()->SetLocalScale({look.gunScale, look.gunScale});
     GameObject* barrel = TankRig::Part("cannon", storey->transform(), kCannonLowered, "cannon", {0.75f, 0.5f},
                                        look.order - kGunBehind - 1, kElevation);
@@ -53,7 +53,8 @@ void BuildStorey(TowerTank& tank, Transform* tower, int cannon) {
     piece.raisePosition = look.raised;
     tank.cannonsBase[index] = mount->transform();
     tank.cannons[index] = barrel->transform();
-    tank.projSpawnPositions[index] = TankRig::Part("projSpawnPosition", barrel->transform(), kMuzzle, "", {}, 0)->transform();
+    tank.projSpawnPositions[index] =
+        TankRig::Part("projSpawnPosition", barrel->transform(), kMuzzle, "", {}, 0)->transform();
     tank.burningParts.emplace_back(storey->GetComponent<SpriteRenderer>());
 }
 }  // namespace
@@ -71,7 +72,8 @@ void TankTemplates::BuildTowerTank(GameObject& root) {
                                               TankRig::kRoofTop + kStoreys[2].size.y + kStoreys[1].size.y};
     for (int line = 0; line < TowerTank::kCannons; ++line)
         tank->sectionLines[static_cast<size_t>(line)] =
-            TankRig::Part("sectionLine" + std::to_string(line), at, {0.0f, lines[line]}, "", {}, 0)->transform();
+            TankRig::Part("sectionLine" + std::to_string(line), at, {0.0f, lines[line]}, "", {}, 0)
+                ->transform();
 
     tank->baseRBs = wagon.bottomRbs;
     tank->baseRBs.emplace_back(wagon.roof);

@@ -8,8 +8,8 @@
 
 #include "src/level/LevelFileReader.h"
 #include "src/level/LevelValidator.h"
-#include "tests/engine/platform/TempDirectory.h"
 #include "src/vehicles/BossHealthUI.h"
+#include "tests/engine/platform/TempDirectory.h"
 #include "tests/vehicles/TankFixture.h"
 
 namespace ff {
@@ -28,8 +28,9 @@ class TankDoorTest : public TankFixture, public ::testing::WithParamInterface<Do
 
 TEST_P(TankDoorTest, TheDoorPictureChangesAtItsThresholdsAndTheDoorBlowsAtZero) {
     const DoorCase& door = GetParam();
-    TankBase* tank = door.level == kCannonLevel ? static_cast<TankBase*>(TankInPosition<CannonTank>(door.level))
-                                                : TankInPosition<TowerTank>(door.level);
+    TankBase* tank = door.level == kCannonLevel
+                         ? static_cast<TankBase*>(TankInPosition<CannonTank>(door.level))
+                         : TankInPosition<TowerTank>(door.level);
     ASSERT_NE(tank, nullptr);
     Player()->Health().SetGodMode(true);
     const std::shared_ptr<Sprite> intact = tank->doorSR->sprite;
@@ -42,14 +43,16 @@ TEST_P(TankDoorTest, TheDoorPictureChangesAtItsThresholdsAndTheDoorBlowsAtZero) 
             EXPECT_FALSE(tank->doorSR) << "the door and its debris' parent are gone";
             continue;
         }
-        const std::shared_ptr<Sprite> expected = picture == 0 ? intact : tank->doorSprites[static_cast<size_t>(picture)];
+        const std::shared_ptr<Sprite> expected =
+            picture == 0 ? intact : tank->doorSprites[static_cast<size_t>(picture)];
         EXPECT_EQ(tank->doorSR->sprite, expected) << "hit " << hit + 1;
         EXPECT_FALSE(tank->doorDestroyed());
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tanks, TankDoorTest,
-                         ::testing::Values(DoorCase{kCannonLevel, {1, 2, -1}}, DoorCase{kTowerLevel, {1, 1, 2, -1}}));
+                         ::testing::Values(DoorCase{kCannonLevel, {1, 2, -1}},
+                                           DoorCase{kTowerLevel, {1, 1, 2, -1}}));
 
 TEST_F(TankCrewTest, AFireHitOnTheHullCostsAPointOfEveryStandingPart1Point5SecondsLater) {
     CannonTank* cannon = TankInPosition<CannonTank>(kCannonLevel);
@@ -152,7 +155,9 @@ TEST_F(TankCrewTest, TheTowerTanksCannonsFireInTheirShareOfEachCycleAndLoseTheTo
     ASSERT_NE(tank, nullptr);
     Player()->Health().SetGodMode(true);
     const float cooldown = tank->shootCooldown;
-    auto shots = [&] { return std::array<int, 3>{tank->shotNumber(0), tank->shotNumber(1), tank->shotNumber(2)}; };
+    auto shots = [&] {
+        return std::array<int, 3>{tank->shotNumber(0), tank->shotNumber(1), tank->shotNumber(2)};
+    };
     Engine::RunForSeconds(0.5f * cooldown - 0.1f);
     EXPECT_EQ(shots(), (std::array<int, 3>{1, 1, 1}));
     Engine::RunForSeconds(0.2);
@@ -196,14 +201,17 @@ TEST_F(TankCrewTest, LevelDataThatWouldDriveATankIntoThePlayerIsRefused) {
     const Bad cases[] = {
         {R"("kind": "CannonTank", "position": [10, -10])", "position"},  // short of its stop point at 32
         {R"("kind": "TowerTank", "position": [20, -10], "tuning": {"distanceFromPlayer": 50})", "position"},
-        {R"("kind": "CannonTank", "position": [60, -10], "tuning": {"distanceFromPlayer": 10})", "distanceFromPlayer"},
+        {R"("kind": "CannonTank", "position": [60, -10], "tuning": {"distanceFromPlayer": 10})",
+         "distanceFromPlayer"},
         {R"("kind": "CannonTank", "position": [60, -10], "tuning": {"speed": -4})", "speed"},
         {R"("kind": "TowerTank", "position": [60, -10], "tuning": {"fallBackSpeed": 0})", "fallBackSpeed"},
-        {R"("kind": "TowerTank", "position": [60, -10], "tuning": {"hitProbability2Mid": 120})", "hitProbability2Mid"},
+        {R"("kind": "TowerTank", "position": [60, -10], "tuning": {"hitProbability2Mid": 120})",
+         "hitProbability2Mid"},
     };
     for (const Bad& bad : cases) {
         const std::string level =
-            std::string(R"({"level": 1, "name": "Bad", "stars": [[-5, 6], [5, 6], [15, 6]], "stages": [{"name": "S",
+            std::string(
+                R"({"level": 1, "name": "Bad", "stars": [[-5, 6], [5, 6], [15, 6]], "stages": [{"name": "S",
             "cameraX": 0, "stand": [-28, -9], "ground": [{"kind": "indestructible", "rect": [-50, -26, 150, 16]}],
             "enemies": [{)") +
             bad.placement + "}]}]}";
@@ -211,24 +219,28 @@ TEST_F(TankCrewTest, LevelDataThatWouldDriveATankIntoThePlayerIsRefused) {
         LevelFileReader::Parse(level, issues);
         ASSERT_EQ(issues.All().size(), 1u) << bad.placement;
         EXPECT_EQ(issues.All()[0].kind, LevelIssueKind::Schema) << bad.placement;
-        EXPECT_NE(issues.All()[0].Describe().find(bad.field), std::string::npos) << issues.All()[0].Describe();
+        EXPECT_NE(issues.All()[0].Describe().find(bad.field), std::string::npos)
+            << issues.All()[0].Describe();
     }
     LevelIssues fine("Level_Fine.json");
-    LevelFileReader::Parse(R"({"level": 1, "name": "Fine", "stars": [[-5, 6], [5, 6], [15, 6]], "stages": [{"name": "S",
+    LevelFileReader::Parse(
+        R"({"level": 1, "name": "Fine", "stars": [[-5, 6], [5, 6], [15, 6]], "stages": [{"name": "S",
         "cameraX": 0, "stand": [-28, -9], "ground": [{"kind": "indestructible", "rect": [-50, -26, 150, 16]}],
         "enemies": [{"kind": "TowerTank", "position": [27, -10]}]}]})",
-                           fine);
+        fine);
     EXPECT_TRUE(fine.empty()) << "a tower tank at its own stop point (-28 + 55)";
 
     // The level validator, which CI runs over every level file, refuses the same placement.
     TempDirectory folder;
     const std::filesystem::path file = folder.Path() / "Level_Bad.json";
-    std::ofstream(file) << R"({"level": 1, "name": "Bad", "stars": [[-5, 6], [5, 6], [15, 6]], "stages": [{"name": "S",
+    std::ofstream(file)
+        << R"({"level": 1, "name": "Bad", "stars": [[-5, 6], [5, 6], [15, 6]], "stages": [{"name": "S",
         "cameraX": 0, "stand": [-28, -9], "ground": [{"kind": "indestructible", "rect": [-50, -26, 150, 16]}],
         "enemies": [{"kind": "CannonTank", "position": [10, -10]}]}]})";
     const LevelIssues checked = LevelValidator::CheckFile(file.string(), "Bad");
     ASSERT_FALSE(checked.empty());
-    EXPECT_NE(checked.All()[0].Describe().find("stop point"), std::string::npos) << checked.All()[0].Describe();
+    EXPECT_NE(checked.All()[0].Describe().find("stop point"), std::string::npos)
+        << checked.All()[0].Describe();
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ TEST_F(TankLevelTest, ACannonTankDrivesInRaisesItsGunAndFiresAtThePlayer) {
     EXPECT_FALSE(tank->cannonReady()) << "the gun rises only once it stands";
     ASSERT_TRUE(Within(2.5, [&] { return tank->cannonReady(); }));
     EXPECT_EQ(tank->shotsFired(), 0);
-    ASSERT_TRUE(Within(0.6, [&] { return tank->shotsFired() == 1; })) << "the first shot 0.4 s after the gun is up";
+    ASSERT_TRUE(Within(0.6, [&] { return tank->shotsFired() == 1; }))
+        << "the first shot 0.4 s after the gun is up";
     Screenshot("tank_cannon_firing.png", tank->transform()->position() + Vec2{-8.0f, 4.0f}, 9.0f);
 
     ASSERT_TRUE(Within(8.0, [&] { return Player()->Health().HealthPoints() < 1000; }))
@@ -66,7 +67,8 @@ TEST_F(TankLevelTest, TheDoorBlowsTheExposedOperatorDiesAndTheTankExplodes) {
     EXPECT_EQ(operatorDeaths, 1);
     EXPECT_TRUE(tank->isDead) << "the operator's death kills the tank";
     EXPECT_TRUE(tank->wrecked());
-    ASSERT_TRUE(Within(3.0, [&] { return tank->towerDestroyed(); })) << "the tower blows in the death sequence";
+    ASSERT_TRUE(Within(3.0, [&] { return tank->towerDestroyed(); }))
+        << "the tower blows in the death sequence";
     Engine::RunForSeconds(1.0);
     Screenshot("tank_cannon_wreck.png", tank->transform()->position() + Vec2{0.0f, 3.0f}, 9.0f);
     EXPECT_TRUE(LevelProgression::Instance()->AreCurrentStageEnemiesDead());
