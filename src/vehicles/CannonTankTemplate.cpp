@@ -2,6 +2,7 @@
 // mount and barrel wait lowered until the tank reaches its stop point. The tower sheds wood and
 // metal shards when it blows and takes the roof with it.
 #include "src/vehicles/CannonTank.h"
+#include "src/vehicles/TankEffects.h"
 #include "src/vehicles/TankRig.h"
 #include "src/vehicles/TankTemplates.h"
 
@@ -41,6 +42,12 @@ void TankTemplates::BuildCannonTank(GameObject& root) {
     tank->cannonBase = mount;
     tank->cannon = barrel;
     tank->projSpawnPosition = TankRig::Part("projSpawnPosition", barrel, kMuzzle, "", {}, 0)->transform();
+    tank->shootFX = TankEffects::MuzzleFlash(tank->projSpawnPosition.Get(), {});
+    tank->topExplosionFX = TankEffects::PartExplosion(at, kTowerAt + Vec2{0.0f, 1.0f}, 1.5f);
+    tank->bottomExplosionFX = TankEffects::PartExplosion(at, {0.0f, 2.0f}, 3.5f);
+    // Entry 1 sits in the tower, so a tank without one skips it.
+    for (Vec2 spark : {Vec2{-1.0f, 3.5f}, kTowerAt + Vec2{0.0f, 1.2f}, Vec2{2.8f, 2.6f}})
+        tank->electricityFX.emplace_back(TankEffects::Sparks(at, spark));
     tank->raisedBasePosition = {0.0f, 2.05f};
     tank->raisedCannonPosition = {-0.3f, 2.55f};
     tank->sectionLine =

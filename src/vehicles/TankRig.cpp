@@ -8,6 +8,7 @@
 #include "src/enemies/EnemyDynamicHolder.h"
 #include "src/enemies/EnemyRig.h"
 #include "src/vehicles/TankBase.h"
+#include "src/vehicles/TankEffects.h"
 #include "src/vehicles/TankOperator.h"
 
 namespace ff {
@@ -169,6 +170,7 @@ TankRig::Wagon TankRig::Build(GameObject& root, TankBase& tank) {
         Wheel(at, "wheelSmall0", {-2.0f, kSmallWheel}, kSmallWheel, "wheel_small", wagon)->transform(),
         Wheel(at, "wheelSmall1", {-3.7f, kSmallWheel}, kSmallWheel, "wheel_small", wagon)->transform()};
     tank.exhaust = Part("exhaust", at, {4.05f, 4.9f}, "exhaust", kBottomPivot, kGunOrder)->transform();
+    tank.exhaustSmoke = TankEffects::ExhaustSmoke(at, {4.05f, 5.95f});
 
     GameObject* door = Part("door", at, kDoorAt, "door", kBottomPivot, kDoorOrder);
     door->tag = "Enemy";

@@ -84,6 +84,7 @@ void TowerTank::Shoot(int cannon) {
     const float shotSpeed = ShotSpeedFrom(*muzzle, hitProbabilities[index], shotNumbers[index]);
     FireRocket(kRockets[index], muzzle, shotSpeed);
     Recoil(cannons[index]);
+    if (shootsFX[index]) shootsFX[index]->Play();
     PlayHere(AudioEventType::Cannon_Bazooka_Shot);
 }
 
@@ -161,6 +162,7 @@ void TowerTank::ExplodeStorey(int cannon) {
     ReleaseDebris(storey.explodableParts, 0.0f, 0.0f);
     PlayHere(AudioEventType::Wood_Destruction);
     ReleaseHull(storey.rbs, storey.colls, kDefaultLayer, true);
+    if (const Ref<ParticleSystem>& fire = explosionsFX[static_cast<size_t>(cannon)]) fire->Play();
     if (storey.object) {
         Blast(storey.object->transform()->position());
         Destroy(storey.object.Get());
@@ -173,6 +175,7 @@ void TowerTank::ExplodeBase() {
     PlayHere(AudioEventType::Wood_Destruction);
     if (baseWood) Destroy(baseWood.Get());
     ReleaseHull(baseRBs, baseColls, kDeadBodyLayer, false);
+    if (baseExplosionFX) baseExplosionFX->Play();
 }
 
 Routine TowerTank::DeathRoutine() {

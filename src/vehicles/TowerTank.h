@@ -47,6 +47,9 @@ public:
     std::vector<Ref<Collider2D>> baseColls;
     std::vector<Ref<Rigidbody2D>> baseExplodableParts;
     Ref<GameObject> baseWood;
+    std::array<Ref<ParticleSystem>, kCannons> shootsFX;
+    std::array<Ref<ParticleSystem>, kCannons> explosionsFX;  // by storey
+    Ref<ParticleSystem> baseExplosionFX;
     std::vector<Ref<ParticleSystem>> electricityFX;
 
     TowerTank();

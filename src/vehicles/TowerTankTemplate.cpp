@@ -1,6 +1,7 @@
 // The tower tank's template: the wagon with three wooden storeys sunk in its hull, narrower toward
 // the top, each with a gun mount and a barrel that come out of its front once it has risen. The
 // guns grow smaller toward the top, as do their rockets.
+#include "src/vehicles/TankEffects.h"
 #include "src/vehicles/TankRig.h"
 #include "src/vehicles/TankTemplates.h"
 #include "src/vehicles/TowerTank.h"
@@ -56,6 +57,9 @@ void BuildStorey(TowerTank& tank, Transform* tower, int cannon) {
     tank.projSpawnPositions[index] =
         TankRig::Part("projSpawnPosition", barrel->transform(), kMuzzle, "", {}, 0)->transform();
     tank.burningParts.emplace_back(storey->GetComponent<SpriteRenderer>());
+    tank.shootsFX[index] = TankEffects::MuzzleFlash(tank.projSpawnPositions[index].Get(), {});
+    tank.explosionsFX[index] =
+        TankEffects::PartExplosion(tower, look.raised + Vec2{0.0f, look.size.y / 2.0f}, 1.5f);
 }
 }  // namespace
 
@@ -75,6 +79,14 @@ void TankTemplates::BuildTowerTank(GameObject& root) {
             TankRig::Part("sectionLine" + std::to_string(line), at, {0.0f, lines[line]}, "", {}, 0)
                 ->transform();
 
+    tank->baseExplosionFX = TankEffects::PartExplosion(at, {0.0f, 2.0f}, 3.5f);
+    // By entry: 1 in the top storey, 2 in the bottom one, 4 in the middle one.
+    const Vec2 sparks[TowerTank::kSparksUsed] = {{-1.0f, 3.5f},
+                                                 kTowerAt + Vec2{-0.45f, 5.1f},
+                                                 kTowerAt + Vec2{0.0f, 1.1f},
+                                                 {2.8f, 2.6f},
+                                                 kTowerAt + Vec2{-0.25f, 3.2f}};
+    for (Vec2 spark : sparks) tank->electricityFX.emplace_back(TankEffects::Sparks(at, spark));
     tank->baseRBs = wagon.bottomRbs;
     tank->baseRBs.emplace_back(wagon.roof);
     tank->baseColls = wagon.bottomColls;
