@@ -52,7 +52,11 @@ TEST_P(TankDoorTest, TheDoorPictureChangesAtItsThresholdsAndTheDoorBlowsAtZero) 
 
 INSTANTIATE_TEST_SUITE_P(Tanks, TankDoorTest,
                          ::testing::Values(DoorCase{kCannonLevel, {1, 2, -1}},
-                                           DoorCase{kTowerLevel, {1, 1, 2, -1}}));
+                                           DoorCase{kTowerLevel, {1, 1, 2, -1}}),
+                         [](const auto& info) {
+                             return std::string(info.param.level == kCannonLevel ? "CannonTank"
+                                                                                 : "TowerTank");
+                         });
 
 TEST_F(TankCrewTest, AFireHitOnTheHullCostsAPointOfEveryStandingPart1Point5SecondsLater) {
     CannonTank* cannon = TankInPosition<CannonTank>(kCannonLevel);

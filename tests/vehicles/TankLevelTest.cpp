@@ -45,7 +45,6 @@ TEST_F(TankLevelTest, TheDoorBlowsTheExposedOperatorDiesAndTheTankExplodes) {
     ASSERT_NE(tank, nullptr);
     Player()->Health().SetGodMode(true);
     Ref<GameObject> wreck(tank->gameObject());
-    const std::shared_ptr<Sprite> intact = tank->doorSR->sprite;
 
     BlastAt(*tank, kDoor);
     EXPECT_EQ(tank->doorHP, 2) << "the operator's own hit areas in the blast pass it on once";
