@@ -197,6 +197,38 @@ TEST_F(TankCrewTest, OnABossStageTheBarCountsTheTanksPointsDown) {
     EXPECT_EQ(bar->RemainingHp(), full - 2) << "one point a door or tower hit";
 }
 
+TEST_F(TankCrewTest, AFallenMiddleStoreyTakesTheTopWithItAndItsPointsOffTheBar) {
+    TowerTank* tank = TankInPosition<TowerTank>(kTowerLevel);
+    ASSERT_NE(tank, nullptr);
+    Player()->Health().SetGodMode(true);
+    BossHealthUI* bar = BossHealthUI::Instance();
+    ASSERT_NE(bar, nullptr);
+    const int full = bar->RemainingHp();
+    ASSERT_EQ(full, tank->topTowerHP + tank->midTowerHP + tank->bottomTowerHP + tank->doorHP + 2)
+        << "three storeys, the door and two for the crew";
+    const Vec2 middle{1.05f, 8.2f};
+    BlastAt(*tank, middle);
+    BlastAt(*tank, middle);
+    Engine::RunForSeconds(0.5);
+    EXPECT_TRUE(tank->storeyDestroyed(1));
+    EXPECT_TRUE(tank->storeyDestroyed(0)) << "the top falls with the middle";
+    EXPECT_FALSE(tank->storeyDestroyed(2));
+    EXPECT_EQ(tank->topTowerHP, 0);
+    EXPECT_EQ(bar->RemainingHp(), full - 2 - 2) << "the middle's two points and the top's two at once";
+}
+
+TEST_F(TankCrewTest, WithTheDoorGoneALowHitStrikesTheBottomStorey) {
+    TowerTank* tank = TankInPosition<TowerTank>(kTowerLevel);
+    ASSERT_NE(tank, nullptr);
+    Player()->Health().SetGodMode(true);
+    for (int hit = 0; hit < 4; ++hit) BlastAt(*tank, kDoor);
+    ASSERT_TRUE(tank->doorDestroyed());
+    // Far enough from the exposed operator that only the hull is in the blast.
+    BlastAt(*tank, {3.2f, 1.8f});
+    EXPECT_EQ(tank->bottomTowerHP, 1);
+    EXPECT_EQ(tank->midTowerHP, 2);
+}
+
 TEST_F(TankCrewTest, LevelDataThatWouldDriveATankIntoThePlayerIsRefused) {
     struct Bad {
         const char* placement;
