@@ -65,6 +65,8 @@ void DestructibleSprite::SetPicture(Bitmap picture) {
     solidTexels = mask.CountSolid();
     massPerTexel = -1.0f;
     islandMap.reset();
+    looseFaint.Clear();
+    looseFaint.Add(mask.Bounds());
     pictureChanges = mask.Bounds();
     ReleaseColliders();
     outlinesBuilt = false;
@@ -124,6 +126,7 @@ bool DestructibleSprite::Stamp(const StampDef& stamp) {
     TexelRect changed = ApplyStamp(mask, original, *stamp.shape, placement, stamp.mode);
     if (changed.IsEmpty()) return false;
     FollowIslands(stamp.mode, changed);
+    looseFaint.Add(TexelRect::Intersect(changed.Expanded(1), mask.Bounds()));
     solidTexels += mask.CountSolid(area) - solidBefore;
     ApplyChanges(changed);
     Vec2 low = TexelToLocal({static_cast<float>(changed.xMin), static_cast<float>(changed.yMin)});
@@ -235,10 +238,12 @@ void DestructibleSprite::RefreshTile(int index) {
 }
 
 void DestructibleSprite::FollowIslands(StampMode mode, const TexelRect& changed) {
-    if (mode == StampMode::Cut && islandMap && splits()) {
+    if (!islandMap || !splits()) {
+        islandMap.reset();
+    } else if (mode == StampMode::Cut) {
         RelabelAfterCut(*islandMap, mask, changed);
     } else {
-        islandMap.reset();
+        RelabelAfterHeal(*islandMap, mask, changed);
     }
 }
 
@@ -262,7 +267,7 @@ void DestructibleSprite::SplitIntoChunks() {
     }
     if (kept == 1) {
         // Only crumbs came off: they go, the sprite stays whole.
-        KeepIsland(islands, 0);
+        DropCrumbs(std::move(islands));
         return;
     }
     Vec2 velocity = body->velocity();
@@ -289,7 +294,7 @@ void DestructibleSprite::SplitIntoChunks() {
     split.Raise(chunks);
 }
 
-void DestructibleSprite::KeepIsland(const IslandMap& islands, int index) {
+TexelRect DestructibleSprite::ClearAllBut(const IslandMap& islands, int index, const TexelRect& area) {
     // Faint texels (not solid, so in no island) go with an island they touch.
     auto belongs = [&](int x, int y) {
         int32_t label = islands.LabelAt(x, y);
@@ -302,19 +307,49 @@ void DestructibleSprite::KeepIsland(const IslandMap& islands, int index) {
         return false;
     };
     TexelRect cleared;
-    for (int y = 0; y < mask.height(); ++y) {
+    for (int y = area.yMin; y < area.yMax; ++y) {
         uint8_t* row = mask.Row(y);
-        for (int x = 0; x < mask.width(); ++x) {
+        for (int x = area.xMin; x < area.xMax; ++x) {
             if (row[x] == 0 || (index >= 0 && belongs(x, y))) continue;
             row[x] = 0;
             cleared = TexelRect::Union(cleared, {x, y, x + 1, y + 1});
         }
     }
+    return cleared;
+}
+
+void DestructibleSprite::KeepIsland(const IslandMap& islands, int index) {
+    TexelRect cleared = ClearAllBut(islands, index, mask.Bounds());
+    looseFaint.Clear();
     // A chunk heals back to what it had when it split off, never into its siblings' pixels.
     original = mask;
     solidTexels = mask.CountSolid();
     if (index >= 0 && splits()) islandMap = KeepOnlyIsland(islands, index);
     ApplyChanges(cleared);
+}
+
+void DestructibleSprite::DropCrumbs(IslandMap islands) {
+    std::vector<TexelRect> areas = looseFaint.Rects();
+    for (size_t i = 1; i < islands.islands.size(); ++i) {
+        areas.push_back(TexelRect::Intersect(islands.islands[i].bounds.Expanded(1), mask.Bounds()));
+        solidTexels -= islands.islands[i].texelCount;
+    }
+    std::vector<TexelRect> cleared;
+    for (const TexelRect& area : areas) cleared.push_back(ClearAllBut(islands, 0, area));
+    looseFaint.Clear();
+    for (size_t i = 1; i < islands.islands.size(); ++i) {
+        const TexelRect& b = islands.islands[i].bounds;
+        for (int y = b.yMin; y < b.yMax; ++y) {
+            for (int x = b.xMin; x < b.xMax; ++x) {
+                int32_t& label = islands.labels[static_cast<size_t>(y) * islands.width + x];
+                if (label == static_cast<int32_t>(i)) label = -1;
+            }
+        }
+    }
+    islands.islands.resize(1);
+    islandMap = std::move(islands);
+    original = mask;
+    for (const TexelRect& rect : cleared) ApplyChanges(rect);
 }
 
 }  // namespace ff

@@ -23,6 +23,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Bitmap.h"
 #include "engine/terrain/AlphaMask.h"
+#include "engine/terrain/DirtyTexels.h"
 #include "engine/terrain/IslandLabeler.h"
 #include "engine/terrain/OutlineTiles.h"
 #include "engine/terrain/StampDef.h"
@@ -103,6 +104,12 @@ private:
     void FollowIslands(StampMode mode, const TexelRect& changed);
     void SplitIntoChunks();
     void KeepIsland(const IslandMap& islands, int index);
+    // KeepIsland(islands, 0) for islands after the first that are all too small to split off,
+    // looking only at their texels and where faint texels may have lost their solid neighbours.
+    void DropCrumbs(IslandMap islands);
+    // Clears the texels in `area` that island `index` neither holds nor touches (every one for -1);
+    // returns the rectangle of those cleared.
+    TexelRect ClearAllBut(const IslandMap& islands, int index, const TexelRect& area);
     Vec2 OutlineToLocal(OutlinePoint p) const;
     // The mass per solid texel, taken once from the body before the mask first changes.
     void CaptureMassPerTexel();
@@ -117,6 +124,9 @@ private:
     // The islands of the mask as it is, kept between cuts of a sprite that splits: a cut then
     // labels only the texels around it.
     std::optional<IslandMap> islandMap;
+    // Where a faint texel may touch no solid texel: only there, and around crumbs, can dropping
+    // crumbs clear faint texels, since everywhere else every faint texel touches the one island.
+    DirtyTexels looseFaint;
     std::vector<Ref<EdgeCollider2D>> spareChains;
     TexelRect pictureChanges;
     int64_t solidTexels = 0;

@@ -117,11 +117,38 @@ IslandMap LabelIslands(const AlphaMask& mask) {
 
 namespace {
 
-// A piece a cut took off an island, walked whole; its texels still hold a temporary label.
+// An island a cut took off another or a heal made, walked whole; its texels do not hold its
+// label yet.
 struct Piece {
     Island island;
     std::vector<int64_t> texels;
 };
+
+// Ranks the islands left (their old labels in `keptLabels`, their new measures in `islands`)
+// with the new pieces. The islands left are relabelled only when
+// their order changed; pieces are relabelled from their texels.
+void Reorder(IslandMap& map, const std::vector<Island>& islands, const std::vector<int32_t>& keptLabels,
+             const std::vector<Piece>& pieces) {
+    const int32_t oldCount = static_cast<int32_t>(islands.size());
+    std::vector<Island> found;
+    for (int32_t label : keptLabels) found.push_back(islands[label]);
+    for (const Piece& piece : pieces) found.push_back(piece.island);
+    const std::vector<int32_t> rank = Rank(map, found);
+    std::vector<int32_t> renamed(oldCount, -1);
+    bool moved = false;
+    for (size_t k = 0; k < keptLabels.size(); ++k) {
+        renamed[keptLabels[k]] = rank[k];
+        moved = moved || rank[k] != keptLabels[k];
+    }
+    if (moved) {
+        for (int32_t& label : map.labels) {
+            if (label >= 0 && label < oldCount) label = renamed[label];
+        }
+    }
+    for (size_t p = 0; p < pieces.size(); ++p) {
+        for (int64_t t : pieces[p].texels) map.labels[static_cast<size_t>(t)] = rank[keptLabels.size() + p];
+    }
+}
 
 // The pieces of island `label` after a cut, flooded from one texel of each of its groups at once,
 // a texel per group in turn; groups that meet join. The flood ends as soon as no more than one
@@ -282,25 +309,112 @@ void RelabelAfterCut(IslandMap& map, const AlphaMask& mask, const TexelRect& cha
         if (left) keptLabels.push_back(label);
     }
 
-    std::vector<Island> found;
-    for (int32_t label : keptLabels) found.push_back(islands[label]);
-    for (const Piece& piece : pieces) found.push_back(piece.island);
-    const std::vector<int32_t> rank = Rank(map, found);
-    // The islands left move only when their order changed; pieces are relabelled from their texels.
-    std::vector<int32_t> renamed(oldCount, -1);
-    bool moved = false;
-    for (size_t k = 0; k < keptLabels.size(); ++k) {
-        renamed[keptLabels[k]] = rank[k];
-        moved = moved || rank[k] != keptLabels[k];
-    }
-    if (moved) {
-        for (int32_t& label : map.labels) {
-            if (label >= 0 && label < oldCount) label = renamed[label];
+    Reorder(map, islands, keptLabels, pieces);
+}
+
+// A heal only adds texels and edges (a corner join it undoes is replaced by the side path
+// through the texel that became solid), and every edge it adds has both ends within one texel of
+// the healed ones. So islands stay whole, and they join exactly when their texels meet within
+// that area; texels it made solid that meet no island there form new ones.
+void RelabelAfterHeal(IslandMap& map, const AlphaMask& mask, const TexelRect& changed) {
+    const TexelRect area = TexelRect::Intersect(changed.Expanded(1), mask.Bounds());
+    if (area.IsEmpty()) return;
+    auto index = [&](int x, int y) { return static_cast<int64_t>(y) * map.width + x; };
+    const int32_t oldCount = static_cast<int32_t>(map.islands.size());
+
+    // Islands that join point towards the largest of them, which takes the others in.
+    std::vector<Island> islands = map.islands;
+    std::vector<int32_t> parent(static_cast<size_t>(oldCount));
+    std::iota(parent.begin(), parent.end(), 0);
+    auto root = [&](int32_t label) {
+        while (parent[label] != label) label = parent[label] = parent[parent[label]];
+        return label;
+    };
+    auto join = [&](int32_t a, int32_t b) {
+        a = root(a);
+        b = root(b);
+        if (a == b) return a;
+        if (islands[a].texelCount < islands[b].texelCount) std::swap(a, b);
+        parent[b] = a;
+        islands[a].texelCount += islands[b].texelCount;
+        islands[a].bounds = TexelRect::Union(islands[a].bounds, islands[b].bounds);
+        islands[a].first = std::min(islands[a].first, islands[b].first);
+        return a;
+    };
+
+    std::vector<bool> grouped(static_cast<size_t>(area.Area()), false);
+    auto groupedAt = [&](int x, int y) {
+        return grouped[static_cast<size_t>(y - area.yMin) * area.Width() + (x - area.xMin)];
+    };
+    std::vector<Piece> pieces;
+    // Texels made solid that meet an island, with one of that island's labels.
+    std::vector<std::pair<int32_t, std::vector<int64_t>>> grown;
+    TexelStack stack;
+    for (int y0 = area.yMin; y0 < area.yMax; ++y0) {
+        for (int x0 = area.xMin; x0 < area.xMax; ++x0) {
+            if (!mask.IsSolid(x0, y0) || groupedAt(x0, y0)) continue;
+            std::vector<int64_t> fresh;
+            int32_t met = -1;
+            groupedAt(x0, y0) = true;
+            stack.push_back({x0, y0});
+            while (!stack.empty()) {
+                auto [x, y] = stack.back();
+                stack.pop_back();
+                const int32_t label = map.labels[static_cast<size_t>(index(x, y))];
+                if (label < 0)
+                    fresh.push_back(index(x, y));
+                else
+                    met = met < 0 ? root(label) : join(met, label);
+                ForEachTouching(mask, x, y, [&](int nx, int ny) {
+                    if (!area.Contains(nx, ny) || !mask.IsSolid(nx, ny) || groupedAt(nx, ny)) return;
+                    groupedAt(nx, ny) = true;
+                    stack.push_back({nx, ny});
+                });
+            }
+            if (fresh.empty()) continue;
+            if (met >= 0) {
+                grown.push_back({met, std::move(fresh)});
+                continue;
+            }
+            Piece piece;
+            piece.island.texelCount = static_cast<int64_t>(fresh.size());
+            piece.island.first = *std::min_element(fresh.begin(), fresh.end());
+            for (int64_t t : fresh) {
+                int x = static_cast<int>(t % map.width), y = static_cast<int>(t / map.width);
+                piece.island.bounds = TexelRect::Union(piece.island.bounds, {x, y, x + 1, y + 1});
+            }
+            piece.texels = std::move(fresh);
+            pieces.push_back(std::move(piece));
         }
     }
-    for (size_t p = 0; p < pieces.size(); ++p) {
-        for (int64_t t : pieces[p].texels) map.labels[static_cast<size_t>(t)] = rank[keptLabels.size() + p];
+
+    for (auto& [label, texels] : grown) {
+        Island& island = islands[root(label)];
+        for (int64_t t : texels) {
+            int x = static_cast<int>(t % map.width), y = static_cast<int>(t / map.width);
+            map.labels[static_cast<size_t>(t)] = root(label);
+            island.bounds = TexelRect::Union(island.bounds, {x, y, x + 1, y + 1});
+            island.first = std::min(island.first, t);
+        }
+        island.texelCount += static_cast<int64_t>(texels.size());
     }
+    std::vector<int32_t> keptLabels;
+    for (int32_t label = 0; label < oldCount; ++label) {
+        const int32_t into = root(label);
+        if (into == label) {
+            keptLabels.push_back(label);
+            continue;
+        }
+        // A joined island's own bounds still hold all of its texels.
+        const TexelRect& b = map.islands[label].bounds;
+        for (int y = b.yMin; y < b.yMax; ++y) {
+            for (int x = b.xMin; x < b.xMax; ++x) {
+                int32_t& at = map.labels[static_cast<size_t>(index(x, y))];
+                if (at == label) at = into;
+            }
+        }
+    }
+    Reorder(map, islands, keptLabels, pieces);
 }
 
 IslandMap KeepOnlyIsland(const IslandMap& map, int index) {

@@ -35,6 +35,11 @@ IslandMap LabelIslands(const AlphaMask& mask);
 // flooded again whole.
 void RelabelAfterCut(IslandMap& map, const AlphaMask& mask, const TexelRect& changed);
 
+// The same for a heal that only raised texels inside `changed`: texels it made solid join the
+// island they touch or form a new one, and islands it joined become one; only the texels around
+// the heal and those of the smaller islands of a join are looked at.
+void RelabelAfterHeal(IslandMap& map, const AlphaMask& mask, const TexelRect& changed);
+
 // The labelling of the mask once every solid texel of the other islands is cleared from it (faint
 // texels count for no island, so they may stay or go): island `index` alone, as island 0.
 IslandMap KeepOnlyIsland(const IslandMap& map, int index);

@@ -10,6 +10,7 @@
 #include "src/level/LevelHud.h"
 #include "src/menus/PopupLayout.h"
 #include "src/player/PlayerRig.h"
+#include "src/player/UiFigureRig.h"
 
 namespace ff {
 
@@ -289,33 +290,8 @@ void BuildPopups(EndGamePanel::Scene& scene, Transform* canvas) {
 
 // ---- the figure ----
 
-// A part of the figure's rig: a picture of the gunner's art sized in world units, turning about
-// the picture's pivot.
-Image* RigPart(const std::string& name, Transform* parent, Vec2 position, const std::string& art,
-               Vec2 pivot) {
-    RectTransform* rect = CreateUIObject(name, parent);
-    rect->SetAnchors(kCentre, kCentre);
-    rect->SetPivot(pivot);
-    auto* image = rect->gameObject()->AddComponent<Image>();
-    image->raycastTarget = false;
-    if (!art.empty()) {
-        image->sprite =
-            Sprite::Load(std::string("assets/art/player/") + art + ".svg", Sprite::kAuthoredPixelsPerUnit,
-                         pivot, EndPanelLayout::kFigureUnitScale / Sprite::kAuthoredPixelsPerUnit);
-    }
-    rect->SetSizeDelta(image->sprite ? image->sprite->size() : Vec2{0.8f, 0.8f});
-    rect->SetAnchoredPosition(position);
-    return image;
-}
-
-// An empty joint of the rig.
-Transform* RigJoint(const std::string& name, Transform* parent, Vec2 position) {
-    RectTransform* rect = CreateUIObject(name, parent);
-    rect->SetAnchors(kCentre, kCentre);
-    rect->SetSizeDelta({0, 0});
-    rect->SetAnchoredPosition(position);
-    return rect->transform();
-}
+using UiFigureRig::Joint;
+using UiFigureRig::Part;
 
 void BuildFigure(EndGamePanel::Scene& scene, Transform* canvas) {
     Image* glow = Decoration("UIPlayerGlow", canvas, {420, 420}, kFigurePlace + Vec2{0, 150},
@@ -326,38 +302,38 @@ void BuildFigure(EndGamePanel::Scene& scene, Transform* canvas) {
     RectTransform* root = Anchored("UIPlayer", canvas, {260, 330}, kFigurePlace + Vec2{0, 150});
     Decoration("Ground", root->transform(), {240, 60}, {0, -150}, EndPanelLayout::Art("figure_base.svg"));
     auto* figure = root->gameObject()->AddComponent<EndgameUIPlayer>();
-    Transform* rig = RigJoint("Rig", root->transform(), {0, -150});
-    rig->SetLocalScale({EndPanelLayout::kFigureUnitScale, EndPanelLayout::kFigureUnitScale});
+    Transform* rig = Joint("Rig", root->transform(), {0, -150});
+    rig->SetLocalScale({UiFigureRig::kUnitScale, UiFigureRig::kUnitScale});
     auto* animator = rig->gameObject()->AddComponent<Animator>(
         AnimatorController::LoadFile(EndPanelLayout::kPoseController));
     figure->poseStateMachine = animator;
 
-    Transform* body = RigJoint("Body", rig, {0.0f, 1.45f});
-    RigPart("ArmBack", body, {-0.03f, 0.69f}, "arm_back", {0.16f, 0.5f});
-    Transform* gun = RigJoint("Gun", body, {0.02f, 0.73f});
+    Transform* body = Joint("Body", rig, {0.0f, 1.45f});
+    Part("ArmBack", body, {-0.03f, 0.69f}, "arm_back", {0.16f, 0.5f});
+    Transform* gun = Joint("Gun", body, {0.02f, 0.73f});
     figure->weaponHolder = gun;
-    figure->WeaponMainSprite = RigPart("Launcher", gun, {}, "launcher_bazooka", {0.4f, 0.231f});
+    figure->WeaponMainSprite = Part("Launcher", gun, {}, "launcher_bazooka", {0.4f, 0.231f});
     figure->WeaponMainSprite->preserveProportions = true;
-    figure->secondaryWeaponSR = RigPart("Secondary", gun, {0.35f, 0.36f}, "launcher_sight", {0.5f, 0.1f});
-    figure->dummyMiniNuke = RigPart("DummyNuke", gun, {1.25f, 0.15f}, "nuke_dummy", {0.1f, 0.5f});
-    figure->miniNukeBarometer = RigPart("Barometer", gun, {-0.35f, 0.42f}, "nuke_gauge", {0.5f, 0.2f});
+    figure->secondaryWeaponSR = Part("Secondary", gun, {0.35f, 0.36f}, "launcher_sight", {0.5f, 0.1f});
+    figure->dummyMiniNuke = Part("DummyNuke", gun, {1.25f, 0.15f}, "nuke_dummy", {0.1f, 0.5f});
+    figure->miniNukeBarometer = Part("Barometer", gun, {-0.35f, 0.42f}, "nuke_gauge", {0.5f, 0.2f});
     for (Image* part :
          {figure->secondaryWeaponSR.Get(), figure->dummyMiniNuke.Get(), figure->miniNukeBarometer.Get()}) {
         Hide(part);
     }
-    RigPart("LegBack", body, {-0.14f, 0.0f}, "leg", {0.46f, 0.94f});
-    RigPart("LegFront", body, {0.14f, 0.0f}, "leg", {0.46f, 0.94f});
-    Image* under = RigPart("Underbody", body, {0.0f, -0.09f}, "", {0.5f, 0.057f});
+    Part("LegBack", body, {-0.14f, 0.0f}, "leg", {0.46f, 0.94f});
+    Part("LegFront", body, {0.14f, 0.0f}, "leg", {0.46f, 0.94f});
+    Image* under = Part("Underbody", body, {0.0f, -0.09f}, "", {0.5f, 0.057f});
     under->sprite = EndPanelLayout::Art("underbody.svg", {0.5f, 0.057f});
     under->rectTransform()->SetSizeDelta({1.06f, 1.16f});
     figure->underbody = under;
-    RigPart("Torso", body, {0.0f, -0.05f}, "torso", {0.5f, 0.057f});
+    Part("Torso", body, {0.0f, -0.05f}, "torso", {0.5f, 0.057f});
     for (size_t i = 1; i < figure->clothing.size(); ++i) {
-        figure->clothing[i] = RigPart("Armour" + std::to_string(i), body, {0.0f, 0.45f}, "", {0.5f, 0.5f});
+        figure->clothing[i] = Part("Armour" + std::to_string(i), body, {0.0f, 0.45f}, "", {0.5f, 0.5f});
     }
-    Image* head = RigPart("Head", body, {0.04f, 0.88f}, "head", {0.46f, 0.033f});
-    figure->clothing[0] = RigPart("Helmet", head->transform(), {0.0f, 0.55f}, "", {0.5f, 0.3f});
-    RigPart("ArmFront", body, {0.08f, 0.7f}, "arm", {0.16f, 0.5f})->transform()->SetLocalRotation(-12.0f);
+    Image* head = Part("Head", body, {0.04f, 0.88f}, "head", {0.46f, 0.033f});
+    figure->clothing[0] = Part("Helmet", head->transform(), {0.0f, 0.55f}, "", {0.5f, 0.3f});
+    Part("ArmFront", body, {0.08f, 0.7f}, "arm", {0.16f, 0.5f})->transform()->SetLocalRotation(-12.0f);
 
     scene.result.uiPlayer = root->gameObject();
     Hide(root);

@@ -19,7 +19,6 @@ public:
     static constexpr const char* kArtFolder = "assets/art/endpanel/";
     static constexpr const char* kPoseController = "assets/art/endpanel/figure_poses.json";
     static constexpr int kSortingOrder = 20;           // over the HUD, under the curtain
-    static constexpr float kFigureUnitScale = 100.0f;  // canvas units per world unit of the figure's rig
     static constexpr int kFlyingCoins = 8;
 
     static EndGamePanel* Build();

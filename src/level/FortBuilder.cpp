@@ -6,7 +6,10 @@
 #include <set>
 
 #include "src/level/LevelDef.h"
+#include "src/world/CagedMage.h"
 #include "src/world/MechanismKinds.h"
+#include "src/world/PowerKinds.h"
+#include "src/world/ShieldKinds.h"
 
 namespace ff {
 
@@ -394,14 +397,21 @@ private:
     std::map<std::string, int> counts;
 };
 
-// How far above its surface a placed kind's centre lies (barrels, chests and bones are placed by
-// their centre, enemies by their feet).
+// How far above its surface a placed kind's centre lies (barrels, boxes, chests, bones, machines
+// and the cage are placed by their centre; enemies, fans and the rest by their foot).
 float Lift(const std::string& kind) {
-    if (kind == MechanismKinds::kBarrel) return MechanismKinds::kBarrelSize.y / 2.0f;
-    if (kind == MechanismKinds::kExplosiveBox) return MechanismKinds::kBoxSize.y / 2.0f;
-    if (kind == MechanismKinds::kChest) return MechanismKinds::kChestSize.y / 2.0f;
-    if (kind == MechanismKinds::kBone) return MechanismKinds::kBoneSize.y / 2.0f;
-    return 0.0f;
+    static const std::map<std::string, float> kHalfHeights = {
+        {MechanismKinds::kBarrel, MechanismKinds::kBarrelSize.y / 2.0f},
+        {MechanismKinds::kExplosiveBox, MechanismKinds::kBoxSize.y / 2.0f},
+        {MechanismKinds::kChest, MechanismKinds::kChestSize.y / 2.0f},
+        {MechanismKinds::kBone, MechanismKinds::kBoneSize.y / 2.0f},
+        {PowerKinds::kGenerator, PowerKinds::kGeneratorSize.y / 2.0f},
+        {PowerKinds::kTurret, PowerKinds::kTurretSize.y / 2.0f},
+        {ShieldKinds::kGenerator, ShieldKinds::kGeneratorSize.y / 2.0f},
+        {CagedMage::kKind, CagedMage::kCageSize.y / 2.0f},
+    };
+    const auto found = kHalfHeights.find(kind);
+    return found == kHalfHeights.end() ? 0.0f : found->second;
 }
 
 Out Placements(const Node& stage, const char* list, const StageBuilder& builder, const Json& defaults) {
@@ -462,7 +472,7 @@ Out Stage(const Node& stage, size_t index, Out& stars, const Json& defaults) {
     out["structures"] = std::move(builder.structures);
     out["joints"] = std::move(builder.joints);
     out["enemies"] = Placements(stage, "enemies", builder, defaults);
-    for (const char* list : {"barrels", "props"}) {
+    for (const char* list : {"barrels", "shields", "props"}) {
         Out placed = Placements(stage, list, builder, defaults);
         if (!placed.empty()) out[list] = std::move(placed);
     }

@@ -6,7 +6,7 @@
 //
 // Plan: {"level", "name", "notes", "tuning": {kind: {key: value}}, "stages": [stage]}
 // stage: {"name", "cameraSize", "boss", "completeEvent", "hills": [[x, width, height]], "pieces": [piece],
-//         "enemies"/"barrels"/"props"/"stars": [placement]}
+//         "enemies"/"barrels"/"shields"/"props"/"stars": [placement]}
 // All x are offsets from the stage's camera (stage i looks at x = 100 i); the ground's top is y -10.
 // piece, by "piece":
 //   tower:  "x" centre, "width", "floors": [{"height", "material", "deck"}], "roof": "peak" |
@@ -18,7 +18,7 @@
 // Every piece takes "id" and "on" (the id of a piece it stands on) or "y" (the height of its
 // foot, for a piece on a hill); else it stands on the ground.
 // placement: {"kind", "at": piece id, "floor": index of what it stands on ("top" its top), "dx",
-//             or "x", "y"; "facing", "tuning", "path"}
+//             "dy", or "x", "y"; "facing", "tuning", "path"}
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>

@@ -22,6 +22,11 @@
 #include "src/progress/PlayerProgress.h"
 #include "src/projectiles/Projectile.h"
 #include "src/vehicles/TankBase.h"
+#include "src/world/EnemyShield.h"
+#include "src/world/MageWomanController.h"
+#include "src/world/PowerGenerator.h"
+#include "src/world/ShieldGenerator.h"
+#include "src/world/TurretController.h"
 
 namespace ff {
 
@@ -203,6 +208,54 @@ EnemyController* ScriptedAimer::NearestEnemy(Vec2 from) {
     return nearest;
 }
 
+namespace {
+void KeepNearer(std::optional<Vec2>& nearest, Vec2 at, Vec2 from) {
+    if (!nearest || Vec2::Distance(at, from) < Vec2::Distance(*nearest, from)) nearest = at;
+}
+
+// The nearest working generator of a bubble that holds the point, if one does.
+std::optional<Vec2> ShieldGeneratorAround(Vec2 point, Vec2 from) {
+    std::optional<Vec2> nearest;
+    for (EnemyShield* shield : EnemyShield::ActiveShields()) {
+        if (!shield->IsInsideShield(point, 0.0f)) continue;
+        for (const Ref<ShieldGenerator>& generator : shield->shieldGenerators) {
+            if (generator && !generator->isDeactivated) KeepNearer(nearest, generator->transform()->position(), from);
+        }
+    }
+    return nearest;
+}
+
+// The nearest running power generator of the stage being played while a turret of it still works:
+// one hit on it silences every turret its cables feed.
+std::optional<Vec2> TurretPower(Vec2 from) {
+    LevelProgression* progression = LevelProgression::Instance();
+    const int index = progression ? progression->CurrentStage() : -1;
+    if (index < 0 || index >= progression->StageCount()) return std::nullopt;
+    const Ref<GameObject>& root = progression->StageAt(index).stageParent;
+    if (!root) return std::nullopt;
+    const std::vector<TurretController*> turrets = root->GetComponentsInChildren<TurretController>();
+    if (std::none_of(turrets.begin(), turrets.end(), [](TurretController* turret) {
+            return turret->gameObject()->activeInHierarchy() && turret->hasPower && !turret->isDestroyed();
+        }))
+        return std::nullopt;
+    std::optional<Vec2> nearest;
+    for (PowerGenerator* generator : root->GetComponentsInChildren<PowerGenerator>()) {
+        if (!generator->isBroken && generator->gameObject()->activeInHierarchy())
+            KeepNearer(nearest, generator->transform()->position(), from);
+    }
+    return nearest;
+}
+}  // namespace
+
+Vec2 ScriptedAimer::TargetFor(const EnemyController& enemy, Vec2 from) {
+    const Vec2 centre = enemy.CenterPoint();
+    if (std::optional<Vec2> generator = ShieldGeneratorAround(centre, from)) return *generator;
+    if (std::optional<Vec2> power = TurretPower(from)) return *power;
+    const MageWomanController* mage = enemy.GetComponentInParent<MageWomanController>();
+    if (mage && !mage->cannonDestroyed() && mage->canonAnim) return mage->canonAnim->transform()->position();
+    return centre;
+}
+
 // ---- firing through the input ----
 
 bool ScriptedAimer::FireAt(Vec2 target) {
@@ -371,7 +424,7 @@ LevelRun ScriptedAimer::PlayLevel(int shotBudget, double timeLimitSeconds) {
         EnemyController* enemy = player ? NearestEnemy(player->transform()->position()) : nullptr;
         if (progression && !progression->StageEnded() && enemy && PlayerReady()) {
             if (shotsFired >= shotBudget) break;
-            if (FireAt(enemy->CenterPoint())) continue;
+            if (FireAt(TargetFor(*enemy, player->transform()->position()))) continue;
         }
         Engine::RunFrame();
         if (Time::realtimeSinceStartup() >= nextReport) {

@@ -1,6 +1,8 @@
 #pragma once
 // A scripted player for headless runs of real levels. It picks the nearest living enemy of the
-// stage, searches launch angles and forces with the player's own shot path simulation for the
+// stage (or what guards it: the generator of the shield bubble around it, the frost cannon beside
+// the caged mage, a running power generator of the stage that feeds its turrets), searches launch
+// angles and forces with the player's own shot path simulation for the
 // path that ends nearest to it, and fires by dragging the pointer through the input (press, pull,
 // hold, release), as a player would. Between shots it waits for the shot to end and the battlefield
 // to settle, taps the next-stage and end-level buttons when they show, and stops when the end panel
@@ -63,6 +65,8 @@ public:
     // The living enemy of the current stage nearest to a point, among those at rest; null when
     // none is left or all are moving.
     static EnemyController* NearestEnemy(Vec2 from);
+    // Where to shoot to beat the enemy: what guards it first, else the enemy itself.
+    static Vec2 TargetFor(const EnemyController& enemy, Vec2 from);
     // Drags a shot at the target through the input; true when the player fired.
     bool FireAt(Vec2 target);
     // Plays the loaded level until the end panel opens, the player has lost, or the shot budget

@@ -1,7 +1,6 @@
 #include "src/level/WeaponSlot.h"
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 
 #include "engine/platform/AssetPaths.h"
@@ -13,6 +12,7 @@
 #include "src/level/PopupExtraAmmo.h"
 #include "src/level/WeaponsUI.h"
 #include "src/progress/PlayerProgress.h"
+#include "src/shop/AmmoBarFill.h"
 
 namespace ff {
 
@@ -20,16 +20,6 @@ namespace {
 constexpr float kMinigunPictureScale = 1.3f;
 constexpr float kShakeStrength = 15.0f;
 constexpr int kShakeVibrato = 10;
-
-// Gauge values for 1 to maxAmmo - 1 loaded shots, by maximum 2 to 7.
-constexpr std::array<std::array<float, 6>, 6> kGauge = {{
-    {0.752f},
-    {0.704f, 0.801f},
-    {0.657f, 0.753f, 0.847f},
-    {0.623f, 0.708f, 0.793f, 0.878f},
-    {0.612f, 0.68f, 0.752f, 0.823f, 0.893f},
-    {0.596f, 0.658f, 0.721f, 0.786f, 0.845f, 0.903f},
-}};
 
 void ChangePlayerWeapon(const WeaponRef& weapon) {
     if (LevelPlayer* player = Provider<LevelPlayer>::Current()) player->ChangeWeapon(weapon, false);
@@ -71,10 +61,7 @@ std::shared_ptr<Sprite> WeaponSlot::ProjectilePicture(const Weapon& weapon) {
 }
 
 float WeaponSlot::GaugeFill(int loaded, int maxAmmo) {
-    if (loaded >= maxAmmo) return 1.0f;
-    if (loaded <= 0) return 0.0f;
-    if (maxAmmo < 2 || maxAmmo > 7) return 1.0f;
-    return kGauge[static_cast<size_t>(maxAmmo - 2)][static_cast<size_t>(loaded - 1)];
+    return AmmoBarFill::Target(loaded, maxAmmo);
 }
 
 void WeaponSlot::Awake() {

@@ -6,6 +6,7 @@
 #include "src/frame/LocalizationText.h"
 #include "src/frame/ScenesLoader.h"
 #include "src/frame/SoundManager.h"
+#include "src/menus/LevelInfoPlayerUI.h"
 #include "src/menus/LevelMapManager.h"
 #include "src/menus/UIEffects.h"
 #include "src/progress/GameSession.h"
@@ -176,6 +177,7 @@ void LevelInfoPanel::Close() {
             1.0f, kFadeSeconds)
             .OnComplete([closing] {
                 if (closing) closing->SetActive(false);
+                if (LevelInfoPlayerUI* loadout = LevelInfoPlayerUI::Instance()) loadout->ResetButtons();
             });
     }
     if (wiggle.IsRunning()) StopCoroutine(wiggle);

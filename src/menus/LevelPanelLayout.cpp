@@ -1,5 +1,6 @@
 // The level panel's layout: a dimming overlay and the panel box with the title, the result
-// stars and bar, the star rewards, the Play button and the close button.
+// stars and bar, the star rewards and the Play button on its left, the loadout on its right, and
+// the close button.
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -7,13 +8,16 @@
 #include "src/frame/UiBuilder.h"
 #include "src/level/EndPanelLayout.h"
 #include "src/menus/LevelInfoPanel.h"
+#include "src/menus/LevelInfoPlayerUILayout.h"
 #include "src/menus/LevelMapLayout.h"
 #include "src/menus/MenuWidgets.h"
 
 namespace ff {
 
 namespace {
-constexpr Vec2 kBoxSize{720, 470};
+constexpr Vec2 kBoxSize{1180, 540};
+constexpr float kInfoX = -290.0f;    // the level's column
+constexpr float kLoadoutX = 270.0f;  // the loadout's column
 constexpr float kStarsY = 95.0f;
 constexpr float kBarY = 20.0f;
 constexpr float kRewardsY = -50.0f;
@@ -30,7 +34,7 @@ void AddStarsAndBar(LevelInfoPanel& panel, Transform* box) {
     panel.fullStar = EndPanelLayout::Art("star_lit.svg");
     panel.emptystar = EndPanelLayout::Art("star_empty.svg");
     for (int i = 0; i < 3; ++i) {
-        const float x = static_cast<float>(i - 1) * 150.0f;
+        const float x = kInfoX + static_cast<float>(i - 1) * 150.0f;
         RectTransform* star = UiBuilder::CreateAnchored("Star" + std::to_string(i), box, {0.5f, 0.5f},
                                                         {96, 96}, {x, kStarsY + (i == 1 ? 14.0f : 0.0f)});
         panel.stars[static_cast<size_t>(i)] = MenuWidgets::FittedPicture(star, panel.emptystar);
@@ -49,7 +53,7 @@ void AddStarsAndBar(LevelInfoPanel& panel, Transform* box) {
         panel.starRewardsAmounts[static_cast<size_t>(i)] = amount;
         reward->transform()->SetLocalScale({1.5f, 1.5f});
     }
-    RectTransform* track = UiBuilder::CreateAnchored("ProgressBar", box, {0.5f, 0.5f}, {440, 36}, {0, kBarY});
+    RectTransform* track = UiBuilder::CreateAnchored("ProgressBar", box, {0.5f, 0.5f}, {440, 36}, {kInfoX, kBarY});
     MenuWidgets::FittedPicture(track, EndPanelLayout::Art("bar_track.svg"))->preserveProportions = false;
     RectTransform* fill = UiBuilder::CreateStretched("Fill", track->transform());
     Image* bar = MenuWidgets::FittedPicture(fill, EndPanelLayout::Art("bar_fill.svg"));
@@ -60,7 +64,7 @@ void AddStarsAndBar(LevelInfoPanel& panel, Transform* box) {
 }
 
 Button* PlayButton(LevelInfoPanel& panel, Transform* box) {
-    RectTransform* rect = UiBuilder::CreateAnchored("PlayBtn", box, {0.5f, 0.5f}, {280, 98}, {0, kPlayY});
+    RectTransform* rect = UiBuilder::CreateAnchored("PlayBtn", box, {0.5f, 0.5f}, {280, 98}, {kInfoX, kPlayY});
     MenuWidgets::FittedPicture(rect, EndPanelLayout::Art("button_green.svg"), true)->preserveProportions = false;
     Label(UiBuilder::CreateStretched("Label", rect->transform()), "Play", 48);
     auto* button = rect->gameObject()->AddComponent<Button>();
@@ -95,6 +99,7 @@ LevelInfoPanel* LevelMapLayout::BuildPanel(CanvasGroup* mapMenu) {
               "Level", 52);
     AddStarsAndBar(*panel, box->transform());
     panel->playBtn = PlayButton(*panel, box->transform());
+    LevelInfoPlayerUILayout::Build(box->transform(), {kLoadoutX, -30}, canvas->transform());
 
     RectTransform* close =
         UiBuilder::CreateAnchored("LevelPanelCloseBtn", box->transform(), {1.0f, 1.0f}, {72, 72}, {12, 12});

@@ -6,11 +6,11 @@
 
 namespace ff {
 
-std::shared_ptr<Sprite> ItemSprites::Load(const std::string& key, Vec2 pivot) {
+std::shared_ptr<Sprite> ItemSprites::Load(const std::string& key, Vec2 pivot, float rasterScale) {
     if (key.empty()) return nullptr;
     std::string path = "assets/art/" + key + ".svg";
     std::error_code error;
-    return std::filesystem::exists(AssetPaths::Resolve(path), error) ? Sprite::Load(path, Sprite::kAuthoredPixelsPerUnit, pivot)
+    return std::filesystem::exists(AssetPaths::Resolve(path), error) ? Sprite::Load(path, Sprite::kAuthoredPixelsPerUnit, pivot, rasterScale)
                                                                     : nullptr;
 }
 

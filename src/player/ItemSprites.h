@@ -12,7 +12,9 @@ class ItemSprites {
 public:
     static constexpr const char* kDefaultProjectile = "hud/projectile_default";
 
-    static std::shared_ptr<Sprite> Load(const std::string& key, Vec2 pivot = {0.5f, 0.5f});
+    // rasterScale: texture pixels per authored pixel, for pictures shown larger than drawn (0: the
+    // screen's default density).
+    static std::shared_ptr<Sprite> Load(const std::string& key, Vec2 pivot = {0.5f, 0.5f}, float rasterScale = 0.0f);
     // A projectile's picture, or the plain rocket while its own is not drawn yet.
     static std::shared_ptr<Sprite> LoadProjectile(const std::string& key);
 };

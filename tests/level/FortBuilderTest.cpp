@@ -74,6 +74,33 @@ TEST(FortBuilderTest, ABridgeJoinsTheTowersDecksAndTheArcherStandsOnIt) {
     EXPECT_EQ(stage["joints"].size(), 2u * 6u + 3u);
 }
 
+// Machines, boxes and the cage are placed by their centre, so each stands on the deck it is put on;
+// shields keep a list of their own, which the level reads as the stage's shields.
+TEST(FortBuilderTest, EachPlacedKindStandsOnTheDeckItIsPutOn) {
+    struct Case {
+        const char* list;
+        const char* kind;
+        double y;  // the upper decks' tops are at -3
+    };
+    const Case cases[] = {
+        {"enemies", "Archer", -3.0},           {"barrels", "Barrel", -2.375},
+        {"barrels", "ExplosiveBox", -2.5},     {"props", "PowerGenerator", -2.0},
+        {"props", "Turret", -2.375},           {"props", "CagedMage", -1.5},
+        {"shields", "ShieldGenerator", -2.0},  {"shields", "EnemyShield", -3.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        nlohmann::json plan = Plan();
+        plan["stages"][0][c.list] = nlohmann::json::array({{{"kind", c.kind}, {"at", "a"}, {"floor", "top"}}});
+        std::vector<std::string> problems;
+        const std::optional<nlohmann::ordered_json> level = FortBuilder::Build(plan, problems);
+        ASSERT_TRUE(level) << problems.front();
+        const auto& placed = (*level)["stages"][0][c.list];
+        ASSERT_EQ(placed.size(), 1u);
+        EXPECT_EQ(placed[0]["position"], nlohmann::ordered_json::array({10.0, c.y}));
+    }
+}
+
 TEST(FortBuilderTest, APlanThatCannotBeBuiltSaysWhereAndWhy) {
     struct Case {
         const char* pointer;  // what the case changes

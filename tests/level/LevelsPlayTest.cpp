@@ -12,6 +12,7 @@
 #include "src/level/LevelValidator.h"
 #include "src/progress/PlayerProgress.h"
 #include "src/projectiles/ParticleEmitter.h"
+#include "src/world/MageWomanController.h"
 #include "tests/support/GameRunFixture.h"
 #include "tests/support/ScreenshotFixture.h"
 
@@ -64,6 +65,32 @@ TEST_P(LevelsPlayTest, TheScriptedPlayerWinsWithinTheShotBudget) {
 
 INSTANTIATE_TEST_SUITE_P(Island1, LevelsPlayTest, ::testing::ValuesIn(IslandBudgets()),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+
+// Level 16's first win frees the caged mage; played again, it starts without her and her cannon.
+TEST_F(IslandLevels, TheFirstWinOfTheRescueLevelFreesTheMageAndAReplayStartsWithoutHer) {
+    constexpr int kRescueLevel = 16;
+    ReachLevel(kRescueLevel);
+    ASSERT_FALSE(HasFatalFailure());
+    Ref<MageWomanController> mage(MageWomanController::Instance());
+    ASSERT_TRUE(mage);
+    ASSERT_TRUE(mage->womanAnim && mage->canonAnim);
+    const LevelRun run = player.PlayLevel(7, 600.0);
+    ASSERT_TRUE(run.won) << "shots " << run.shots;
+    ASSERT_TRUE(mage);
+    EXPECT_TRUE(mage->isFreed());
+    EXPECT_TRUE(mage->cannonDestroyed());
+
+    ASSERT_TRUE(player.LeaveEndPanel(EndPanelExit::Restart));
+    ASSERT_TRUE(player.ReachLevel());
+    ASSERT_EQ(GameSession::CurrentLevel, kRescueLevel);
+    Engine::RunFrame();
+    MageWomanController* again = MageWomanController::Instance();
+    ASSERT_NE(again, nullptr) << "the cage stays";
+    EXPECT_FALSE(again->womanAnim) << "the mage is gone";
+    EXPECT_FALSE(again->canonAnim) << "and so is her frost cannon";
+    EXPECT_TRUE(again->cannonDestroyed());
+    EXPECT_FALSE(again->isFreed());
+}
 
 TEST_F(IslandLevels, ALevelHasTheEffectsOfTheBattle) {
     ReachLevel(2);

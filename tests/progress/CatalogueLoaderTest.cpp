@@ -86,6 +86,22 @@ TEST_F(CatalogueLoaderTest, WeaponCatalogueNeedsTheDefaultWeapon) {
     EXPECT_TRUE(log.Contains("has no default weapon (id 0)"));
 }
 
+TEST_F(CatalogueLoaderTest, AWeaponsAmmunitionBarMustHaveOneToSevenSegments) {
+    const std::string variant = CatalogueAssets::kWeaponVariants[0];
+    std::ifstream in(variant);
+    const nlohmann::json original = nlohmann::json::parse(in);
+    for (const auto& [maxAmmo, accepted] : {std::pair{1, true}, std::pair{7, true}, std::pair{0, false},
+                                            std::pair{8, false}, std::pair{-3, false}}) {
+        SCOPED_TRACE(maxAmmo);
+        nlohmann::json json = original;
+        json["items"][1]["maxAmmo"] = maxAmmo;
+        Log::Capture log;
+        const auto weapons = CatalogueLoader::ReadWeapons(Write("segments.json", json.dump()));
+        EXPECT_EQ(weapons.has_value(), accepted);
+        EXPECT_EQ(log.Contains("items[1].maxAmmo: must be 1 to 7"), !accepted);
+    }
+}
+
 TEST_F(CatalogueLoaderTest, WeaponVariantOutOfRangeFallsBackToVariantZero) {
     const std::vector<std::string> variants(CatalogueAssets::kWeaponVariants.begin(),
                                             CatalogueAssets::kWeaponVariants.end());

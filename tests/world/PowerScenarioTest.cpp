@@ -3,13 +3,15 @@
 // generator stands over a training dummy. Breaking the generator or cutting A switches the fan
 // and the turret off; the bubble absorbs a rocket until its generator breaks, and then the same
 // shot kills the dummy; the fan lifts a light block and bends a grenade's path; the turret finds
-// the player and hurts them only while it has power. Screenshots: screenshots/power_fort.png,
+// the player and hurts them only while it has power; the scripted player aims at what guards the
+// dummy before the dummy. Screenshots: screenshots/power_fort.png,
 // power_fort_unpowered.png and power_shield_absorbs.png.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "src/enemies/EnemyController.h"
+#include "src/level/ScriptedAimer.h"
 #include "src/projectiles/BulletController.h"
 #include "src/projectiles/Projectile.h"
 #include "src/world/Cable.h"
@@ -112,6 +114,20 @@ TEST_F(PowerScenario, BreakingTheGeneratorOrCuttingItsCableSwitchesTheFanAndTheT
     EXPECT_FALSE(shield) << "the bubble collapsed";
     EXPECT_TRUE(EnemyShield::ActiveShields().empty());
     Screenshot("power_fort_unpowered.png", {20.0f, -5.0f}, 10.0f);
+}
+
+// The scripted player shoots what guards its target first: the generator of the bubble around the
+// dummy, then the generator that feeds the turret, and only then the dummy.
+TEST_F(PowerScenario, TheScriptedPlayerAimsAtWhatGuardsTheDummyFirst) {
+    ASSERT_TRUE(dummy && generator && shieldGenerator);
+    const Vec2 stand{-28.0f, -9.0f};
+    EXPECT_EQ(ScriptedAimer::TargetFor(*dummy, stand), shieldGenerator->transform()->position());
+    KillerAt(shieldGenerator->transform()->position(), 0.4f);
+    Engine::RunForSeconds(EnemyShield::kCollapseDelay + 0.1);
+    EXPECT_EQ(ScriptedAimer::TargetFor(*dummy, stand), generator->transform()->position()) << "the turret works";
+    KillerAt(generator->transform()->position(), 0.4f);
+    Engine::RunForSeconds(0.1);
+    EXPECT_EQ(ScriptedAimer::TargetFor(*dummy, stand), dummy->CenterPoint());
 }
 
 TEST_F(PowerScenario, TheShieldAbsorbsARocketUntilItsGeneratorBreaksThenTheSameShotKillsTheDummy) {

@@ -13,6 +13,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/terrain/DestructibleSprite.h"
 #include "engine/terrain/DestructibleTerrain.h"
+#include "engine/terrain/IslandLabeler.h"
+#include "engine/terrain/MaskStamp.h"
 #include "engine/terrain/OutlineSimplifier.h"
 #include "tests/support/EngineTest.h"
 
@@ -327,6 +329,77 @@ TEST_F(DestructibleSpriteTest, StaticGroundIsNeverSplitAndCrumbsAreNotMadeIntoBo
     // A cut through everything leaves nothing worth a body.
     DestructibleTerrain::Stamp(Crater({0, 20}, 30, 1));
     EXPECT_TRUE(plate->gameObject()->IsDestroyed());
+}
+
+// What dropping crumbs must leave of a mask: its largest island and the faint texels touching it.
+void KeepLargestIsland(AlphaMask& mask) {
+    const IslandMap islands = LabelIslands(mask);
+    auto touchesLargest = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (islands.LabelAt(x + dx, y + dy) == 0) return true;
+            }
+        }
+        return false;
+    };
+    for (int y = 0; y < mask.height(); ++y) {
+        for (int x = 0; x < mask.width(); ++x) {
+            const int32_t label = islands.LabelAt(x, y);
+            if (label > 0 || (label < 0 && !touchesLargest(x, y))) mask.Set(x, y, 0);
+        }
+    }
+}
+
+// A comb whose teeth cuts knock off as crumbs, with faint texels on their own between the teeth
+// and in a window of the body: after every cut and heal the sprite's mask and heal source are
+// what sweeping the whole mask gives.
+TEST_F(DestructibleSpriteTest, CrumbsGoAsIfTheWholeMaskWereSwept) {
+    constexpr int kWidth = 128, kHeight = 64;
+    std::mt19937 random(5);
+    Bitmap picture(kWidth, kHeight, 0u);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const bool window = x >= 40 && x < 60 && y >= 10 && y < 25;
+            const bool solid = y < 44 ? !window : y < 60 && x % 8 < 3;
+            const bool faint = !solid && random() % 3 == 0;
+            const uint32_t alpha = solid ? 255 : faint ? 40 + random() % 80 : 0;
+            picture.At(x, kHeight - 1 - y) = (alpha << 24) | 0x8b5a2bu;
+        }
+    }
+    GameObject* object = GameObject::Create("Comb");
+    object->AddComponent<Rigidbody2D>()->SetGravityScale(0);
+    auto* comb = object->AddComponent<DestructibleSprite>();
+    comb->def.minChunkTexels = 2000;  // every piece a cut takes off is a crumb
+    comb->SetPicture(picture);
+    AlphaMask expected = comb->alpha(), expectedOriginal = expected;
+
+    int drops = 0;
+    std::uniform_real_distribution<float> x(0, kWidth), y(30, kHeight), size(0.25f, 1.0f), angle(0, 90);
+    for (int i = 0; i < 40; ++i) {
+        SCOPED_TRACE(i);
+        const StampMode mode = i % 4 == 3 ? StampMode::Heal : StampMode::Cut;
+        // Texel centres and sizes in sixteenths of a unit keep the texel placement exact.
+        const Vec2 texel{std::floor(x(random)) + 0.5f, std::floor(y(random)) + 0.5f};
+        const float width = std::round(size(random) * 16) / 16, height = std::round(size(random) * 16) / 16;
+        const float turn = angle(random);
+        StampDef stamp = Crater(comb->TexelToLocal(texel), width, -1, mode, turn);
+        stamp.height = height;
+        if (!comb->Stamp(stamp)) continue;
+        ApplyStamp(expected, expectedOriginal, StampShape::Crater(),
+                   StampPlacement::Rotated(texel, width * 16, height * 16, turn), mode);
+        if (mode == StampMode::Cut && LabelIslands(expected).islands.size() > 1) {
+            ++drops;
+            KeepLargestIsland(expected);
+            expectedOriginal = expected;
+        }
+        ASSERT_FALSE(comb->gameObject()->IsDestroyed());
+        EXPECT_TRUE(comb->alpha() == expected);
+        EXPECT_TRUE(comb->originalAlpha() == expectedOriginal);
+        EXPECT_EQ(comb->solidTexelCount(), expected.CountSolid());
+        if (HasFailure()) return;
+    }
+    EXPECT_GE(drops, 3);
+    EXPECT_EQ(GameObject::FindObjectsOfType<DestructibleSprite>().size(), 1u) << "crumbs make no chunks";
 }
 
 TEST_F(DestructibleSpriteTest, SpriteUnderAParentsBodyGetsPolygonsAndLandsOnTheGround) {
