@@ -127,6 +127,19 @@ TEST_F(TankCrewTest, WhenThePlayerDiesTheCrewCheersAndTheTankStopsDrivingAndShoo
     EXPECT_EQ(tank->shotsFired(), 0);
 }
 
+TEST_F(TankCrewTest, AScaredCrewFleesFromThePlayersShotsButNotFromItsOwnRockets) {
+    CannonTank* tank = TankInPosition<CannonTank>(kCannonLevel);
+    ASSERT_NE(tank, nullptr);
+    Player()->Health().SetGodMode(true);
+    crew->GetScared();
+    const int shots = tank->shotsFired();
+    ASSERT_TRUE(Within(4.0, [&] { return tank->shotsFired() > shots; }));
+    Engine::RunForSeconds(4.0);  // the rocket has landed by the player
+    EXPECT_FALSE(crew->rotating()) << "its own rocket is no attack";
+    Attack();
+    EXPECT_TRUE(Within(1.0, [&] { return crew->rotating(); })) << "the player's is";
+}
+
 TEST_F(TankCrewTest, APanickedTankBacksAwayAndComesBackRepairedInBothStageSlots) {
     CannonTank* tank = TankInPosition<CannonTank>(kCannonLevel);
     ASSERT_NE(tank, nullptr);
