@@ -158,6 +158,15 @@ int RunWidth(const TextRun& run, int size) {
     return width;
 }
 
+// Drawn by no font: shaping treats them as format characters.
+bool IsInvisible(char32_t c) {
+    return c < 0x20 || c == 0x7F || c == 0xAD || In(c, 0x200B, 0x200F) || In(c, 0x2060, 0x2064) ||
+           c == 0xFEFF;
+}
+
+// Glyph presence does not depend on the size; one size keeps one open font per family.
+constexpr int kProbeSize = 32;
+
 const FontFamily* FontFor(char32_t c, const FontFamily* family, const FontFamily* fallback, int size) {
     if (IsSpace(c) || fallback == family) return family;
     if (FontLibrary::HasGlyph(*family, size, c)) return family;
@@ -351,6 +360,22 @@ void TextLayout::AppendUtf8(std::string& out, char32_t c) {
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
+}
+
+std::u32string TextLayout::MissingGlyphs(std::string_view text, const std::string& family, bool richText) {
+    const FontFamily* own = FontLibrary::Find(family);
+    const FontFamily* fallback = FontLibrary::Fallback();
+    std::u32string missing;
+    for (const std::vector<StyledChar>& paragraph : Parse(text, Color::White(), richText)) {
+        for (const StyledChar& styled : paragraph) {
+            const char32_t c = styled.codepoint;
+            if (IsSpace(c) || IsInvisible(c) || missing.find(c) != std::u32string::npos) continue;
+            if (!FontLibrary::HasGlyph(*own, kProbeSize, c) &&
+                !FontLibrary::HasGlyph(*fallback, kProbeSize, c))
+                missing.push_back(c);
+        }
+    }
+    return missing;
 }
 
 std::vector<std::vector<StyledChar>> TextLayout::Parse(std::string_view text, Color baseColor,

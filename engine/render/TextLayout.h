@@ -39,6 +39,9 @@ public:
     // Lines of every paragraph, wrapped at style.wrapWidth when it is above 0.
     static std::vector<TextLine> Lines(std::string_view text, const TextStyle& style);
     static std::string StripTags(std::string_view text);
+    // The characters of the text that neither the family's font nor the fallback font can draw:
+    // each would show as a missing-glyph box. Spaces, controls and invisible joiners never count.
+    static std::u32string MissingGlyphs(std::string_view text, const std::string& family, bool richText);
     static void AppendUtf8(std::string& out, char32_t codepoint);
 };
 

@@ -137,7 +137,8 @@ void Canvas::VisitWith(const Affine2& worldToScreen,
         if (!rect->gameObject()->activeSelf()) return;
         const UiLookups& parts = rect->Lookups();
         if (rect != rootRect) {
-            if (parts.canvas && parts.canvas->enabled()) return;
+            // A nested canvas draws its own branch; disabled, the branch is hidden.
+            if (parts.canvas) return;
             for (CanvasGroup* group : parts.canvasGroups) {
                 if (!group->enabled()) continue;
                 if (group->ignoreParentGroups) {

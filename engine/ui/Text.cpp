@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/render/Graphics.h"
+#include "engine/render/TextLayout.h"
 #include "engine/ui/RectTransform.h"
 
 namespace ff {
@@ -52,7 +53,8 @@ std::string Text::FitKey() const {
         AppendNumber(key, rect->rect().width);
         AppendNumber(key, rect->rect().height);
     }
-    for (int value : {fontSizeMin, fontSizeMax, outlineWidth, wordWrap ? 1 : 0, richText ? 1 : 0})
+    for (int value : {fontSizeMin, fontSizeMax, outlineWidth, wordWrap ? 1 : 0, richText ? 1 : 0,
+                      oneLineFitsHeight ? 1 : 0})
         AppendNumber(key, static_cast<float>(value));
     AppendNumber(key, lineSpacing);
     return key;
@@ -65,12 +67,21 @@ void Text::ForceMeshUpdate() {
     if (key == fittedKey) return;
     Vec2 box{rect->rect().width, rect->rect().height};
     int low = std::min(fontSizeMin, fontSizeMax), high = std::max(fontSizeMin, fontSizeMax);
+    if (oneLineFitsHeight) {
+        TextStyle oneLine = Style(high, 1.0f);
+        oneLine.wrapWidth = 0.0f;  // a wrapped line of only a space is dropped
+        box.y = std::max(box.y, TextRenderer::Measure(" ", oneLine).y);
+    }
     fittedSize = TextRenderer::FitSize(text, Style(fontSize, 1.0f), box, low, high);
     fittedKey = key;
 }
 
 int Text::renderedFontSize() const {
     return enableAutoSizing && fittedSize > 0 ? fittedSize : fontSize;
+}
+
+std::u32string Text::MissingGlyphs() const {
+    return TextLayout::MissingGlyphs(text, fontFamily, richText);
 }
 
 void Text::FreezeAutoSize() {

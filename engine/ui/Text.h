@@ -27,6 +27,9 @@ public:
     bool enableAutoSizing = false;
     int fontSizeMin = 10;
     int fontSizeMax = 72;
+    // Auto sizing counts one line at fontSizeMax as fitting the height, so a script whose lines
+    // are taller than the rectangle (Arabic) shrinks only to fit the width.
+    bool oneLineFitsHeight = false;
 
     Text();
 
@@ -39,6 +42,8 @@ public:
     // Size of the text in canvas units (wrapped at the rectangle's width when wordWrap is set).
     // Measured once per text and style: layout asks every frame.
     Vec2 preferredSize() const;
+    // The characters of the current text that no font of its family can draw.
+    std::u32string MissingGlyphs() const;
 
     void Draw(const UiDrawContext& context) override;
     LayoutChild GetLayoutSizes() const override;

@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "src/frame/DelayedActions.h"
 #include "src/frame/LocalizationText.h"
+#include "src/frame/Localizations.h"
 #include "src/frame/RoutineHost.h"
 #include "src/frame/UiBuilder.h"
 #include "src/menus/LanguagesController.h"
@@ -111,10 +112,11 @@ FadeManager* FadeManager::CreateForScene() {
     UiBuilder::AddImage(curtain, Color::FromHex("#2b2118"));
     RectTransform* caption =
         UiBuilder::CreateAnchored("LoadingText", curtain->transform(), {0.5f, 0.1f}, {600, 60});
-    UiBuilder::AddText(caption, "Loading...", 36);
+    UiBuilder::AddText(caption, "Loading...", 36)->fontSizeMax = 36;
     curtain->gameObject()->AddComponent<CanvasGroup>();
     auto* manager = canvas->gameObject()->AddComponent<FadeManager>();
     manager->curtainGroup = curtain->gameObject()->AddComponent<ToggleCanvasGroup>();
+    manager->TranslateLoadingText(std::string(Localizations::CurrentFontFamily()));
     manager->ShowCurtain(false);
     return manager;
 }

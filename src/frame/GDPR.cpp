@@ -18,11 +18,12 @@
 namespace ff {
 
 namespace {
+constexpr const char* kQuestionTextId = "CONSENT_QUESTION";
 constexpr const char* kQuestionText =
     "Fortfall and its partners use data from this device for analytics and personalised "
     "advertisements. Do you agree?";
 
-Button* AddAnswerButton(const char* name, Transform* parent, const char* label, Vec2 offset,
+Button* AddAnswerButton(const char* name, Transform* parent, const UiText& label, Vec2 offset,
                         const char* colour) {
     RectTransform* rect = UiBuilder::CreateAnchored(name, parent, {0.5f, 0.0f}, {260, 84}, offset);
     UiBuilder::AddImage(rect, Color::FromHex(colour));
@@ -42,9 +43,11 @@ void GDPR::BuildScene() {
     UiBuilder::AddImage(question, Color::FromHex("#4a372a"));
     RectTransform* body =
         UiBuilder::CreateAnchored("Text", question->transform(), {0.5f, 1.0f}, {800, 240}, {0, -40});
-    UiBuilder::AddText(body, kQuestionText, 36);
-    Button* yes = AddAnswerButton(kYesButtonName, question->transform(), "Accept", {-150, 40}, "#f0a830");
-    Button* no = AddAnswerButton(kNoButtonName, question->transform(), "Refuse", {150, 40}, "#7c776d");
+    UiBuilder::AddText(body, {kQuestionTextId, kQuestionText}, 36);
+    Button* yes = AddAnswerButton(kYesButtonName, question->transform(), {"CONSENT_ACCEPT", "Accept"},
+                                  {-150, 40}, "#f0a830");
+    Button* no = AddAnswerButton(kNoButtonName, question->transform(), {"CONSENT_REFUSE", "Refuse"},
+                                 {150, 40}, "#7c776d");
     question->gameObject()->SetActive(false);
     RectTransform* logo = UiBuilder::CreateStretched("Logo", canvas->transform());
     UiBuilder::AddText(logo, "Fortfall", 96);

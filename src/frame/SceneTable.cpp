@@ -41,6 +41,9 @@
 #include "src/projectiles/ParticleEmitter.h"
 #include "src/services/AdsManager.h"
 #include "src/shop/MoneyUIManager.h"
+#include "src/shop/ShopManager.h"
+#include "src/shop/ShopScene.h"
+#include "src/shop/ShopTransitions.h"
 
 namespace ff {
 
@@ -136,6 +139,11 @@ SceneRequirements SceneTable::Requirements(SceneIndex index) {
         case SceneIndex::WorldMap:
             return {RequireInstance<FadeManager>(), RequireInstance<PlayerProgress>(),
                     RequireInstance<MoneyUIManager>()};
+        case SceneIndex::Shop:
+            return {RequireInstance<FadeManager>(),       RequireInstance<PlayerProgress>(),
+                    RequireInstance<MoneyUIManager>(),    RequireInstance<ShopManager>(),
+                    RequireInstance<ShopTransitions>(),   RequireInstance<PlayerDynamicHolder>(),
+                    RequireInstance<CameraController>()};
         case SceneIndex::Intro:
         case SceneIndex::AdsScene:
             return {RequireInstance<FadeManager>()};
@@ -160,6 +168,7 @@ void SceneTable::RegisterAll() {
     registerBuilt(SceneIndex::InitScene, InitScene::BuildScene);
     registerBuilt(SceneIndex::Intro, IntroScene::BuildScene);
     registerBuilt(SceneIndex::MainMenu, MainMenuScene::BuildScene);
+    registerBuilt(SceneIndex::Shop, ShopScene::BuildScene);
     registerBuilt(SceneIndex::Level, LevelScene::BuildScene);
     registerBuilt(SceneIndex::LevelMap, LevelMapLayout::BuildScene);
     registerBuilt(SceneIndex::WorldMap, WorldMapScene::BuildScene);

@@ -1,5 +1,7 @@
 #include "src/frame/UiBuilder.h"
 
+#include "src/frame/TextTranslation.h"
+
 namespace ff::UiBuilder {
 
 Canvas* CreateScreenCanvas(const std::string& name, int sortingOrder) {
@@ -32,13 +34,20 @@ Image* AddImage(RectTransform* rect, Color color) {
     return image;
 }
 
-Text* AddText(RectTransform* rect, const std::string& value, int fontSize, TextAnchor alignment) {
+Text* AddText(RectTransform* rect, const UiText& value, int fontSize, TextAnchor alignment) {
     auto* text = rect->gameObject()->AddComponent<Text>();
-    text->text = value;
+    text->text = value.text;
     text->fontSize = fontSize;
     text->alignment = alignment;
     text->color = Color::FromHex("#fff7e6");
     text->outlineWidth = std::max(1, fontSize / 12);
+    if (!value.id.empty()) {
+        text->enableAutoSizing = true;
+        text->oneLineFitsHeight = true;
+        text->fontSizeMax = fontSize;
+        text->fontSizeMin = std::max(text->fontSizeMin, fontSize / 2);
+        rect->gameObject()->AddComponent<TextTranslation>(value.id);
+    }
     return text;
 }
 

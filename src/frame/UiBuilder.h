@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/frame/UiText.h"
 
 namespace ff {
 
@@ -19,8 +20,11 @@ RectTransform* CreateStretched(const std::string& name, Transform* parent);
 RectTransform* CreateAnchored(const std::string& name, Transform* parent, Vec2 anchor, Vec2 size,
                               Vec2 offset = {});
 Image* AddImage(RectTransform* rect, Color color);
-// Text in the interface style: light text with a dark outline.
-Text* AddText(RectTransform* rect, const std::string& text, int fontSize, TextAnchor alignment = TextAnchor::MiddleCenter);
+// Text in the interface style: light text with a dark outline. A text with an id is translated
+// whenever it is shown, in the language's font, and shrinks to fit its rectangle's width (longer
+// translations) but never grows past fontSize.
+Text* AddText(RectTransform* rect, const UiText& text, int fontSize,
+              TextAnchor alignment = TextAnchor::MiddleCenter);
 }  // namespace UiBuilder
 
 }  // namespace ff

@@ -51,7 +51,7 @@ Image* Decoration(const std::string& name, Transform* parent, Vec2 size, Vec2 of
     return image;
 }
 
-Text* Label(const std::string& name, Transform* parent, Vec2 size, Vec2 offset, const std::string& text,
+Text* Label(const std::string& name, Transform* parent, Vec2 size, Vec2 offset, const UiText& text,
             int fontSize, TextAnchor alignment = TextAnchor::MiddleCenter) {
     Text* label = UiBuilder::AddText(Anchored(name, parent, size, offset), text, fontSize, alignment);
     label->raycastTarget = false;
@@ -74,7 +74,7 @@ Button* ArtButton(RectTransform* rect, const std::string& file) {
 
 // A wide button with a caption and, at its right end, an optional mark: the advertisement mark
 // of the offers or an icon.
-Button* CaptionButton(RectTransform* rect, const std::string& file, const std::string& caption, int fontSize,
+Button* CaptionButton(RectTransform* rect, const std::string& file, const UiText& caption, int fontSize,
                       std::shared_ptr<Sprite> mark = nullptr, Vec2 markSize = {44, 32}) {
     Button* button = ArtButton(rect, file);
     RectTransform* area = UiBuilder::CreateStretched("Caption", rect->transform());
@@ -122,7 +122,8 @@ void BuildTitle(EndGamePanel::Scene& scene, Transform* box) {
         RectTransform* banner =
             Anchored(win ? "WinBanner" : "LoseBanner", title->transform(), {520, 120}, {0, kBannerY});
         AddArt(banner, win ? "ribbon_win.svg" : "ribbon_lose.svg")->raycastTarget = false;
-        Label("Caption", banner->transform(), {400, 80}, {0, 12}, win ? "VICTORY!" : "DEFEATED", 52);
+        Label("Caption", banner->transform(), {400, 80}, {0, 12},
+              win ? UiText{"END_VICTORY", "VICTORY!"} : UiText{"END_DEFEATED", "DEFEATED"}, 52);
         Hide(banner);
         (win ? scene.result.winBanner : scene.result.loseBanner) = banner->gameObject();
     }
@@ -173,7 +174,7 @@ void BuildBar(EndGamePanel::Scene& scene, Transform* box) {
 void BuildRewards(EndGamePanel::Scene& scene, Transform* box, Transform* canvas) {
     RectTransform* text = Placed("YourReward", box, {400, 44}, {0, kRewardTextY});
     scene.result.yourRewardTextCG = Group(text);
-    UiBuilder::AddText(text, "Your reward", 32)->raycastTarget = false;
+    UiBuilder::AddText(text, {"END_YOUR_REWARD", "Your reward"}, 32)->raycastTarget = false;
     Hide(text);
 
     RectTransform* rewardBox = UiBuilder::CreateStretched("RewardBox", box);
@@ -207,16 +208,18 @@ void BuildRewards(EndGamePanel::Scene& scene, Transform* box, Transform* canvas)
 
 void BuildChoices(EndGamePanel::Scene& scene, Transform* box) {
     RectTransform* doubled = Placed("DoubleRewardsBtn", box, {250, 84}, {0, kDoubleY});
-    scene.offers.doubleRewardsBtn = CaptionButton(doubled, "button_orange.svg", "x2 Reward", 34, AdMark());
+    scene.offers.doubleRewardsBtn =
+        CaptionButton(doubled, "button_orange.svg", {"END_X2_REWARD", "x2 Reward"}, 34, AdMark());
     Hide(doubled);
     RectTransform* spent = Placed("RewardDoubledBtn", box, {250, 84}, {0, kDoubleY});
-    scene.offers.rewardDoubledBtn = CaptionButton(spent, "button_grey.svg", "Doubled!", 34);
+    scene.offers.rewardDoubledBtn = CaptionButton(spent, "button_grey.svg", {"END_DOUBLED", "Doubled!"}, 34);
     Hide(spent);
     RectTransform* noThanks = Anchored("NoThanksBtn", box, {240, 64}, {0, kChoiceY});
-    scene.offers.noThanksBtn = CaptionButton(noThanks, "button_plain.svg", "No, thanks", 30);
+    scene.offers.noThanksBtn =
+        CaptionButton(noThanks, "button_plain.svg", {"END_NO_THANKS", "No, thanks"}, 30);
     Hide(noThanks);
     RectTransform* collect = Anchored("GetRewardBtn", box, {240, 84}, {0, kChoiceY});
-    scene.offers.getRewardBtn = CaptionButton(collect, "button_green.svg", "Collect", 36);
+    scene.offers.getRewardBtn = CaptionButton(collect, "button_green.svg", {"END_COLLECT", "Collect"}, 36);
     Hide(collect);
 }
 
@@ -250,8 +253,9 @@ void BuildExits(EndGamePanel::Scene& scene, Transform* box) {
     for (bool win : {true, false}) {
         RectTransform* rect =
             Placed(win ? "ContinueBtn" : "MapBtn", buttons->transform(), {230, 96}, {120, 0});
-        Button* button = CaptionButton(rect, "button_green.svg", win ? "Continue" : "Map", 36,
-                                       EndPanelLayout::Art(win ? "icon_next.svg" : "icon_map.svg"), {44, 44});
+        Button* button = CaptionButton(
+            rect, "button_green.svg", win ? UiText{"END_CONTINUE", "Continue"} : UiText{"END_MAP", "Map"}, 36,
+            EndPanelLayout::Art(win ? "icon_next.svg" : "icon_map.svg"), {44, 44});
         (win ? scene.exits.continueBtn : scene.exits.mapBtn) = button;
     }
     for (const Ref<Button>& button :
@@ -269,22 +273,23 @@ void BuildRevive(EndGamePanel::Scene& scene, Transform* box) {
     RectTransform* revive = UiBuilder::CreateStretched("RevivePanel", box);
     RectTransform* banner = Anchored("Banner", revive->transform(), {520, 120}, {0, kBannerY});
     AddArt(banner, "ribbon_lose.svg")->raycastTarget = false;
-    Label("Caption", banner->transform(), {400, 80}, {0, 12}, "REVIVE?", 52);
+    Label("Caption", banner->transform(), {400, 80}, {0, 12}, {"END_REVIVE_TITLE", "REVIVE?"}, 52);
     Decoration("Heart", revive->transform(), {150, 138}, {0, 110}, EndPanelLayout::Art("heart_big.svg"));
-    Label("Offer", revive->transform(), {520, 90}, {0, -20}, "Watch an advertisement\nand fight on!", 34);
+    Label("Offer", revive->transform(), {520, 90}, {0, -20},
+          {"END_REVIVE_OFFER", "Watch an advertisement\nand fight on!"}, 34);
     RectTransform* yes = Anchored("ReviveBtn", revive->transform(), {260, 84}, {0, -130});
-    scene.revive.reviveBtn = CaptionButton(yes, "button_green.svg", "Revive", 38, AdMark());
+    scene.revive.reviveBtn = CaptionButton(yes, "button_green.svg", {"END_REVIVE", "Revive"}, 38, AdMark());
     RectTransform* no = Anchored("DontReviveBtn", revive->transform(), {240, 64}, {0, -225});
-    scene.revive.dontReviveBtn = CaptionButton(no, "button_plain.svg", "No, thanks", 30);
+    scene.revive.dontReviveBtn = CaptionButton(no, "button_plain.svg", {"END_NO_THANKS", "No, thanks"}, 30);
     scene.revive.revivePanel = revive->gameObject();
     Hide(revive);
 }
 
 void BuildPopups(EndGamePanel::Scene& scene, Transform* canvas) {
-    scene.revive.revivePopup =
-        PopupLayout::BuildOkPopup("RevivePopup", canvas, "You are back!\nShow them who is boss.", false);
-    scene.offers.doublePopup =
-        PopupLayout::BuildOkPopup("DoublePopup", canvas, "Your reward\nwas doubled!", true);
+    scene.revive.revivePopup = PopupLayout::BuildOkPopup(
+        "RevivePopup", canvas, {"END_REVIVED", "You are back!\nShow them who is boss."}, false);
+    scene.offers.doublePopup = PopupLayout::BuildOkPopup(
+        "DoublePopup", canvas, {"END_REWARD_DOUBLED", "Your reward\nwas doubled!"}, true);
     scene.offers.rewardIncreasedPopup = PopupLayout::BuildRewardIncreasedPopup(canvas);
 }
 

@@ -34,7 +34,7 @@ Image* Picture(RectTransform* rect, std::shared_ptr<Sprite> sprite, bool takesTo
     return image;
 }
 
-Text* Label(const std::string& name, Transform* parent, Vec2 size, Vec2 offset, const std::string& text,
+Text* Label(const std::string& name, Transform* parent, Vec2 size, Vec2 offset, const UiText& text,
             int fontSize) {
     Text* label = UiBuilder::AddText(Anchored(name, parent, size, offset), text, fontSize);
     label->raycastTarget = false;
@@ -88,7 +88,7 @@ RectTransform* CloseButton(Transform* box) {
 // The frame every offer shares: the dim overlay, the box that opens and closes, its close button
 // and the header that shows while the offer is open.
 template <class T>
-T* BuildFrame(const std::string& name, Transform* canvas, const std::string& title,
+T* BuildFrame(const std::string& name, Transform* canvas, const UiText& title,
               const std::shared_ptr<Sprite>& picture, std::array<Tile, ExtraOfferPopup::kTiles>& tiles) {
     RectTransform* root = UiBuilder::CreateStretched(name, canvas);
     RectTransform* overlay = UiBuilder::CreateStretched("Overlay", root->transform());
@@ -131,7 +131,7 @@ ExtraOffersLayout::Offers ExtraOffersLayout::Build(const LevelUI& hud) {
     Offers offers;
 
     std::array<Tile, ExtraOfferPopup::kTiles> ammoTiles;
-    offers.ammo = BuildFrame<PopupExtraAmmo>("PopupExtraAmmo", root, "More shots",
+    offers.ammo = BuildFrame<PopupExtraAmmo>("PopupExtraAmmo", root, {"OFFER_MORE_SHOTS", "More shots"},
                                              LevelHud::Art("projectile_default.svg"), ammoTiles);
     offers.ammo->currencySprites = {LevelHud::Art("coin.svg"), LevelHud::Art("gem.svg")};
     for (size_t index = 0; index < ammoTiles.size(); ++index) {
@@ -140,15 +140,16 @@ ExtraOffersLayout::Offers ExtraOffersLayout::Build(const LevelUI& hud) {
     }
 
     std::array<Tile, ExtraOfferPopup::kTiles> manaTiles;
-    offers.mana =
-        BuildFrame<PopupExtraMana>("PopupExtraMana", root, "More mana", OfferArt("mana_drop.svg"), manaTiles);
+    offers.mana = BuildFrame<PopupExtraMana>("PopupExtraMana", root, {"OFFER_MORE_MANA", "More mana"},
+                                             OfferArt("mana_drop.svg"), manaTiles);
     for (const Tile& tile : manaTiles) {
         if (tile.currency) tile.currency->sprite = LevelHud::Art("gem.svg");
     }
 
     // Over both offers, shared by them.
     PopupNoMoney* noMoney = PopupLayout::BuildNoMoneyPopup(root);
-    OkPopup* confirmation = PopupLayout::BuildOkPopup("GotYourAmmo", root, "There you go!", false);
+    OkPopup* confirmation =
+        PopupLayout::BuildOkPopup("GotYourAmmo", root, {"OFFER_THERE_YOU_GO", "There you go!"}, false);
     for (ExtraOfferPopup* popup :
          {static_cast<ExtraOfferPopup*>(offers.ammo), static_cast<ExtraOfferPopup*>(offers.mana)}) {
         popup->noMoney = noMoney;

@@ -73,8 +73,8 @@ void BuildSkip(IntroManager& intro) {
                                                     {1.0f, 0.0f}, {220, 84}, {-36, 30});
     UiBuilder::AddImage(rect, Color::White())->sprite = Sprite::Load(
         "assets/art/endpanel/button_orange.svg", Sprite::kAuthoredPixelsPerUnit, {0.5f, 0.5f}, 1.0f);
-    UiBuilder::AddText(UiBuilder::CreateStretched("Label", rect->transform()), "Skip", 40)->raycastTarget =
-        false;
+    UiBuilder::AddText(UiBuilder::CreateStretched("Label", rect->transform()), {"INTRO_SKIP", "Skip"}, 40)
+        ->raycastTarget = false;
     auto* button = rect->gameObject()->AddComponent<Button>();
     button->pressedColor = Color::FromHex("#c97f12");
     auto* group = rect->gameObject()->AddComponent<CanvasGroup>();

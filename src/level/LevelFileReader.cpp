@@ -410,7 +410,7 @@ void ReadPlaced(ObjectReader& stage, const char* listName, LevelObjectCategory c
         if (kind->checkPlacement) {
             const std::string problem = kind->checkPlacement(placed, def);
             if (!problem.empty()) {
-                piece.Problem(Member(piece.Path(), "position"), problem);
+                piece.Problem(piece.Path(), problem);
                 continue;
             }
         }

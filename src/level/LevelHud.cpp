@@ -81,6 +81,7 @@ void BuildHeader(LevelUI& hud, Transform* root) {
     label->SetOffsetMax({-12, -4});
     Text* text = UiBuilder::AddText(label, "Lvl", 34);
     text->enableAutoSizing = true;
+    text->oneLineFitsHeight = true;  // "Lvl 1" in a script of tall lines keeps its size
     text->fontSizeMax = 34;
     text->raycastTarget = false;
     hud.levelText = text;

@@ -6,6 +6,7 @@
 #include "src/enemies/EnemyTemplates.h"
 #include "src/level/TrainingDummy.h"
 #include "src/vehicles/TankTemplates.h"
+#include "src/vehicles/VehicleKinds.h"
 #include "src/world/MechanismKinds.h"
 #include "src/world/PowerKinds.h"
 #include "src/world/ShieldKinds.h"
@@ -34,6 +35,7 @@ void RegisterGameKinds() {
     MechanismKinds::RegisterLevelKinds();
     PowerKinds::RegisterLevelKinds();
     ShieldKinds::RegisterLevelKinds();
+    VehicleKinds::RegisterLevelKinds();
     TankTemplates::RegisterLevelKinds();
 }
 }  // namespace

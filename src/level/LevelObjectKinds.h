@@ -35,8 +35,9 @@ struct LevelObjectKind {
     // at least kMinPathPoints.
     size_t maxPathPoints = 0;
     bool pathOptional = false;  // the path may be left out (a machine without its own cable)
-    // What the kind cannot do at that place of the stage (a tank that would drive into the
-    // player), as the reason the level is refused; empty when the placement is sound. May be unset.
+    // Refuses a placement whose values are each in range but wrong together or against the stage
+    // (a machine that would drive into the player): the problem, empty when there is none. Absent:
+    // every placement in range is sound.
     std::function<std::string(const PlacedObjectDef& placement, const StageDef& stage)> checkPlacement;
 };
 

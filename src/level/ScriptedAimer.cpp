@@ -13,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "src/enemies/EnemyController.h"
+#include "src/vehicles/ArmoredCar.h"
 #include "src/level/EndGamePanel.h"
 #include "src/level/LevelProgression.h"
 #include "src/level/LevelUI.h"
@@ -31,6 +32,19 @@
 namespace ff {
 
 namespace {
+// Where a shot at the enemy must land: the rocket car's armour lets only engine hits through.
+Vec2 AimPoint(const EnemyController& enemy) {
+    if (const auto* car = dynamic_cast<const ArmoredCar*>(&enemy)) return car->EnginePoint();
+    return enemy.CenterPoint();
+}
+
+// A shot at the rocket car is fired while it sleeps or stops to aim, so the rocket still finds it
+// there.
+bool WorthAShot(const EnemyController& enemy) {
+    const auto* car = dynamic_cast<const ArmoredCar*>(&enemy);
+    return !car || !car->alertedNow() || car->aimingNow();
+}
+
 constexpr float kUnstopped = 1.0e6f;              // the miss of a path that touches nothing
 constexpr Vec2 kDragStartFromCamera{5.0f, 6.0f};  // world units: clear of the HUD's corners
 constexpr float kDragOvershoot = 1.05f;           // a full-force drag pulls a little past the maximum
@@ -248,7 +262,7 @@ std::optional<Vec2> TurretPower(Vec2 from) {
 }  // namespace
 
 Vec2 ScriptedAimer::TargetFor(const EnemyController& enemy, Vec2 from) {
-    const Vec2 centre = enemy.CenterPoint();
+    const Vec2 centre = AimPoint(enemy);
     if (std::optional<Vec2> generator = ShieldGeneratorAround(centre, from)) return *generator;
     if (std::optional<Vec2> power = TurretPower(from)) return *power;
     const MageWomanController* mage = enemy.GetComponentInParent<MageWomanController>();
@@ -422,7 +436,7 @@ LevelRun ScriptedAimer::PlayLevel(int shotBudget, double timeLimitSeconds) {
         LevelProgression* progression = LevelProgression::Instance();
         PlayerController* player = Player();
         EnemyController* enemy = player ? NearestEnemy(player->transform()->position()) : nullptr;
-        if (progression && !progression->StageEnded() && enemy && PlayerReady()) {
+        if (progression && !progression->StageEnded() && enemy && PlayerReady() && WorthAShot(*enemy)) {
             if (shotsFired >= shotBudget) break;
             if (FireAt(TargetFor(*enemy, player->transform()->position()))) continue;
         }

@@ -27,7 +27,7 @@ Image* Picture(RectTransform* rect, std::shared_ptr<Sprite> sprite, bool takesTo
     return image;
 }
 
-Text* Label(RectTransform* rect, const std::string& text, int size,
+Text* Label(RectTransform* rect, const UiText& text, int size,
             TextAnchor alignment = TextAnchor::MiddleCenter) {
     Text* label = UiBuilder::AddText(rect, text, size, alignment);
     label->raycastTarget = false;
@@ -127,8 +127,8 @@ SkillsUI* SkillsBarLayout::Build(const LevelUI& hud, PopupExtraMana* extraMana) 
     RectTransform* speech = Anchored("NoSkillsSpeech", corner, {1.0f, 1.0f}, {300, 110}, {0, 120});
     Picture(speech, LevelHud::Art("speech_box.svg"))->preserveProportions = false;
     speech->gameObject()->AddComponent<CanvasGroup>();
-    Text* words =
-        Label(Anchored("Text", speech->transform(), {0.5f, 0.5f}, {270, 70}, {0, 10}), "No skills yet!", 30);
+    Text* words = Label(Anchored("Text", speech->transform(), {0.5f, 0.5f}, {270, 70}, {0, 10}),
+                        {"HUD_NO_SKILLS", "No skills yet!"}, 30);
     words->color = kDark;
     speech->gameObject()->SetActive(false);
     skills->noSkillsSpeechBox = speech->gameObject();

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/time/Tween.h"
 #include "src/frame/DelayedActions.h"
+#include "src/frame/LocalizationText.h"
 #include "src/frame/RoutineHost.h"
 #include "src/frame/SceneReference.h"
 #include "src/frame/ScenesLoader.h"
@@ -406,9 +407,14 @@ void ChestMenuController::ShowButtons() {
     }
 }
 
+void ChestMenuController::ShowCaptions(const UiText& doubleCaption, const UiText& closeCaption) {
+    if (x2BtnText) LocalizationText::SetLocalizedText(doubleCaption.id, doubleCaption.text, x2BtnText.Get());
+    if (closeBtnText)
+        LocalizationText::SetLocalizedText(closeCaption.id, closeCaption.text, closeBtnText.Get());
+}
+
 void ChestMenuController::SetCustomTexts() {
-    if (x2BtnText) x2BtnText->text = "Double";
-    if (closeBtnText) closeBtnText->text = "Claim";
+    ShowCaptions({"CHEST_DOUBLE", "Double"}, {"CHEST_CLAIM", "Claim"});
 }
 
 void ChestMenuController::OnAdsButton() {
@@ -498,8 +504,7 @@ void ChestMenuController::Reset() {
     isOpened = false;
     levelChestOpened = true;
     equipOnClose = nullptr;
-    if (x2BtnText) x2BtnText->text = "Claim";
-    if (closeBtnText) closeBtnText->text = "Close";
+    ShowCaptions({"CHEST_CLAIM", "Claim"}, {"CHEST_CLOSE", "Close"});
     for (const Ref<Button>& button : {x2Btn, closeBtn, okBtn}) {
         if (!button) continue;
         if (auto* group = button->GetComponent<CanvasGroup>()) group->alpha = 0.0f;

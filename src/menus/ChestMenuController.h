@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/frame/Singleton.h"
+#include "src/frame/UiText.h"
 #include "src/level/Provider.h"
 #include "src/menus/AdReadyLook.h"
 #include "src/menus/ChestRoll.h"
@@ -87,6 +88,8 @@ public:
     void Update() override;
 
 private:
+    // The captions of the double and the close button, in the player's language.
+    void ShowCaptions(const UiText& doubleCaption, const UiText& closeCaption);
     void Grant();
     void Drop();
     Routine IdleShake();

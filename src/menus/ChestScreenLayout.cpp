@@ -55,8 +55,9 @@ void BuildChest(ChestMenuController& screen, Transform* root) {
 
     GameObject* hand = MenuWidgets::Hand(chest->transform(), {90.0f, 10.0f});
     screen.hand = hand->GetComponent<CanvasGroup>();
-    screen.tapOnChestText = UiBuilder::AddText(
-        UiBuilder::CreateAnchored("TapOnChest", root, {0.5f, 0.1f}, {600, 60}), "Tap on the chest!", 40);
+    screen.tapOnChestText =
+        UiBuilder::AddText(UiBuilder::CreateAnchored("TapOnChest", root, {0.5f, 0.1f}, {600, 60}),
+                           {"CHEST_TAP", "Tap on the chest!"}, 40);
     RectTransform* indicator = UiBuilder::CreateAnchored("Indicator", root, {0.68f, 0.3f}, {90, 90});
     MenuWidgets::FittedPicture(indicator, MenuWidgets::Art("menus/exclamation.svg"));
     indicator->gameObject()->AddComponent<CanvasGroup>();
@@ -66,7 +67,7 @@ void BuildChest(ChestMenuController& screen, Transform* root) {
     screen.indicator = indicator->gameObject();
 }
 
-Button* CaptionButton(const char* name, Transform* root, Vec2 anchor, const char* face, const char* caption,
+Button* CaptionButton(const char* name, Transform* root, Vec2 anchor, const char* face, const UiText& caption,
                       Ref<Text>* text = nullptr) {
     Button* button = MenuWidgets::CaptionButton(name, root, anchor, {240, 92}, face, "", caption, 40);
     if (text) *text = button->transform()->Find("Label")->gameObject()->GetComponent<Text>();
@@ -118,10 +119,10 @@ ChestMenuController* Build() {
         MenuWidgets::Art("hud/ad_mark.svg"));
     screen->closeBtn = CaptionButton("CloseBtn", root->transform(), {0.64f, 0.1f}, "endpanel/button_blue.svg",
                                      "Close", &screen->closeBtnText);
-    screen->okBtn =
-        CaptionButton("OkBtn", root->transform(), {0.5f, 0.1f}, "endpanel/button_green.svg", "OK");
-    OkPopup* doubled =
-        PopupLayout::BuildOkPopup("DoubledPopup", canvas->transform(), "Rewards doubled!", false);
+    screen->okBtn = CaptionButton("OkBtn", root->transform(), {0.5f, 0.1f}, "endpanel/button_green.svg",
+                                  {"POPUP_OK", "OK"});
+    OkPopup* doubled = PopupLayout::BuildOkPopup("DoubledPopup", canvas->transform(),
+                                                 {"CHEST_REWARDS_DOUBLED", "Rewards doubled!"}, false);
     screen->doubledPopup = doubled;
     screen->doubledPopupOkBtn = doubled->okBtn;
     root->gameObject()->SetActive(false);

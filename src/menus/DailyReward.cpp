@@ -7,6 +7,12 @@
 
 namespace ff {
 
+namespace {
+void ShowDay(Text* text, int day) {
+    LocalizationText::SetLocalizedText("00000119", "Day {0}", text, false, false, std::to_string(day));
+}
+}  // namespace
+
 void DailyReward::Setup(RewardType type, int amount, std::shared_ptr<Sprite> picture) {
     rewardType = type;
     if (quantityText) quantityText->text = "+" + std::to_string(amount);
@@ -22,23 +28,25 @@ void DailyReward::SetupStatus(DailyRewardsCalendar::Status status, int day) {
     if (!dayText) return;
     switch (status) {
         case Status::Day: {
-            const std::string number = std::to_string(day);
-            LocalizationText::SetTextNow("00000119", "Day " + number, dayText.Get());
-            // The translation carries "{0}" for the day's number.
-            const size_t slot = dayText->text.find("{0}");
-            if (slot != std::string::npos) dayText->text.replace(slot, 3, number);
+            ShowDay(dayText.Get(), day);
             break;
         }
         case Status::Today:
-            LocalizationText::SetTextNow("00000118", "Today", dayText.Get());
+            LocalizationText::SetLocalizedText("00000118", "Today", dayText.Get());
             break;
         case Status::Tomorrow:
-            LocalizationText::SetTextNow("00000120", "Tomorrow", dayText.Get());
+            LocalizationText::SetLocalizedText("00000120", "Tomorrow", dayText.Get());
             break;
         case Status::Claimed:
-            LocalizationText::SetTextNow("00000121", "Claimed", dayText.Get());
+            LocalizationText::SetLocalizedText("00000121", "Claimed", dayText.Get());
             break;
     }
+}
+
+void DailyReward::ShowDayNumber(const Button& button, int day) {
+    Transform* label = button.transform()->Find("Label");
+    if (!label) return;
+    if (Text* text = label->gameObject()->GetComponent<Text>()) ShowDay(text, day);
 }
 
 void DailyReward::Highlight(bool on) {

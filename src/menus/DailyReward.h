@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/menus/DailyRewardsCalendar.h"
@@ -24,6 +25,8 @@ public:
 
     void Setup(RewardType type, int amount, std::shared_ptr<Sprite> picture);
     void SetupStatus(DailyRewardsCalendar::Status status, int day);
+    // "Day 3" on a daily-rewards button's caption, in the player's language.
+    static void ShowDayNumber(const Button& button, int day);
     void Highlight(bool on);
     RewardType type() const { return rewardType; }
 

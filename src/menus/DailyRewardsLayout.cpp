@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/ui/CanvasGroup.h"
+#include "src/frame/LocalizationText.h"
+#include "src/frame/TextTranslation.h"
 #include "src/frame/UiBuilder.h"
 #include "src/menus/MenuWidgets.h"
 #include "src/menus/PopupFrame.h"
@@ -21,11 +23,18 @@ std::shared_ptr<Sprite> Art(const std::string& path) {
     return MenuWidgets::Art(path);
 }
 
-Button* PanelButton(const char* name, Transform* panel, Vec2 anchor, const char* face, const char* caption,
+Button* PanelButton(const char* name, Transform* panel, Vec2 anchor, const char* face, const UiText& caption,
                     const char* icon = "") {
     Button* button = MenuWidgets::CaptionButton(name, panel, anchor, {250, 88}, face, icon, caption, 38);
     button->gameObject()->SetActive(false);
     return button;
+}
+
+// One line of a beginner chest's contents: the least it gives of one currency.
+void ContentsLine(RectTransform* contents, Vec2 anchor, const UiText& line, int amount) {
+    Text* text = UiBuilder::AddText(
+        UiBuilder::CreateAnchored("Line", contents->transform(), anchor, {190, 30}), "", 24);
+    LocalizationText::SetLocalizedText(line.id, line.text, text, false, false, std::to_string(amount));
 }
 
 DailyReward* DayTile(Transform* row, int day, Vec2 offset, Vec2 size, const std::string& frame) {
@@ -59,7 +68,7 @@ DailyReward* DayTile(Transform* row, int day, Vec2 offset, Vec2 size, const std:
 
 DailyRewardsPopup* BuildDailyRewards(Transform* canvas) {
     const PopupFrame::Frame frame =
-        PopupFrame::Build("DailyRewardsPopup", canvas, kDailyPanel, "Daily Rewards");
+        PopupFrame::Build("DailyRewardsPopup", canvas, kDailyPanel, {"DAILY_TITLE", "Daily Rewards"});
     auto* popup = frame.root->gameObject()->AddComponent<DailyRewardsPopup>();
     PopupFrame::Attach(*popup, frame);
     Transform* panel = frame.panel->transform();
@@ -76,20 +85,21 @@ DailyRewardsPopup* BuildDailyRewards(Transform* canvas) {
     weekly->itemImage->sprite = Art("chests/chest_wooden_body.svg");
     weekly->itemImage->transform()->SetLocalScale({1.6f, 1.1f});
     weekly->quantityText->text = "Chest";
+    weekly->quantityText->gameObject()->AddComponent<TextTranslation>("DAILY_CHEST");
     popup->dailyItems[DailyRewardsCalendar::kWeeklyChestTile] = weekly;
     popup->goldSprites = {Art("hud/coin.svg")};
     popup->gemsSprites = {Art("hud/gem.svg")};
-    popup->getRewardBtn =
-        PanelButton("GetRewardBtn", panel, {0.32f, 0.14f}, "endpanel/button_green.svg", "Claim");
-    popup->x2Btn = PanelButton("X2Btn", panel, {0.68f, 0.14f}, "endpanel/button_orange.svg", "Claim x2",
-                               "menus/icon_ads.svg");
+    popup->getRewardBtn = PanelButton("GetRewardBtn", panel, {0.32f, 0.14f}, "endpanel/button_green.svg",
+                                      {"CHEST_CLAIM", "Claim"});
+    popup->x2Btn = PanelButton("X2Btn", panel, {0.68f, 0.14f}, "endpanel/button_orange.svg",
+                               {"DAILY_CLAIM_X2", "Claim x2"}, "menus/icon_ads.svg");
     popup->nextDayBtn = PanelButton("NextDayBtn", panel, {0.5f, 0.14f}, "endpanel/button_orange.svg",
-                                    "Next day", "menus/icon_ads.svg");
+                                    {"DAILY_NEXT_DAY", "Next day"}, "menus/icon_ads.svg");
     RectTransform* timer = UiBuilder::CreateAnchored("Timer", panel, {0.5f, 0.14f}, {420, 80});
     timer->gameObject()->AddComponent<CanvasGroup>();
     UiBuilder::AddText(
         UiBuilder::CreateAnchored("Caption", timer->transform(), {0.5f, 1.0f}, {420, 34}, {0, -4}),
-        "Next reward in", 28);
+        {"DAILY_NEXT_REWARD_IN", "Next reward in"}, 28);
     popup->timerText = UiBuilder::AddText(
         UiBuilder::CreateAnchored("Countdown", timer->transform(), {0.5f, 0.0f}, {420, 46}, {0, 22}), "", 42);
     timer->gameObject()->SetActive(false);
@@ -98,7 +108,8 @@ DailyRewardsPopup* BuildDailyRewards(Transform* canvas) {
 }
 
 ChestsPopup* BuildBeginnerChests(Transform* canvas) {
-    const PopupFrame::Frame frame = PopupFrame::Build("ChestsPopup", canvas, kDailyPanel, "Chests");
+    const PopupFrame::Frame frame =
+        PopupFrame::Build("ChestsPopup", canvas, kDailyPanel, {"CHESTS_TITLE", "Chests"});
     auto* popup = frame.root->gameObject()->AddComponent<ChestsPopup>();
     PopupFrame::Attach(*popup, frame);
     Transform* panel = frame.panel->transform();
@@ -129,20 +140,19 @@ ChestsPopup* BuildBeginnerChests(Transform* canvas) {
             UiBuilder::CreateAnchored("Contents", slot->transform(), {0.5f, 1.0f}, {190, 60}, {0, 20});
         auto* group = contents->gameObject()->AddComponent<CanvasGroup>();
         group->alpha = 0.0f;
-        std::string text;
         if (progress && k < progress->RewardsManager().beginnerChests2.size()) {
             const ChestRewards& chest = progress->RewardsManager().beginnerChests2[k];
-            text = std::to_string(chest.Gold.minValue) + "+ gold\n" + std::to_string(chest.Gems.minValue) +
-                   "+ gems";
+            ContentsLine(contents, {0.5f, 1.0f}, {"CHESTS_GOLD_FROM", "{0}+ gold"}, chest.Gold.minValue);
+            ContentsLine(contents, {0.5f, 0.0f}, {"CHESTS_GEMS_FROM", "{0}+ gems"}, chest.Gems.minValue);
         }
-        UiBuilder::AddText(contents, text, 24);
         popup->chestscontents[k] = group;
     }
     popup->claimBtn =
         MenuWidgets::CaptionButton("ClaimBtn", panel, {0.62f, 0.14f}, {250, 88}, "endpanel/button_orange.svg",
-                                   "menus/icon_ads.svg", "Open", 38);
-    popup->infoBtn = MenuWidgets::CaptionButton("InfoBtn", panel, {0.36f, 0.14f}, {200, 88},
-                                                "endpanel/button_blue.svg", "", "What's inside?", 28);
+                                   "menus/icon_ads.svg", {"CHESTS_OPEN", "Open"}, 38);
+    popup->infoBtn =
+        MenuWidgets::CaptionButton("InfoBtn", panel, {0.36f, 0.14f}, {200, 88}, "endpanel/button_blue.svg",
+                                   "", {"CHESTS_WHATS_INSIDE", "What's inside?"}, 28);
     return popup;
 }
 

@@ -98,7 +98,7 @@ void FreeGoldAdButton::EndCooldown() {
         if (!self || !label) return;
         // A cooldown started meanwhile keeps the button locked.
         if (!self->cooldown.running()) self->SetButtonInteractable(true);
-        LocalizationText::SetLocalizedText(kAdsTextId, kAdsTextDefault, label.Get(), true, true);
+        LocalizationText::SetLocalizedText(self->readyTextId, self->readyTextDefault, label.Get(), true, true);
         UIEffects::PanelOpenTransition(label->gameObject(), kTextTransitionSpeed);
     });
 }

@@ -29,6 +29,9 @@ public:
     // that supply has been collected. Any may be absent.
     std::array<Ref<Text>, 3> timerTexts;
     bool clickSound = true;
+    // What the button reads again when the cooldown ends.
+    const char* readyTextId = kAdsTextId;
+    const char* readyTextDefault = kAdsTextDefault;
     std::function<void()> rewardEvent;          // the screen's analytics event
     std::function<bool()> collectedFreeSupply;  // absent: the supply is not collected
     Event<> resetTimer;                         // the cooldown ended

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRegistry.h"
 #include "engine/ui/Button.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
 #include "src/frame/FadeManager.h"
+#include "src/frame/LocalizationText.h"
 #include "src/frame/UiBuilder.h"
 #include "src/level/EndPanelLayout.h"
 #include "src/menus/FollowPath.h"
@@ -24,6 +26,7 @@
 #include "src/services/AnalyticsManager.h"
 #include "src/shop/MoneyUIManager.h"
 #include "src/shop/RewardScreens.h"
+#include "src/shop/ShopKeeper.h"
 
 namespace ff {
 
@@ -195,12 +198,36 @@ FreeGoldAdButton* AddAdsButton(Transform* footer) {
     return ads;
 }
 
+// The shop button, and in its place while the shop is locked the caged shopkeeper calling for
+// help; the map shows one of the two.
+void AddShop(LevelMapManager& map, Transform* footer, Transform* canvas) {
+    map.shopBtn = MenuWidgets::RoundButton("ShopBtn", footer, {1.0f, 0.5f}, kRoundButton, {-280, 22},
+                                           ArtAt("assets/art/endpanel/icon_shop.svg"));
+    RectTransform* figure =
+        UiBuilder::CreateAnchored("ShopKeeper", canvas, {1.0f, 0.0f}, {150, 195}, {-280, 200});
+    MenuWidgets::FittedPicture(figure, ArtAt("assets/art/shop/keeper_caged.svg"));
+    auto* keeper = figure->gameObject()->AddComponent<ShopKeeper>();
+    figure->gameObject()->AddComponent<Animator>(AnimatorController::LoadFile(ShopKeeper::kAnimator));
+    RectTransform* bubble =
+        UiBuilder::CreateAnchored("SpeechBox", figure->transform(), {0.0f, 1.0f}, {200, 90}, {-60, 20});
+    MenuWidgets::FittedPicture(bubble, ArtAt("assets/art/hud/speech_box.svg"));
+    bubble->gameObject()->AddComponent<CanvasGroup>();
+    Text* line = UiBuilder::AddText(UiBuilder::CreateStretched("Text", bubble->transform()), "", 26);
+    line->color = Color::FromHex("#2b2118");
+    line->raycastTarget = false;
+    bubble->gameObject()->SetActive(false);
+    keeper->speechBox = bubble->gameObject();
+    keeper->text = line;
+    map.shopKeeper = figure->gameObject();
+}
+
 void AddFooterAndButtons(LevelMapManager& map, Transform* canvas) {
     RectTransform* footer = UiBuilder::CreateAnchored("Footer", canvas, {0.5f, 0.0f}, {1280, 110});
     MenuWidgets::FittedPicture(footer, LevelMapLayout::Art("footer.svg"), true)->preserveProportions = false;
     Text* title = UiBuilder::AddText(
-        UiBuilder::CreateAnchored("IslandTitle", footer->transform(), {0.5f, 0.45f}, {600, 70}),
-        "Island " + std::to_string(map.islandIndex + 1), 44);
+        UiBuilder::CreateAnchored("IslandTitle", footer->transform(), {0.5f, 0.45f}, {600, 70}), "", 44);
+    LocalizationText::SetLocalizedText("MAP_ISLAND", "Island {0}", title, false, false,
+                                       std::to_string(map.islandIndex + 1));
     title->outlineWidth = 3;
     map.footer = footer->gameObject();
     map.worldMapBtn = MenuWidgets::RoundButton("WorldMapBtn", footer->transform(), {1.0f, 0.5f}, kRoundButton,
@@ -208,6 +235,7 @@ void AddFooterAndButtons(LevelMapManager& map, Transform* canvas) {
     map.backBtn = MenuWidgets::RoundButton("MapBackBtn", canvas, {0.0f, 1.0f}, kRoundButton, {20, -20},
                                            LevelMapLayout::Art("icon_back.svg"));
     map.adsBtn = AddAdsButton(footer->transform());
+    AddShop(map, footer->transform(), canvas);
     map.rateUsBtn = MenuWidgets::RoundButton("RateUsBtn", footer->transform(), {1.0f, 0.5f}, kRoundButton,
                                              {-150, 22}, ArtAt("assets/art/hud/star.svg"));
     MoneyUIManager* money = MoneyUIManager::CreateDisplay(canvas);

@@ -80,6 +80,7 @@ void LevelMapManager::Start() {
     Canvas::ForceUpdateCanvases();  // the scroll view's width is needed at once
     PlaceContent();
     WireButtons();
+    ShowShopOrKeeper();
     if (handOnLevel2) handOnLevel2->SetActive(Passed() == 1);
     SetupTotem();
     PromptRating();
@@ -108,6 +109,13 @@ void LevelMapManager::PlaceContent() {
     }
 }
 
+void LevelMapManager::ShowShopOrKeeper() {
+    PlayerProgress* progress = PlayerProgress::Instance();
+    const bool unlocked = progress && progress->IsShopUnlocked();
+    if (shopBtn) shopBtn->gameObject()->SetActive(unlocked);
+    if (shopKeeper) shopKeeper->SetActive(!unlocked);
+}
+
 void LevelMapManager::WireButtons() {
     const int passed = Passed();
     for (size_t i = 0; i < levels.size(); ++i) {
@@ -129,6 +137,8 @@ void LevelMapManager::WireButtons() {
         clicks.push_back(
             worldMapBtn->onClick.Subscribe([this] { LoadScene(ScenesLoader::World_Map_Index); }));
     }
+    if (shopBtn)
+        clicks.push_back(shopBtn->onClick.Subscribe([this] { LoadScene(ScenesLoader::Shop_Scene_Index); }));
     if (rateUsBtn) {
         clicks.push_back(rateUsBtn->onClick.Subscribe([this] {
             SoundManager::PlayButtonClick();
@@ -228,6 +238,9 @@ void LevelMapManager::LoadScene(int sceneIndex) {
 
 void LevelMapManager::FadeMenu(bool show, std::function<void()> onComplete) {
     menuShown = show;
+    // The caged shopkeeper stands in the world, over which the money shop opens.
+    if (shopKeeper && PlayerProgress::Instance() && !PlayerProgress::Instance()->IsShopUnlocked())
+        shopKeeper->SetActive(show);
     if (menuGroup && !show) menuGroup->interactable = false;
     Ref<CanvasGroup> group = menuGroup;
     Ref<CanvasGroup> info = levelInfoCanvas;
@@ -268,7 +281,7 @@ void LevelMapManager::ShowUI() {
 }
 
 void LevelMapManager::ButtonsSetActive(bool active) {
-    for (const Ref<Button>& button : {addGoldBtn, addGemsBtn, worldMapBtn, backBtn})
+    for (const Ref<Button>& button : {addGoldBtn, addGemsBtn, worldMapBtn, backBtn, shopBtn})
         SetInteractable(button, active);
     LevelBtnsSetInteractable(active);
 }

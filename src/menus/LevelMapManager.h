@@ -42,6 +42,8 @@ public:
     Ref<GameObject> footer;
     Ref<Button> backBtn;
     Ref<Button> worldMapBtn;
+    Ref<Button> shopBtn;          // shown once the shop is unlocked
+    Ref<GameObject> shopKeeper;   // the caged shopkeeper, shown while the shop is locked
     Ref<Button> addGoldBtn;
     Ref<Button> addGemsBtn;
     Ref<FreeGoldAdButton> adsBtn;  // the free-gold advertisement with the shared cooldown
@@ -76,6 +78,7 @@ private:
     int Passed() const;
     void PlaceContent();
     void WireButtons();
+    void ShowShopOrKeeper();
     void SetupTotem();
     void PromptRating();
     void FadeMenu(bool show, std::function<void()> onComplete);

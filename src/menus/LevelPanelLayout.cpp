@@ -23,7 +23,7 @@ constexpr float kBarY = 20.0f;
 constexpr float kRewardsY = -50.0f;
 constexpr float kPlayY = -165.0f;
 
-Text* Label(RectTransform* rect, const std::string& text, int size) {
+Text* Label(RectTransform* rect, const UiText& text, int size) {
     Text* label = UiBuilder::AddText(rect, text, size);
     label->outlineWidth = 3;
     label->raycastTarget = false;
@@ -66,7 +66,7 @@ void AddStarsAndBar(LevelInfoPanel& panel, Transform* box) {
 Button* PlayButton(LevelInfoPanel& panel, Transform* box) {
     RectTransform* rect = UiBuilder::CreateAnchored("PlayBtn", box, {0.5f, 0.5f}, {280, 98}, {kInfoX, kPlayY});
     MenuWidgets::FittedPicture(rect, EndPanelLayout::Art("button_green.svg"), true)->preserveProportions = false;
-    Label(UiBuilder::CreateStretched("Label", rect->transform()), "Play", 48);
+    Label(UiBuilder::CreateStretched("Label", rect->transform()), {"MAP_PLAY", "Play"}, 48);
     auto* button = rect->gameObject()->AddComponent<Button>();
     button->pressedColor = Color::FromHex("#c97f12");
     RectTransform* hand =

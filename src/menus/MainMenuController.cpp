@@ -8,6 +8,7 @@
 #include "src/frame/FadeManager.h"
 #include "src/frame/ScenesLoader.h"
 #include "src/frame/SoundManager.h"
+#include "src/menus/DailyReward.h"
 #include "src/menus/ShopExclamationMark.h"
 #include "src/menus/UIEffects.h"
 #include "src/player/CameraController.h"
@@ -180,9 +181,7 @@ void MainMenuController::SetAdsAndDailyButtons(bool showAdsButton, int number) {
     if (adButton && adButton->adsBtn) adButton->adsBtn->gameObject()->SetActive(showAdsButton);
     if (!dailyRewardsBtn) return;
     dailyRewardsBtn->gameObject()->SetActive(!showAdsButton);
-    if (Transform* label = dailyRewardsBtn->transform()->Find("Label"))
-        if (Text* text = label->gameObject()->GetComponent<Text>())
-            text->text = "Day " + std::to_string(number);
+    DailyReward::ShowDayNumber(*dailyRewardsBtn, number);
 }
 
 void MainMenuController::HideMenu(Action onComplete) {

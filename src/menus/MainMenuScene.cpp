@@ -64,10 +64,11 @@ void PlaceFigure(MainMenuController* menu, const PlayerSceneObjects& objects) {
 
 void BuildButtons(MainMenuController* menu, Transform* root) {
     using MenuWidgets::CaptionButton;
-    menu->battleBtn = CaptionButton(MainMenuScene::kBattleButtonName, root, {0.82f, 0.2f}, {330, 116},
-                                    "endpanel/button_orange.svg", "menus/icon_battle.svg", "BATTLE", 50);
+    menu->battleBtn =
+        CaptionButton(MainMenuScene::kBattleButtonName, root, {0.82f, 0.2f}, {330, 116},
+                      "endpanel/button_orange.svg", "menus/icon_battle.svg", {"MENU_BATTLE", "BATTLE"}, 50);
     menu->shopBtn = CaptionButton("ShopBtn", root, {0.82f, 0.41f}, {260, 92}, "endpanel/button_green.svg",
-                                  "endpanel/icon_shop.svg", "SHOP", 40);
+                                  "endpanel/icon_shop.svg", {"MENU_SHOP", "SHOP"}, 40);
     RectTransform* mark = UiBuilder::CreateAnchored("ExclamationMark", menu->shopBtn->transform(),
                                                     {1.0f, 1.0f}, {56, 56}, {22, 20});
     Image* markImage = UiBuilder::AddImage(mark, Color::White());
@@ -80,8 +81,9 @@ void BuildButtons(MainMenuController* menu, Transform* root) {
                                           "endpanel/button_blue.svg", "", "", 36);
     menu->crystalsBtn = CaptionButton("CrystalsBtn", root, {0.14f, 0.38f}, {230, 92},
                                       "endpanel/button_blue.svg", "hud/gem.svg", "", 36);
-    menu->chestsBtn = CaptionButton("ChestsBtn", root, {0.87f, 0.66f}, {220, 92}, "endpanel/button_orange.svg",
-                                    "chests/chest_metal_body.svg", "Chests", 34);
+    menu->chestsBtn =
+        CaptionButton("ChestsBtn", root, {0.87f, 0.66f}, {220, 92}, "endpanel/button_orange.svg",
+                      "chests/chest_metal_body.svg", {"CHESTS_TITLE", "Chests"}, 34);
     menu->hasChestsScreen = true;
     menu->settingsBtn = MenuWidgets::RoundButton(MainMenuScene::kSettingsButtonName, root, {0.05f, 0.91f},
                                                  {96, 96}, {}, MenuWidgets::Art("settings/gear.svg"));

@@ -22,8 +22,7 @@ std::shared_ptr<Sprite> Art(const std::string& path) {
 }
 
 Button* CaptionButton(const std::string& name, Transform* parent, Vec2 anchor, Vec2 size,
-                      const std::string& face, const std::string& icon, const std::string& caption,
-                      int fontSize) {
+                      const std::string& face, const std::string& icon, const UiText& caption, int fontSize) {
     RectTransform* rect = UiBuilder::CreateAnchored(name, parent, anchor, size);
     Picture(rect, face);
     rect->gameObject()->AddComponent<CanvasGroup>();

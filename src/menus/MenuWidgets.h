@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "src/frame/UiText.h"
 #include "src/menus/FreeGoldAdButton.h"
 #include "src/menus/OkPopup.h"
 #include "src/menus/OnOffSwitch.h"
@@ -23,8 +24,7 @@ std::shared_ptr<Sprite> Art(const std::string& path);
 // A button with a face picture, an optional icon on its left and a caption (may be empty),
 // anchored at a point of parent; it has a canvas group for the panel transitions.
 Button* CaptionButton(const std::string& name, Transform* parent, Vec2 anchor, Vec2 size,
-                      const std::string& face, const std::string& icon, const std::string& caption,
-                      int fontSize);
+                      const std::string& face, const std::string& icon, const UiText& caption, int fontSize);
 // The free-gold advertisement button with its "ADS" label, which is countdown text 0.
 FreeGoldAdButton* AdButton(Transform* parent, Vec2 anchor);
 // A pointing hand, hidden, beside the target's bottom edge.

@@ -11,7 +11,7 @@ constexpr Color kDim{0.08f, 0.06f, 0.04f, 0.62f};
 constexpr float kTitleBand = 70.0f;  // canvas units of the panel's title ribbon
 }  // namespace
 
-Frame Build(const std::string& name, Transform* canvas, Vec2 size, const std::string& title) {
+Frame Build(const std::string& name, Transform* canvas, Vec2 size, const UiText& title) {
     Frame frame;
     frame.root = UiBuilder::CreateStretched(name, canvas);
     frame.overlay = UiBuilder::CreateStretched("Overlay", frame.root->transform());

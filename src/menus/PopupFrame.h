@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/frame/UiText.h"
 #include "src/menus/PopUp.h"
 
 namespace ff::PopupFrame {
@@ -18,7 +19,7 @@ struct Frame {
     Button* closeBtn = nullptr;
 };
 
-Frame Build(const std::string& name, Transform* canvas, Vec2 size, const std::string& title);
+Frame Build(const std::string& name, Transform* canvas, Vec2 size, const UiText& title);
 void Attach(PopUp& popup, const Frame& frame);
 
 }  // namespace ff::PopupFrame

@@ -29,7 +29,7 @@ struct Frame {
     Text* message;
 };
 
-Frame BuildFrame(const std::string& name, Transform* canvas, const std::string& message) {
+Frame BuildFrame(const std::string& name, Transform* canvas, const UiText& message) {
     Frame frame{};
     frame.root = UiBuilder::CreateStretched(name, canvas);
     frame.overlay = UiBuilder::CreateStretched("Overlay", frame.root->transform());
@@ -56,8 +56,8 @@ T* Attach(const Frame& frame) {
     return popup;
 }
 
-Button* CaptionButton(const std::string& name, Transform* box, const std::string& file,
-                      const std::string& caption, Vec2 size, Vec2 offset) {
+Button* CaptionButton(const std::string& name, Transform* box, const std::string& file, const UiText& caption,
+                      Vec2 size, Vec2 offset) {
     RectTransform* rect = Anchored(name, box, size, offset);
     UiBuilder::AddImage(rect, Color::White())->sprite = Art(file);
     rect->gameObject()->AddComponent<CanvasGroup>();
@@ -74,12 +74,11 @@ Button* CloseButton(Transform* box) {
 }
 
 Button* OkButton(Transform* box) {
-    return CaptionButton("OkBtn", box, "button_green.svg", "OK", {200, 76}, {0, -95});
+    return CaptionButton("OkBtn", box, "button_green.svg", {"POPUP_OK", "OK"}, {200, 76}, {0, -95});
 }
 }  // namespace
 
-OkPopup* BuildOkPopup(const std::string& name, Transform* canvas, const std::string& message,
-                      bool withClose) {
+OkPopup* BuildOkPopup(const std::string& name, Transform* canvas, const UiText& message, bool withClose) {
     const Frame frame = BuildFrame(name, canvas, message);
     auto* popup = Attach<OkPopup>(frame);
     popup->okBtn = OkButton(frame.box->transform());
@@ -107,19 +106,21 @@ RewardIncreasedPopup* BuildRewardIncreasedPopup(Transform* canvas) {
 }
 
 PopupNoMoney* BuildNoMoneyPopup(Transform* canvas) {
-    const Frame frame = BuildFrame("PopupNoMoney", canvas, "Not enough money!\nGet more?");
+    const Frame frame =
+        BuildFrame("PopupNoMoney", canvas, {"POPUP_NO_MONEY", "Not enough money!\nGet more?"});
     auto* popup = Attach<PopupNoMoney>(frame);
-    popup->yesBtn =
-        CaptionButton("YesBtn", frame.box->transform(), "button_green.svg", "Yes", {200, 76}, {0, -95});
+    popup->yesBtn = CaptionButton("YesBtn", frame.box->transform(), "button_green.svg", {"POPUP_YES", "Yes"},
+                                  {200, 76}, {0, -95});
     popup->closeBtn = CloseButton(frame.box->transform());
     return popup;
 }
 
 PopupNoConnection* BuildNoConnectionPopup(Transform* canvas) {
-    const Frame frame = BuildFrame("PopupNoConnection", canvas, "No connection.\nCheck your network.");
+    const Frame frame = BuildFrame("PopupNoConnection", canvas,
+                                   {"POPUP_NO_CONNECTION", "No connection.\nCheck your network."});
     auto* popup = Attach<PopupNoConnection>(frame);
     popup->tryAgainBtn = CaptionButton("TryAgainBtn", frame.box->transform(), "button_orange.svg",
-                                       "Try again", {240, 76}, {0, -95});
+                                       {"POPUP_TRY_AGAIN", "Try again"}, {240, 76}, {0, -95});
     popup->closeBtn = CloseButton(frame.box->transform());
     return popup;
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/frame/UiText.h"
 #include "src/menus/OkPopup.h"
 #include "src/menus/PopupNoConnection.h"
 #include "src/menus/PopupNoMoney.h"
@@ -20,7 +21,7 @@ inline constexpr const char* kArtFolder = "assets/art/endpanel/";
 inline constexpr Vec2 kBoxSize{480, 300};
 
 // A confirmation with its message, its OK button and, when asked, a close button.
-OkPopup* BuildOkPopup(const std::string& name, Transform* canvas, const std::string& message, bool withClose);
+OkPopup* BuildOkPopup(const std::string& name, Transform* canvas, const UiText& message, bool withClose);
 // The notice of extra gold or gems with its currency picture; closable.
 RewardIncreasedPopup* BuildRewardIncreasedPopup(Transform* canvas);
 PopupNoMoney* BuildNoMoneyPopup(Transform* canvas);

@@ -57,12 +57,14 @@ RateUsController* RateUsLayout::Build(Transform* canvas) {
     box->gameObject()->AddComponent<CanvasGroup>();
     Text* question =
         UiBuilder::AddText(UiBuilder::CreateAnchored("Question", box->transform(), {0.5f, 0.68f}, {460, 150}),
-                           "Enjoying Fortfall?\nRate us on the store!", 36);
+                           {"RATE_QUESTION", "Enjoying Fortfall?\nRate us on the store!"}, 36);
     question->raycastTarget = false;
-    rate->yesBtn = MenuWidgets::CaptionButton(kYesButtonName, box->transform(), {0.15f, 0.18f}, {200, 80},
-                                              "endpanel/button_green.svg", "hud/star.svg", "Rate", 34);
-    rate->cancelBtn = MenuWidgets::CaptionButton(kCancelButtonName, box->transform(), {0.85f, 0.18f},
-                                                 {200, 80}, "endpanel/button_grey.svg", "", "Later", 34);
+    rate->yesBtn =
+        MenuWidgets::CaptionButton(kYesButtonName, box->transform(), {0.15f, 0.18f}, {200, 80},
+                                   "endpanel/button_green.svg", "hud/star.svg", {"RATE_RATE", "Rate"}, 34);
+    rate->cancelBtn =
+        MenuWidgets::CaptionButton(kCancelButtonName, box->transform(), {0.85f, 0.18f}, {200, 80},
+                                   "endpanel/button_grey.svg", "", {"RATE_LATER", "Later"}, 34);
     rate->background = box->gameObject();
     box->gameObject()->SetActive(false);
     return rate;

@@ -2,8 +2,10 @@
 #include "src/menus/MenuWidgets.h"
 
 #include "engine/core/SceneRequirements.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/UrlOpener.h"
+#include "src/frame/InitScene.h"
 #include "src/frame/LocalizationText.h"
 #include "src/frame/SceneReference.h"
 #include "src/frame/SoundManager.h"
@@ -68,6 +70,7 @@ std::vector<std::string> SettingsController::MissingReferences() const {
                                                {"musicBtn", musicBtn},
                                                {"soundBtn", soundBtn},
                                                {"aimBtn", aimBtn},
+                                               {"frameRateBtn", frameRateBtn},
                                                {"signInBtn", signInBtn},
                                                {"signInText", signInText},
                                                {"rateUsBtn", rateUsBtn},
@@ -102,6 +105,7 @@ void SettingsController::AddListeners() {
     MenuWidgets::BindClick(clicks, musicBtn, [this] { ToggleMusic(); });
     MenuWidgets::BindClick(clicks, soundBtn, [this] { ToggleSound(); });
     MenuWidgets::BindClick(clicks, aimBtn, [this] { ToggleAimAssist(); });
+    MenuWidgets::BindClick(clicks, frameRateBtn, [this] { ToggleFrameRateCap(); });
     MenuWidgets::BindClick(clicks, signInBtn, [this] { SignInOrOut(); });
     MenuWidgets::BindClick(clicks, rateUsBtn, [this] { RateUs(); });
     MenuWidgets::BindClick(clicks, consentBtn, [this] { OpenConsentPanel(); });
@@ -118,6 +122,7 @@ void SettingsController::AddListeners() {
 void SettingsController::Setup() {
     SoundSwitches::ShowCurrent(musicSwitch, soundSwitch);
     if (Storage::GetBool(SaveKeys::IsAimOff)) aimSwitch.Show(false);
+    frameRateSwitch.Show(Application::targetFrameRate > kLowFrameRate);
     ShowSignInLabel(GameServicesClient::IsSignedIn());
 }
 
@@ -213,6 +218,15 @@ void SettingsController::ToggleAimAssist() {
     const bool turnOff = aimSwitch.IsOn();
     aimSwitch.Show(!turnOff);
     Storage::SetBool(SaveKeys::IsAimOff, turnOff);
+}
+
+void SettingsController::ToggleFrameRateCap() {
+    SoundManager::PlayButtonClick();
+    const bool turnOff = frameRateSwitch.IsOn();
+    frameRateSwitch.Show(!turnOff);
+    const int cap = turnOff ? kLowFrameRate : InitScene::kDefaultFpsLimit;
+    Storage::SetInt(SaveKeys::FPS_Limit, cap);
+    Application::targetFrameRate = cap;
 }
 
 // The services keep a player signed in after a sign-out; the stored key only decides whether the

@@ -1,7 +1,8 @@
 #pragma once
-// The main menu's settings panel: music, sound effects and aim assistance switches, game-services
-// sign-in and sign-out, the rate-us link, and the way into three sub-panels (consent, languages,
-// about) that all come back to it the same way. A second tab lists the maker's other games.
+// The main menu's settings panel: music, sound effects, aim assistance and frame-rate cap
+// switches, game-services sign-in and sign-out, the rate-us link, and the way into three
+// sub-panels (consent, languages, about) that all come back to it the same way. A second tab
+// lists the maker's other games.
 // Closed (overlay hidden, main menu shown) or open (overlay, menu and currency buttons hidden);
 // closing always comes back to the settings tab.
 #include <array>
@@ -27,6 +28,8 @@ public:
     static constexpr const char* kSignOutTextId = "00000A25";
     static constexpr const char* kSignOutText = "Sign Out";
     static constexpr float kSignInLockSeconds = 1.0f;  // game time before the sign-in button works again
+    // The frame-rate switch: on caps the frame loop at the game's default rate, off at the lower one.
+    static constexpr int kLowFrameRate = 60;
 
     Ref<Button> settingsBtn;
     Ref<Image> overlay;
@@ -39,9 +42,11 @@ public:
     Ref<Button> musicBtn;
     Ref<Button> soundBtn;
     Ref<Button> aimBtn;
+    Ref<Button> frameRateBtn;
     OnOffSwitch musicSwitch;
     OnOffSwitch soundSwitch;
     OnOffSwitch aimSwitch;
+    OnOffSwitch frameRateSwitch;
     Ref<Button> signInBtn;
     Ref<Text> signInText;
     Ref<Button> rateUsBtn;
@@ -73,6 +78,8 @@ public:
     void ToggleMusic();
     void ToggleSound();
     void ToggleAimAssist();
+    // Stores the other cap as "FPS_Limit" and applies it to the frame loop at once.
+    void ToggleFrameRateCap();
     void SignInOrOut();
     void RateUs();
     void OpenMoreGame(int index);

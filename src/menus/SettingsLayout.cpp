@@ -22,10 +22,11 @@ constexpr Vec2 kSwitchSize{120, 120};
 constexpr Vec2 kWideButton{240, 76};
 constexpr Vec2 kCloseSize{76, 76};
 constexpr int kCaptionSize = 30;
+constexpr float kSwitchLabelWidth = 210;
 
 // Anchors here are also pivots (UiBuilder::CreateAnchored): neighbours a fraction f apart stand
 // f x (panel size - their size) apart.
-RectTransform* Box(const std::string& name, Transform* parent, const std::string& title) {
+RectTransform* Box(const std::string& name, Transform* parent, const UiText& title) {
     RectTransform* box = UiBuilder::CreateAnchored(name, parent, {0.5f, 0.5f}, kPanelSize);
     MenuWidgets::FittedPicture(box, Art("endpanel/popup_box.svg"), true);
     box->gameObject()->AddComponent<CanvasGroup>();
@@ -40,13 +41,13 @@ Button* CloseButton(Transform* box) {
     return CaptionButton("CloseBtn", box, {1.0f, 1.0f}, kCloseSize, "endpanel/close_button.svg", "", "", 0);
 }
 
-Button* WideButton(const std::string& name, Transform* parent, Vec2 anchor, const std::string& caption,
+Button* WideButton(const std::string& name, Transform* parent, Vec2 anchor, const UiText& caption,
                    const char* face = "endpanel/button_blue.svg") {
     return CaptionButton(name, parent, anchor, kWideButton, face, "", caption, kCaptionSize);
 }
 
-Text* Label(Transform* parent, Vec2 anchor, Vec2 offset, const std::string& caption) {
-    RectTransform* rect = UiBuilder::CreateAnchored("Label", parent, anchor, {260, 44}, offset);
+Text* Label(Transform* parent, Vec2 anchor, Vec2 offset, const UiText& caption, float width = 260) {
+    RectTransform* rect = UiBuilder::CreateAnchored("Label", parent, anchor, {width, 44}, offset);
     Text* text = UiBuilder::AddText(rect, caption, kCaptionSize);
     text->raycastTarget = false;
     return text;
@@ -58,10 +59,10 @@ Text* CaptionOf(const Button* button) {
 
 // A switch with its name underneath, at a point of the panel.
 Button* NamedSwitch(const std::string& name, Transform* parent, Vec2 offset, const std::string& look,
-                    const std::string& caption, OnOffSwitch& looks) {
+                    const UiText& caption, OnOffSwitch& looks) {
     Button* button = MenuWidgets::SwitchButton(name, parent, kSwitchSize, offset, Art(look + "_on.svg"),
                                                Art(look + "_off.svg"), looks);
-    Label(parent, {0.5f, 0.5f}, offset + Vec2{0, -kSwitchSize.y * 0.5f - 28}, caption);
+    Label(parent, {0.5f, 0.5f}, offset + Vec2{0, -kSwitchSize.y * 0.5f - 28}, caption, kSwitchLabelWidth);
     return button;
 }
 
@@ -74,20 +75,23 @@ void BuildSettingsTab(SettingsController& settings, Transform* box) {
     CanvasGroup* content = Content("SettingsContent", box);
     settings.settingsContent = content;
     Transform* inside = content->transform();
-    settings.musicBtn =
-        NamedSwitch("MusicBtn", inside, {-230, 70}, "pause/music", "Music", settings.musicSwitch);
-    settings.soundBtn =
-        NamedSwitch("SoundBtn", inside, {0, 70}, "pause/sound", "Sound", settings.soundSwitch);
-    settings.aimBtn =
-        NamedSwitch("AimBtn", inside, {230, 70}, "settings/aim", "Aim help", settings.aimSwitch);
+    settings.musicBtn = NamedSwitch("MusicBtn", inside, {-330, 70}, "pause/music",
+                                    {"SETTINGS_MUSIC", "Music"}, settings.musicSwitch);
+    settings.soundBtn = NamedSwitch("SoundBtn", inside, {-110, 70}, "pause/sound",
+                                    {"SETTINGS_SOUND", "Sound"}, settings.soundSwitch);
+    settings.aimBtn = NamedSwitch("AimBtn", inside, {110, 70}, "settings/aim", {"SETTINGS_AIM", "Aim help"},
+                                  settings.aimSwitch);
+    settings.frameRateBtn = NamedSwitch("FrameRateBtn", inside, {330, 70}, "settings/fps",
+                                        {"SETTINGS_FRAME_RATE", "High FPS"}, settings.frameRateSwitch);
     settings.signInBtn = WideButton("SignInBtn", inside, {0.14f, 0.32f}, SettingsController::kSignInText,
                                     "endpanel/button_green.svg");
     settings.signInText = CaptionOf(settings.signInBtn.Get());
-    settings.rateUsBtn =
-        WideButton("RateUsBtn", inside, {0.5f, 0.32f}, "Rate us", "endpanel/button_orange.svg");
-    settings.languageBtn = WideButton("LanguageBtn", inside, {0.86f, 0.32f}, "Language");
-    settings.consentBtn = WideButton("ConsentBtn", inside, {0.32f, 0.12f}, "Privacy");
-    settings.aboutBtn = WideButton("AboutBtn", inside, {0.68f, 0.12f}, "About");
+    settings.rateUsBtn = WideButton("RateUsBtn", inside, {0.5f, 0.32f}, {"SETTINGS_RATE_US", "Rate us"},
+                                    "endpanel/button_orange.svg");
+    settings.languageBtn =
+        WideButton("LanguageBtn", inside, {0.86f, 0.32f}, {"SETTINGS_LANGUAGE", "Language"});
+    settings.consentBtn = WideButton("ConsentBtn", inside, {0.32f, 0.12f}, {"SETTINGS_PRIVACY", "Privacy"});
+    settings.aboutBtn = WideButton("AboutBtn", inside, {0.68f, 0.12f}, {"SETTINGS_ABOUT", "About"});
 }
 
 void BuildMoreGamesTab(SettingsController& settings, Transform* box) {
@@ -105,42 +109,60 @@ void BuildMoreGamesTab(SettingsController& settings, Transform* box) {
 }
 
 void BuildTabs(SettingsController& settings, Transform* box) {
-    settings.settingsTabBtn = CaptionButton("SettingsTabBtn", box, {0.19f, 0.87f}, {220, 64},
-                                            "endpanel/button_plain.svg", "", "Settings", 28);
-    settings.moreGamesTabBtn = CaptionButton("MoreGamesTabBtn", box, {0.19f, 0.87f}, {220, 64},
-                                             "endpanel/button_plain.svg", "", "More games", 28);
+    settings.settingsTabBtn =
+        CaptionButton("SettingsTabBtn", box, {0.19f, 0.87f}, {220, 64}, "endpanel/button_plain.svg", "",
+                      {"SETTINGS_TITLE", "Settings"}, 28);
+    settings.moreGamesTabBtn =
+        CaptionButton("MoreGamesTabBtn", box, {0.19f, 0.87f}, {220, 64}, "endpanel/button_plain.svg", "",
+                      {"SETTINGS_MORE_GAMES", "More games"}, 28);
     settings.settingsTabBtn->gameObject()->SetActive(false);
+    // The title gives the tab its room: longer titles ("Einstellungen") shrink instead of running under it.
+    auto* title = box->Find("Title")->GetComponent<RectTransform>();
+    title->SetSizeDelta({420, 70});
+    title->SetAnchoredPosition({110, -60});
 }
 
 InterestAdsController* BuildConsentPanel(Transform* parent, const Ref<CanvasGroup>& settingsPanel) {
-    RectTransform* box = Box("ConsentPanel", parent, "Privacy");
+    RectTransform* box = Box("ConsentPanel", parent, {"SETTINGS_PRIVACY", "Privacy"});
     auto* consent = box->gameObject()->AddComponent<InterestAdsController>();
     consent->settingsPanel = settingsPanel;
     Transform* inside = box->transform();
     const struct {
         const char* name;
-        const char* caption;
+        UiText caption;
         float x;
         Ref<Button>& button;
         OnOffSwitch& looks;
-    } rows[] = {{"AnalyticsBtn", "Analytics", -250, consent->analyticsBtn, consent->analyticsToggle},
-                {"AdsBtn", "Personal ads", 0, consent->adsBtn, consent->adsToggle},
-                {"MediationBtn", "Ad partners", 250, consent->mediationBtn, consent->mediationToggle}};
+    } rows[] = {{"AnalyticsBtn",
+                 {"SETTINGS_ANALYTICS", "Analytics"},
+                 -250,
+                 consent->analyticsBtn,
+                 consent->analyticsToggle},
+                {"AdsBtn", {"SETTINGS_PERSONAL_ADS", "Personal ads"}, 0, consent->adsBtn, consent->adsToggle},
+                {"MediationBtn",
+                 {"SETTINGS_AD_PARTNERS", "Ad partners"},
+                 250,
+                 consent->mediationBtn,
+                 consent->mediationToggle}};
     for (const auto& row : rows) {
         row.button =
             MenuWidgets::SwitchButton(row.name, inside, kSwitchSize, {row.x, 70}, Art("settings/check.svg"),
                                       Art("pause/sound_off.svg"), row.looks);
         Label(inside, {0.5f, 0.5f}, {row.x, 70 - kSwitchSize.y * 0.5f - 28}, row.caption);
     }
-    consent->privacyBtn = WideButton("PrivacyBtn", inside, {0.14f, 0.32f}, "Privacy policy");
-    consent->optOutBtn = WideButton("OptOutBtn", inside, {0.5f, 0.32f}, "Partner privacy");
-    consent->consentFormBtn = WideButton("ConsentFormBtn", inside, {0.86f, 0.32f}, "Consent form");
-    consent->submitBtn = WideButton("SubmitBtn", inside, {0.5f, 0.12f}, "OK", "endpanel/button_green.svg");
+    consent->privacyBtn =
+        WideButton("PrivacyBtn", inside, {0.14f, 0.32f}, {"SETTINGS_PRIVACY_POLICY", "Privacy policy"});
+    consent->optOutBtn =
+        WideButton("OptOutBtn", inside, {0.5f, 0.32f}, {"SETTINGS_PARTNER_PRIVACY", "Partner privacy"});
+    consent->consentFormBtn =
+        WideButton("ConsentFormBtn", inside, {0.86f, 0.32f}, {"SETTINGS_CONSENT_FORM", "Consent form"});
+    consent->submitBtn =
+        WideButton("SubmitBtn", inside, {0.5f, 0.12f}, {"POPUP_OK", "OK"}, "endpanel/button_green.svg");
     return consent;
 }
 
 LanguagesController* BuildLanguagesPanel(Transform* parent, const Ref<CanvasGroup>& settingsPanel) {
-    RectTransform* box = Box("LanguagesPanel", parent, "Language");
+    RectTransform* box = Box("LanguagesPanel", parent, {"SETTINGS_LANGUAGE", "Language"});
     auto* languages = box->gameObject()->AddComponent<LanguagesController>();
     languages->settingsPanel = settingsPanel;
     constexpr int kColumns = 4;
@@ -166,16 +188,18 @@ LanguagesController* BuildLanguagesPanel(Transform* parent, const Ref<CanvasGrou
 }
 
 AboutUsController* BuildAboutPanel(Transform* parent, const Ref<CanvasGroup>& settingsPanel) {
-    RectTransform* box = Box("AboutPanel", parent, "About");
+    RectTransform* box = Box("AboutPanel", parent, {"SETTINGS_ABOUT", "About"});
     auto* about = box->gameObject()->AddComponent<AboutUsController>();
     about->settingsPanel = settingsPanel;
     Transform* inside = box->transform();
-    about->versionName = Label(inside, {0.5f, 0.62f}, {}, AboutUsController::kVersionNameText);
-    about->versionCode = Label(inside, {0.5f, 0.52f}, {}, AboutUsController::kVersionCodeText);
-    about->ourGamesBtn = WideButton("OurGamesBtn", inside, {0.14f, 0.25f}, "Our games");
-    about->rateUsBtn =
-        WideButton("AboutRateUsBtn", inside, {0.5f, 0.25f}, "Rate us", "endpanel/button_orange.svg");
-    about->privacyBtn = WideButton("AboutPrivacyBtn", inside, {0.86f, 0.25f}, "Privacy policy");
+    about->versionName = Label(inside, {0.5f, 0.62f}, {}, AboutUsController::kVersionNameText, 600);
+    about->versionCode = Label(inside, {0.5f, 0.52f}, {}, AboutUsController::kVersionCodeText, 600);
+    about->ourGamesBtn =
+        WideButton("OurGamesBtn", inside, {0.14f, 0.25f}, {"SETTINGS_OUR_GAMES", "Our games"});
+    about->rateUsBtn = WideButton("AboutRateUsBtn", inside, {0.5f, 0.25f}, {"SETTINGS_RATE_US", "Rate us"},
+                                  "endpanel/button_orange.svg");
+    about->privacyBtn =
+        WideButton("AboutPrivacyBtn", inside, {0.86f, 0.25f}, {"SETTINGS_PRIVACY_POLICY", "Privacy policy"});
     about->closeBtn = CloseButton(inside);
     return about;
 }
@@ -191,7 +215,7 @@ SettingsController* SettingsLayout::Build(MainMenuController& menu) {
     overlay->gameObject()->SetActive(false);
     menu.settingsOverlay = settings->overlay;
 
-    RectTransform* box = Box(kPanelName, canvas->transform(), "Settings");
+    RectTransform* box = Box(kPanelName, canvas->transform(), {"SETTINGS_TITLE", "Settings"});
     settings->panel = box->gameObject()->GetComponent<CanvasGroup>();
     settings->panel->interactable = false;  // usable once its opening ends
     BuildSettingsTab(*settings, box->transform());

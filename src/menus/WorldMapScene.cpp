@@ -7,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "src/frame/FadeManager.h"
 #include "src/frame/UiBuilder.h"
+#include "src/menus/DailyReward.h"
 #include "src/menus/MenuWidgets.h"
 #include "src/menus/PopupLayout.h"
 #include "src/menus/WorldMapManager.h"
@@ -18,13 +19,13 @@ namespace ff {
 namespace {
 struct IslandPlace {
     Vec2 anchor;
-    const char* caption;
+    UiText caption;
 };
-constexpr std::array<IslandPlace, IslandIndex::kWorldMapIslands> kIslands = {{
+const std::array<IslandPlace, IslandIndex::kWorldMapIslands> kIslands = {{
     {{0.24f, 0.40f}, "1 - 50"},
     {{0.50f, 0.62f}, "51 - 100"},
-    {{0.74f, 0.33f}, "SOON"},
-    {{0.86f, 0.68f}, "SOON"},
+    {{0.74f, 0.33f}, {"WORLD_SOON", "SOON"}},
+    {{0.86f, 0.68f}, {"WORLD_SOON", "SOON"}},
 }};
 constexpr Vec2 kIslandSize{320, 240};
 constexpr std::array<Vec2, 3> kClouds1 = {{{0.10f, 0.80f}, {0.42f, 0.90f}, {0.66f, 0.12f}}};
@@ -81,10 +82,11 @@ void BuildButtons(WorldMapManager* map, Transform* root, Transform* canvas) {
     MoneyUIManager* money = MoneyUIManager::CreateDisplay(canvas);
     map->goldBtn = money->goldBtn;
     map->gemsBtn = money->gemsBtn;
-    map->lockedIslandPopup =
-        PopupLayout::BuildOkPopup("LockedIslandPopup", canvas, "Pass level 50\nto sail here!", true);
+    map->lockedIslandPopup = PopupLayout::BuildOkPopup(
+        "LockedIslandPopup", canvas, {"WORLD_ISLAND_LOCKED", "Pass level 50\nto sail here!"}, true);
     map->underConstructionPopup =
-        PopupLayout::BuildOkPopup("UnderConstructionPopup", canvas, "This island is\nstill being built!", true);
+        PopupLayout::BuildOkPopup("UnderConstructionPopup", canvas,
+                                  {"WORLD_ISLAND_BUILDING", "This island is\nstill being built!"}, true);
 }
 // The daily rewards behind their button, which gives its place to the free-gold button once the
 // day's claims are spent; the plus buttons lead to the money shop.
@@ -96,8 +98,7 @@ void AddRewardScreens(WorldMapManager* map) {
         if (owner->adButton && owner->adButton->adsBtn) owner->adButton->adsBtn->gameObject()->SetActive(showAdsButton);
         if (!owner->dailyRewardsBtn) return;
         owner->dailyRewardsBtn->gameObject()->SetActive(!showAdsButton);
-        if (Transform* label = owner->dailyRewardsBtn->transform()->Find("Label"))
-            label->gameObject()->GetComponent<Text>()->text = "Day " + std::to_string(number);
+        DailyReward::ShowDayNumber(*owner->dailyRewardsBtn, number);
     };
     RewardScreens::Build(options);
     auto* buttons = map->gameObject()->AddComponent<RewardScreenButtons>();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "src/frame/LocalizationText.h"
 #include "src/frame/SceneReference.h"
 #include "src/frame/SoundManager.h"
 #include "src/progress/PlayerProgress.h"
@@ -53,8 +54,10 @@ void BuyConfirmationPopup::Awake() {
 void BuyConfirmationPopup::Setup(int quantity, int price) {
     pendingQuantity = quantity;
     pendingPrice = price;
-    if (title) title->text = "Gold";
-    if (question) question->text = "Do you want to buy Gold?";
+    if (title) LocalizationText::SetLocalizedText("SHOP_GOLD", "Gold", title.Get());
+    if (question)
+        LocalizationText::SetLocalizedText("SHOP_BUY_GOLD_QUESTION", "Do you want to buy Gold?",
+                                           question.Get());
     if (itemQuantity) itemQuantity->text = std::to_string(quantity);
     if (itemPrice) itemPrice->text = std::to_string(price);
     OpenPopup(true, nullptr);

@@ -31,7 +31,7 @@ const std::vector<AdReward>& SupplyTable() {
 }
 
 void SetText(const Ref<Text>& text, const char* id, const char* fallback) {
-    if (text) LocalizationText::SetTextNow(id, fallback, text.Get());
+    if (text) LocalizationText::SetLocalizedText(id, fallback, text.Get(), true);
 }
 
 // The offers' texts change rarely but are checked every frame: a text is translated again

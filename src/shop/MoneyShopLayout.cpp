@@ -32,7 +32,7 @@ struct Card {
 };
 
 // An offer: a card with a title, a picture, an amount and a button with its price.
-Card OfferCard(const std::string& name, Transform* row, Vec2 place, Vec2 size, const std::string& title,
+Card OfferCard(const std::string& name, Transform* row, Vec2 place, Vec2 size, const UiText& title,
                const std::string& picture, const std::string& buttonFace) {
     Card card{};
     card.rect = UiBuilder::CreateAnchored(name, row, {0.5f, 0.5f}, size, place);
@@ -56,7 +56,7 @@ Card OfferCard(const std::string& name, Transform* row, Vec2 place, Vec2 size, c
 }
 
 BuyConfirmationPopup* BuildConfirmation(Transform* canvas) {
-    const PopupFrame::Frame frame = PopupFrame::Build("BuyConfirmationPopup", canvas, {520, 340}, "Gold");
+    const PopupFrame::Frame frame = PopupFrame::Build("BuyConfirmationPopup", canvas, {520, 340}, "");
     auto* popup = frame.root->gameObject()->AddComponent<BuyConfirmationPopup>();
     PopupFrame::Attach(*popup, frame);
     Transform* panel = frame.panel->transform();
@@ -90,8 +90,8 @@ void BuildSupply(CrystalsMenuController& shop, Transform* row, float x) {
 }
 
 void BuildAdGold(CrystalsMenuController& shop, Transform* row, float x) {
-    const Card card =
-        OfferCard("WatchAd", row, {x, -20}, kCard, "Free Gold", "hud/coin.svg", "endpanel/button_plain.svg");
+    const Card card = OfferCard("WatchAd", row, {x, -20}, kCard, {"SHOP_FREE_GOLD", "Free Gold"},
+                                "hud/coin.svg", "endpanel/button_plain.svg");
     card.amount->text = std::to_string(CrystalsMenuController::kAdGold);
     shop.watchAdBtn = card.button;
     shop.watchAdBackground = card.button->GetComponent<Image>();
@@ -100,7 +100,7 @@ void BuildAdGold(CrystalsMenuController& shop, Transform* row, float x) {
 }  // namespace
 
 CrystalsMenuController* BuildMoneyShop(Transform* canvas) {
-    const PopupFrame::Frame frame = PopupFrame::Build("MoneyShop", canvas, kPanel, "Shop");
+    const PopupFrame::Frame frame = PopupFrame::Build("MoneyShop", canvas, kPanel, {"SHOP_TITLE", "Shop"});
     auto* shop = frame.root->gameObject()->AddComponent<CrystalsMenuController>();
     PopupFrame::Attach(*shop, frame);
     Transform* panel = frame.panel->transform();
@@ -112,8 +112,8 @@ CrystalsMenuController* BuildMoneyShop(Transform* canvas) {
     for (int i = 0; i < kGoldOfferTiles; ++i) {
         const Vec2 place{40.0f + kOfferStep.x * static_cast<float>(i % 3),
                          70.0f - kOfferStep.y * static_cast<float>(i / 3)};
-        const Card card = OfferCard("GoldOffer" + std::to_string(i), row->transform(), place, kOfferCard,
-                                    "Gold", "hud/coin.svg", "endpanel/button_green.svg");
+        const Card card = OfferCard("GoldOffer" + std::to_string(i), row->transform(), place, kOfferCard, "",
+                                    "hud/coin.svg", "endpanel/button_green.svg");
         // Every offer is gold: its quantity takes the title's place.
         card.amount->gameObject()->SetActive(false);
         auto* offer = card.rect->gameObject()->AddComponent<BuyCoin>();
@@ -126,8 +126,9 @@ CrystalsMenuController* BuildMoneyShop(Transform* canvas) {
             Art("hud/gem.svg"));
         shop->coinBtns.push_back(offer);
     }
-    shop->dailyRewardBtn = MenuWidgets::CaptionButton("DailyRewardBtn", panel, {0.23f, 0.1f}, {300, 76},
-                                                      "endpanel/button_blue.svg", "", "Daily Rewards", 32);
+    shop->dailyRewardBtn =
+        MenuWidgets::CaptionButton("DailyRewardBtn", panel, {0.23f, 0.1f}, {300, 76},
+                                   "endpanel/button_blue.svg", "", {"DAILY_TITLE", "Daily Rewards"}, 32);
     return shop;
 }
 
@@ -141,7 +142,7 @@ AdRewardsController* BuildRewardPopup(Transform* canvas, RewardContainer** tileO
         UiBuilder::CreateAnchored("Glow", root->transform(), {0.5f, 0.58f}, {520, 520}),
         Art("chests/glow.svg"));
     *tileOut = ChestScreenLayout::BuildTile("RewardTile", root->transform(), {0.5f, 0.5f});
-    auto button = [&](const char* name, Vec2 anchor, const char* face, const char* caption,
+    auto button = [&](const char* name, Vec2 anchor, const char* face, const UiText& caption,
                       const char* icon) {
         Button* made =
             MenuWidgets::CaptionButton(name, root->transform(), anchor, {260, 92}, face, icon, caption, 36);
@@ -150,9 +151,11 @@ AdRewardsController* BuildRewardPopup(Transform* canvas, RewardContainer** tileO
     };
     popup->x2Btn = button("X2Btn", {0.4f, 0.16f}, "endpanel/button_orange.svg", "", "menus/icon_ads.svg");
     popup->x2Value = popup->x2Btn->transform()->Find("Label")->gameObject()->GetComponent<Text>();
-    popup->closeBtn = button("CloseBtn", {0.62f, 0.16f}, "endpanel/button_blue.svg", "Close", "");
-    popup->okBtn = button("OkBtn", {0.5f, 0.16f}, "endpanel/button_green.svg", "OK", "");
-    OkPopup* doubled = PopupLayout::BuildOkPopup("DoubledPopup", canvas, "Reward doubled!", false);
+    popup->closeBtn =
+        button("CloseBtn", {0.62f, 0.16f}, "endpanel/button_blue.svg", {"CHEST_CLOSE", "Close"}, "");
+    popup->okBtn = button("OkBtn", {0.5f, 0.16f}, "endpanel/button_green.svg", {"POPUP_OK", "OK"}, "");
+    OkPopup* doubled =
+        PopupLayout::BuildOkPopup("DoubledPopup", canvas, {"SHOP_REWARD_DOUBLED", "Reward doubled!"}, false);
     popup->doubledPopup = doubled;
     popup->doubledPopupOkBtn = doubled->okBtn;
     popup->currencyImages = {Art("hud/coin.svg"), Art("hud/gem.svg")};

@@ -7,6 +7,7 @@
 #include "src/menus/MainMenuController.h"
 #include "src/menus/WorldMapManager.h"
 #include "src/shop/CrystalsMenuController.h"
+#include "src/shop/ShopManager.h"
 
 namespace ff::SceneMenus {
 
@@ -19,6 +20,8 @@ FreeGoldAdButton* SceneAdButton() {
             return LevelMapManager::Instance() ? LevelMapManager::Instance()->adsBtn.Get() : nullptr;
         case ScenesLoader::World_Map_Index:
             return WorldMapManager::Instance() ? WorldMapManager::Instance()->adButton.Get() : nullptr;
+        case ScenesLoader::Shop_Scene_Index:
+            return ShopManager::Instance() ? ShopManager::Instance()->adsBtn.Get() : nullptr;
         default:
             return nullptr;
     }
@@ -36,6 +39,9 @@ void ShowMenu() {
         case ScenesLoader::Level_Scene_Index:
             if (LevelUI* hud = LevelUI::Instance()) hud->ShowMenu(nullptr);
             break;
+        case ScenesLoader::Shop_Scene_Index:
+            if (ShopManager* shop = ShopManager::Instance()) shop->ShowMenu(nullptr);
+            break;
         default:
             break;
     }
@@ -51,6 +57,9 @@ void HideMenu() {
             break;
         case ScenesLoader::Level_Scene_Index:
             if (LevelUI* hud = LevelUI::Instance()) hud->HideMenu(nullptr);
+            break;
+        case ScenesLoader::Shop_Scene_Index:
+            if (ShopManager* shop = ShopManager::Instance()) shop->HideMenu(nullptr);
             break;
         default:
             break;

@@ -1,5 +1,5 @@
 #pragma once
-// The money shop's router to the menu of the scene it is in: the main menu, the level map, the
+// The money shop's router to the menu of the scene it is in: the main menu, the shop, the level map, the
 // world map or the level's HUD, by the current scene index. Outside those scenes, and for a
 // scene whose menu is absent, every call does nothing.
 namespace ff::SceneMenus {

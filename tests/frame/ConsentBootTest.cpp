@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "src/frame/GDPR.h"
 #include "src/level/ScriptedPlayer.h"
@@ -109,6 +110,33 @@ TEST_F(ConsentBootTest, TheQuestionIsAskedInConsentRegionsAndWhereTheRegionIsUnk
             EXPECT_EQ(run.scenes, (Scenes{"StartScene", "GDPRScene", "InitScene", "Intro"}));
             EXPECT_EQ(StoredFlags(), kYesAnswers);
         }
+    }
+}
+
+// The text tables are loaded once the start scene is up, so the question is in the device's language.
+TEST_F(ConsentBootTest, TheQuestionIsAskedInTheDevicesLanguage) {
+    const struct {
+        const char* locale;
+        const char* accept;
+        const char* family;
+        bool rightToLeft;
+    } cases[] = {{"de_DE.UTF-8", "Zustimmen", "Latin", false},
+                 {"fa", "موافقم", "Arabic", true},
+                 {"en_IE.UTF-8", "Accept", "Latin", false}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.locale);
+        StartOn(row.locale);
+        PreferenceStore::DeleteAll();
+        ASSERT_TRUE(BootToQuestion());
+        const Text* accept = AnswerButton(GDPR::kYesButtonName)->GetComponentInChildren<Text>();
+        EXPECT_EQ(accept->text, row.accept);
+        EXPECT_EQ(accept->fontFamily, row.family);
+        EXPECT_EQ(accept->isRightToLeftText, row.rightToLeft);
+        const GameObject* box = GameObject::Find("ConsentQuestion");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->transform()->Find("Text")->GetComponent<Text>()->text,
+                  Localizations::FindText("CONSENT_QUESTION"));
+        ASSERT_TRUE(FinishBoot().ended);
     }
 }
 

@@ -1,5 +1,7 @@
-// The shipped text tables: every language loads cleanly and translates every text the screens
-// ask for, keeping the "{0}" markers and colour tags, in the script of its font family.
+// The shipped text tables: every language loads cleanly and translates every text of the English
+// table (which holds every text the screens ask for), keeping the "{0}" markers and colour tags,
+// in the script of its font family, which draws every character of it; every catalogue item has
+// its name and description in every language.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,9 +11,16 @@
 #include <string>
 #include <vector>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
 #include "engine/core/Log.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/TextLayout.h"
+#include "src/frame/LocalizationReader.h"
 #include "src/frame/Localizations.h"
+#include "src/progress/CatalogueAssets.h"
 
 namespace ff {
 namespace {
@@ -82,8 +91,15 @@ std::u32string DecodeUtf8(const std::string& text) {
     return points;
 }
 
+// Short capital acronyms ("OK") read the same in every script.
+bool IsAcronym(const std::string& text) {
+    return text.size() <= 3 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
 // A text in a language with its own script must use that script somewhere.
 bool UsesFamilyScript(std::string_view family, const std::string& text) {
+    if (IsAcronym(text)) return true;
     const std::map<std::string_view, std::vector<std::pair<char32_t, char32_t>>> scripts = {
         {"Cyrillic", {{0x0400, 0x04FF}}},
         {"Arabic", {{0x0600, 0x06FF}, {0xFB50, 0xFDFF}, {0xFE70, 0xFEFF}}},
@@ -98,6 +114,60 @@ bool UsesFamilyScript(std::string_view family, const std::string& text) {
         return std::any_of(script->second.begin(), script->second.end(),
                            [c](auto range) { return c >= range.first && c <= range.second; });
     });
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+TextTable TextsOf(Language language) {
+    TextTable texts;
+    const std::string name = "Localization_" + std::string(LanguageName(language));
+    EXPECT_EQ(LocalizationReader::ReadTexts(FileText("assets/Localizations/" + name + ".xml"), name, texts),
+              std::nullopt);
+    return texts;
+}
+
+OutfitTable OutfitsOf(Language language) {
+    OutfitTable outfits;
+    const std::string name = "OutfitsLocalizations_" + std::string(LanguageName(language));
+    EXPECT_EQ(
+        LocalizationReader::ReadOutfits(FileText("assets/Localizations/" + name + ".xml"), name, outfits),
+        std::nullopt);
+    return outfits;
+}
+
+// Every item of every catalogue, by the name the outfit table knows it by.
+std::vector<std::string> CatalogueItemNames() {
+    std::vector<std::string> paths(CatalogueAssets::kWeaponVariants.begin(),
+                                   CatalogueAssets::kWeaponVariants.end());
+    paths.push_back(CatalogueAssets::kArmors);
+    paths.push_back(CatalogueAssets::kSkills);
+    std::vector<std::string> names;
+    for (const std::string& path : paths) {
+        const nlohmann::json catalogue = nlohmann::json::parse(FileText(path));
+        for (const nlohmann::json& item : catalogue.at("items")) {
+            const std::string name = item.at("name").get<std::string>();
+            if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+        }
+    }
+    return names;
+}
+
+// The characters of a text that would show as missing-glyph boxes in the language's font family,
+// as UTF-32 code points in hexadecimal.
+std::string MissingGlyphsIn(Language language, const std::string& text) {
+    const std::string shown = Localizations::ReplaceParameter(text, "12");
+    std::string missing;
+    for (char32_t c : TextLayout::MissingGlyphs(shown, std::string(FontFamilyOf(language)), true)) {
+        std::ostringstream hex;
+        hex << " U+" << std::hex << std::uppercase << static_cast<uint32_t>(c);
+        missing += hex.str();
+    }
+    return missing;
 }
 
 class LocalizationAssetsTest : public ::testing::Test {
@@ -121,7 +191,8 @@ TEST_F(LocalizationAssetsTest, EveryLanguageTranslatesEveryScreenText) {
         EXPECT_TRUE(log.Lines().empty()) << name << ": " << (log.Lines().empty() ? "" : log.Lines()[0]);
 
         int sameAsEnglish = 0;
-        for (const auto& [id, english] : kScreenTexts) {
+        const TextTable englishTexts = TextsOf(Language::en_US);
+        for (const auto& [id, english] : englishTexts) {
             std::optional<std::string> text = Localizations::FindText(id);
             ASSERT_TRUE(text) << name << " lacks " << id;
             EXPECT_FALSE(text->empty()) << name << " " << id;
@@ -132,9 +203,11 @@ TEST_F(LocalizationAssetsTest, EveryLanguageTranslatesEveryScreenText) {
             if (*text == english) ++sameAsEnglish;
         }
         if (language != Language::en_US) {
-            EXPECT_LT(sameAsEnglish, static_cast<int>(std::size(kScreenTexts)) / 4)
+            EXPECT_LT(sameAsEnglish, static_cast<int>(englishTexts.size()) / 4)
                 << name << " looks untranslated";
         }
+        for (const auto& [id, text] : TextsOf(language))
+            EXPECT_TRUE(englishTexts.count(id)) << name << " has " << id << ", which the English table lacks";
 
         for (const char* skill : kSkillNames) {
             std::optional<OutfitText> outfit = Localizations::GetOutfitText(skill);
@@ -142,6 +215,43 @@ TEST_F(LocalizationAssetsTest, EveryLanguageTranslatesEveryScreenText) {
             EXPECT_TRUE(UsesFamilyScript(FontFamilyOf(language), outfit->name)) << name << " " << skill;
             EXPECT_TRUE(UsesFamilyScript(FontFamilyOf(language), outfit->description))
                 << name << " " << skill;
+        }
+    }
+}
+
+TEST_F(LocalizationAssetsTest, EveryLanguagesFontDrawsEveryCharacterOfItsTexts) {
+    for (Language language : AllLanguages()) {
+        const std::string name(LanguageName(language));
+        for (const auto& [id, text] : TextsOf(language))
+            EXPECT_EQ(MissingGlyphsIn(language, text), "") << name << " " << id << ": " << text;
+        for (const auto& [id, outfit] : OutfitsOf(language)) {
+            EXPECT_EQ(MissingGlyphsIn(language, outfit.name), "") << name << " " << id;
+            EXPECT_EQ(MissingGlyphsIn(language, outfit.description), "") << name << " " << id;
+        }
+    }
+}
+
+// Drawn with a family that lacks them, these characters show as boxes: the check finds them.
+TEST_F(LocalizationAssetsTest, TheGlyphCheckFindsCharactersTheFamilyCannotDraw) {
+    EXPECT_EQ(MissingGlyphsIn(Language::en_US, "Level {0}"), "");
+    EXPECT_EQ(MissingGlyphsIn(Language::ja_JP, "レベル {0}"), "");
+    EXPECT_EQ(MissingGlyphsIn(Language::en_US, "レベル"), " U+30EC U+30D9 U+30EB");
+    EXPECT_EQ(MissingGlyphsIn(Language::ru_RU, "<color=yellow>\xe4\xb8\xad</color> ok"), " U+4E2D");
+    EXPECT_EQ(MissingGlyphsIn(Language::fa_FA, "می\xe2\x80\x8cخواهی"), "")
+        << "a zero-width non-joiner draws nothing";
+}
+
+TEST_F(LocalizationAssetsTest, EveryCatalogueItemHasItsNameAndDescriptionInEveryLanguage) {
+    const std::vector<std::string> items = CatalogueItemNames();
+    ASSERT_GT(items.size(), 40u);
+    for (Language language : AllLanguages()) {
+        const OutfitTable outfits = OutfitsOf(language);
+        for (const std::string& item : items) {
+            auto outfit = outfits.find(item);
+            ASSERT_NE(outfit, outfits.end()) << LanguageName(language) << " lacks the item " << item;
+            EXPECT_FALSE(outfit->second.name.empty()) << LanguageName(language) << " " << item;
+            EXPECT_TRUE(UsesFamilyScript(FontFamilyOf(language), outfit->second.description))
+                << LanguageName(language) << " " << item;
         }
     }
 }

@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Application.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextureCache.h"
+#include "engine/time/Time.h"
+#include "src/frame/InitScene.h"
 #include "src/frame/Localizations.h"
 #include "src/frame/SoundManager.h"
 #include "src/menus/AboutUsController.h"
@@ -131,9 +134,16 @@ TEST_F(SettingsTest, TheSwitchesStoreTheirStateAndShowItAgainWhenThePanelReopens
     ScriptedAimer::Tap(*Settings()->musicBtn);
     ScriptedAimer::Tap(*Settings()->soundBtn);
     ScriptedAimer::Tap(*Settings()->aimBtn);
+    EXPECT_TRUE(Settings()->frameRateSwitch.IsOn()) << "the game starts at its default cap";
+    const float fixedStep = Time::fixedDeltaTime();
+    ScriptedAimer::Tap(*Settings()->frameRateBtn);
     EXPECT_FALSE(SoundManager::Instance()->canPlayMusic);
     EXPECT_FALSE(SoundManager::Instance()->canPlaySoundFX);
     EXPECT_TRUE(Storage::GetBool(SaveKeys::IsAimOff));
+    EXPECT_EQ(Storage::GetInt(SaveKeys::FPS_Limit), SettingsController::kLowFrameRate);
+    EXPECT_EQ(Application::targetFrameRate, SettingsController::kLowFrameRate)
+        << "the frame loop's cap follows at once";
+    EXPECT_EQ(Time::fixedDeltaTime(), fixedStep) << "physics keeps its fixed step";
 
     CloseSettings();
     EXPECT_FALSE(Shown(Settings()->panel->gameObject()));
@@ -143,14 +153,20 @@ TEST_F(SettingsTest, TheSwitchesStoreTheirStateAndShowItAgainWhenThePanelReopens
     ASSERT_TRUE(player.ReachMenu());
     Engine::RunForSeconds(kMenuIntroSeconds);
     OpenSettings();
-    for (const OnOffSwitch* looks :
-         {&Settings()->musicSwitch, &Settings()->soundSwitch, &Settings()->aimSwitch}) {
+    for (const OnOffSwitch* looks : {&Settings()->musicSwitch, &Settings()->soundSwitch,
+                                     &Settings()->aimSwitch, &Settings()->frameRateSwitch}) {
         EXPECT_FALSE(looks->IsOn());
         EXPECT_TRUE(Shown(looks->off));
     }
+    EXPECT_EQ(Application::targetFrameRate, SettingsController::kLowFrameRate)
+        << "the start applies the stored cap";
     ScriptedAimer::Tap(*Settings()->aimBtn);
     EXPECT_FALSE(Storage::GetBool(SaveKeys::IsAimOff));
     EXPECT_TRUE(Settings()->aimSwitch.IsOn());
+    ScriptedAimer::Tap(*Settings()->frameRateBtn);
+    EXPECT_EQ(Storage::GetInt(SaveKeys::FPS_Limit), InitScene::kDefaultFpsLimit);
+    EXPECT_EQ(Application::targetFrameRate, InitScene::kDefaultFpsLimit);
+    EXPECT_TRUE(Settings()->frameRateSwitch.IsOn());
 }
 
 TEST_F(SettingsTest, SigningInAndOutChangesTheLabelAndWhetherTheNextStartSignsIn) {
@@ -219,6 +235,10 @@ TEST_F(SettingsTest, AnotherLanguageIsStoredRestartsTheMenuOnTheLanguagePanelAnd
     RestartGame();
     ASSERT_TRUE(player.ReachMenu());
     EXPECT_EQ(Localizations::CurrentLanguage(), Language::fa_FA);
+    const Text* battle = MainMenuController::Instance()->battleBtn->GetComponentInChildren<Text>();
+    EXPECT_EQ(battle->text, "نبرد") << "the menu is in Persian";
+    EXPECT_EQ(battle->fontFamily, "Arabic");
+    EXPECT_TRUE(battle->isRightToLeftText);
 }
 
 TEST_F(SettingsTest, TheConsentPanelStoresThreeChoicesAndLeavesTheSignInFlagAlone) {

@@ -248,8 +248,8 @@ TEST_F(TankCrewTest, LevelDataThatWouldDriveATankIntoThePlayerIsRefused) {
         const char* field;
     };
     const Bad cases[] = {
-        {R"("kind": "CannonTank", "position": [10, -10])", "position"},  // short of its stop point at 32
-        {R"("kind": "TowerTank", "position": [20, -10], "tuning": {"distanceFromPlayer": 50})", "position"},
+        {R"("kind": "CannonTank", "position": [10, -10])", "stop point"},  // short of its stop point at 32
+        {R"("kind": "TowerTank", "position": [20, -10], "tuning": {"distanceFromPlayer": 50})", "stop point"},
         {R"("kind": "CannonTank", "position": [60, -10], "tuning": {"distanceFromPlayer": 10})",
          "distanceFromPlayer"},
         {R"("kind": "CannonTank", "position": [60, -10], "tuning": {"speed": -4})", "speed"},

@@ -1,0 +1,28 @@
+#pragma once
+// The heavy enemies as level object kinds: their templates, the tuning keys each reads with their
+// ranges, and the checks that refuse a placement whose values would take the machine into the
+// player or out of its own patrol.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "src/level/LevelDef.h"
+
+namespace ff {
+
+namespace VehicleKinds {
+constexpr const char* kArmoredCar = "ArmoredCar";
+// The closest the rocket car's nose may come to the player's stand, at the far end of its patrol.
+constexpr float kPlayerClearance = 8.0f;  // units
+constexpr float kArmoredCarNose = 3.5f;   // units from the car's position to its front
+
+// Adds the kinds to the level's object kinds.
+void RegisterLevelKinds();
+
+// root becomes the car, its wheels on root's position.
+void BuildArmoredCar(GameObject& root);
+
+// The problem with a rocket car placed in the stage, empty when there is none.
+std::string CheckArmoredCar(const PlacedObjectDef& placement, const StageDef& stage);
+}  // namespace VehicleKinds
+
+}  // namespace ff
