@@ -91,6 +91,17 @@ TEST_F(FlyingGunnerTest, AHolderKnockedAboutLaunchesHimWithoutAnAlert) {
         << "the move to the centre ends in aiming";
 }
 
+TEST_F(FlyingGunnerTest, TheGroundMetInFlightKillsHim) {
+    ASSERT_NE(LoadGunner(), nullptr);
+    Player()->attackedCastleEvent.Raise();
+    ASSERT_TRUE(RunUntil(3.0, [&] { return gunner->flying(); }));
+    Engine::RunForSeconds(0.5);
+    ASSERT_FALSE(gunner->isDead);
+    Tweens::Kill(gunner->gameObject());
+    gunner->transform()->SetPosition({0.0f, -0.5f});  // feet sunk into the ground's top at y = 0
+    EXPECT_TRUE(RunUntil(0.2, [&] { return gunner->isDead; })) << "the ground met in flight kills him";
+}
+
 struct HitCase {
     DamageKind kind;
     bool airborne;
