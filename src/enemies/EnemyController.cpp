@@ -35,7 +35,9 @@ void EnemyController::SubscribeToPlayerEvents() {
     if (PlayerController* player = EnemyLinks::ActivePlayer())
         attackedListener = player->attackedCastleEvent.Subscribe(alert);
     if (PlayerDynamicHolder* holder = EnemyLinks::PlayerHolder())
-        respawnListener = holder->respawnPlayer.Subscribe(alert);
+        respawnListener = holder->respawnPlayer.Subscribe([self] {
+            if (self) self->OnPlayerRespawned();
+        });
 }
 
 void EnemyController::SpawnSoul() {

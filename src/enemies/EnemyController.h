@@ -57,11 +57,13 @@ public:
     virtual void BodyParticleHitChild(GameObject* particles);
     // The wake-up: listener of the player's attacked event and of the platform's respawn event.
     virtual void Alert();
+    // Listener of the platform's respawn event; the infantry simply wake again.
+    virtual void OnPlayerRespawned() { Alert(); }
 
     // The point where effects aimed at the enemy go: CenterOfBody, else the object's position.
     Vec2 CenterPoint() const;
 
-    // Adds Alert to the active player's attackedCastleEvent and to the platform's respawnPlayer;
+    // Adds Alert to the active player's attackedCastleEvent and OnPlayerRespawned to the platform's respawnPlayer;
     // a missing player or platform leaves that event unheard. Kinds call it 0.5 s after start.
     void SubscribeToPlayerEvents();
     // Creates one copy of the pooled "Soul" at bloodSpawnPosition once its template has loaded.

@@ -72,6 +72,12 @@ Transform* EnemyRig::HangingArm(const std::string& name, Transform* torso, Vec2 
 }
 
 EnemyRig::Figure EnemyRig::BuildGoblin(GameObject& root, const Look& look, EnemyDynamicHolder* holder) {
+    Figure rig = BuildGoblinOnBody(root, look);
+    (holder ? holder : root.AddComponent<EnemyDynamicHolder>())->body = root.GetComponent<Rigidbody2D>();
+    return rig;
+}
+
+EnemyRig::Figure EnemyRig::BuildGoblinOnBody(GameObject& root, const Look& look) {
     Figure rig;
     rig.holder = &root;
     root.layer = Layer("holder");
@@ -83,7 +89,6 @@ EnemyRig::Figure EnemyRig::BuildGoblin(GameObject& root, const Look& look, Enemy
     feet->SetOffset({0.0f, kFeetSize.y * 0.5f});
     feet->SetDensity(kFeetDensity);
     feet->SetFriction(kFeetFriction);
-    (holder ? holder : root.AddComponent<EnemyDynamicHolder>())->body = body;
 
     rig.figure = Part("Figure", root.transform(), {}, "", {}, 0);
     GameObject* figure = rig.figure;
@@ -114,7 +119,7 @@ EnemyRig::Figure EnemyRig::BuildGoblin(GameObject& root, const Look& look, Enemy
 }
 
 void EnemyRig::Attach(Figure& rig, EnemyController& enemy) {
-    rig.holder->GetComponent<EnemyDynamicHolder>()->enemy = &enemy;
+    if (auto* holder = rig.holder->GetComponent<EnemyDynamicHolder>()) holder->enemy = &enemy;
     for (Collider2D* collider : rig.bodyColliders) collider->GetComponent<BodyPart>()->parent = &enemy;
     enemy.CenterOfBody = rig.centerOfBody;
     enemy.bloodSpawnPosition = rig.bloodSpawnPosition;

@@ -57,6 +57,9 @@ Transform* HangingArm(const std::string& name, Transform* torso, Vec2 shoulder, 
 // Builds holder, figure, body and head under root (root becomes the holder). A kind whose holder
 // does more passes it, already added to root.
 Figure BuildGoblin(GameObject& root, const Look& look, EnemyDynamicHolder* holder = nullptr);
+// The same figure on root's body and feet, for a kind whose holder is not a balance holder (the
+// kind adds its own).
+Figure BuildGoblinOnBody(GameObject& root, const Look& look);
 // Every part of the figure, bodies, colliders and probes hear the enemy: the holder's enemy, the
 // body parts' parent, the enemy's shared fields.
 void Attach(Figure& figure, EnemyController& enemy);

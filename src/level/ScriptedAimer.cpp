@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "src/enemies/EnemyController.h"
 #include "src/vehicles/ArmoredCar.h"
+#include "src/vehicles/FlyingGunner.h"
 #include "src/level/EndGamePanel.h"
 #include "src/level/LevelProgression.h"
 #include "src/level/LevelUI.h"
@@ -39,8 +40,9 @@ Vec2 AimPoint(const EnemyController& enemy) {
 }
 
 // A shot at the rocket car is fired while it sleeps or stops to aim, so the rocket still finds it
-// there.
+// there. A flyer is shot at while he stands on his holder or hangs still to aim.
 bool WorthAShot(const EnemyController& enemy) {
+    if (const auto* flyer = dynamic_cast<const FlyingGunner*>(&enemy)) return flyer->holdsStill();
     const auto* car = dynamic_cast<const ArmoredCar*>(&enemy);
     return !car || !car->alertedNow() || car->aimingNow();
 }

@@ -4,7 +4,10 @@
 
 #include "src/level/LevelObjectKinds.h"
 #include "src/level/PlacementTuning.h"
+#include "src/enemies/EnemyCommonTuning.h"
 #include "src/vehicles/ArmoredCar.h"
+#include "src/vehicles/FlyArea.h"
+#include "src/vehicles/FlyingGunner.h"
 
 namespace ff {
 
@@ -30,6 +33,39 @@ const std::vector<TuningKey>& ArmoredCarKeys() {
                                                 {"moveDistanceForward", kPatrolReach},
                                                 {"moveDistanceBack", kPatrolReach}};
     return keys;
+}
+
+const std::vector<TuningKey>& FlyingGunnerKeys() {
+    static const std::vector<TuningKey> aimKeys = {{"maxShootingForce", kLaunchSpeed},
+                                                   {kHitChanceKey[0], kPercent},
+                                                   {kHitChanceKey[1], kPercent},
+                                                   {kHitChanceKey[2], kPercent}};
+    static const std::vector<TuningKey> keys =
+        EnemyCommonTuning::Keys({&EnemyCommonTuning::DamageKeys(), &aimKeys});
+    return keys;
+}
+const std::vector<std::string> kFlyingGunnerRequired = {"maxShootingForce", kHitChanceKey[0]};
+
+// Hit chances by shot: the later keys default to the one before, so one value serves every shot.
+void ReadHitChances(const PlacementTuning& tuning, BallisticTuning& aim) {
+    aim.hitProbabilities.assign(kHitChanceKeys, aim.hitProbabilities.empty() ? 100 : aim.hitProbabilities.front());
+    for (int i = 0; i < kHitChanceKeys; ++i) {
+        if (i > 0) aim.hitProbabilities[i] = aim.hitProbabilities[i - 1];
+        tuning.Read(kHitChanceKey[i], aim.hitProbabilities[i]);
+    }
+}
+
+GameObject* BuildPlacedFlyingGunner(const PlacedObjectDef& placement, Transform* parent) {
+    GameObject* figure = nullptr;
+    GameObject* root = EnemyCommonTuning::Place(VehicleKinds::kFlyingGunner, VehicleKinds::BuildFlyingGunner,
+                                                placement, parent, figure);
+    auto* gunner = figure->GetComponent<FlyingGunner>();
+    const PlacementTuning tuning(placement);
+    EnemyCommonTuning::TuneCommon(tuning, *gunner);
+    tuning.Read("maxShootingForce", gunner->aim.maxSpeed);
+    ReadHitChances(tuning, gunner->aim);
+    gunner->flyArea = FlyArea::FromOffsets(placement.position, placement.path);
+    return root;
 }
 
 struct Patrol {
@@ -89,7 +125,21 @@ std::string VehicleKinds::CheckArmoredCar(const PlacedObjectDef& placement, cons
     return {};
 }
 
+std::string VehicleKinds::CheckFlyer(const PlacedObjectDef& placement, const std::vector<std::string>& required) {
+    for (const std::string& key : required) {
+        if (!placement.tuning.contains(key)) return "the required tuning value \"" + key + "\" is missing";
+    }
+    return FlyArea::Problem(placement.path);
+}
+
 void VehicleKinds::RegisterLevelKinds() {
+    LevelObjectKind gunner{kFlyingGunner, FlyingGunnerKeys(), BuildPlacedFlyingGunner};
+    gunner.maxPathPoints = FlyArea::kMaxPoints;
+    gunner.checkPlacement = [](const PlacedObjectDef& placement, const StageDef&) {
+        return CheckFlyer(placement, kFlyingGunnerRequired);
+    };
+    LevelObjectKinds::Register(LevelObjectCategory::Enemy, std::move(gunner));
+
     LevelObjectKind car{kArmoredCar, ArmoredCarKeys(), BuildPlacedArmoredCar};
     car.checkPlacement = CheckArmoredCar;
     LevelObjectKinds::Register(LevelObjectCategory::Enemy, std::move(car));

@@ -3,6 +3,7 @@
 // ranges, and the checks that refuse a placement whose values would take the machine into the
 // player or out of its own patrol.
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "src/level/LevelDef.h"
@@ -11,6 +12,7 @@ namespace ff {
 
 namespace VehicleKinds {
 constexpr const char* kArmoredCar = "ArmoredCar";
+constexpr const char* kFlyingGunner = "FlyingGunner";
 // The closest the rocket car's nose may come to the player's stand, at the far end of its patrol.
 constexpr float kPlayerClearance = 8.0f;  // units
 constexpr float kArmoredCarNose = 3.5f;   // units from the car's position to its front
@@ -20,6 +22,13 @@ void RegisterLevelKinds();
 
 // root becomes the car, its wheels on root's position.
 void BuildArmoredCar(GameObject& root);
+
+// root becomes the flying gunner's holder, his feet on root's position.
+void BuildFlyingGunner(GameObject& root);
+
+// The problem with a flyer's placement: a fly area (its path) that is no usable polygon, or a
+// required tuning value left out; empty when there is none.
+std::string CheckFlyer(const PlacedObjectDef& placement, const std::vector<std::string>& required);
 
 // The problem with a rocket car placed in the stage, empty when there is none.
 std::string CheckArmoredCar(const PlacedObjectDef& placement, const StageDef& stage);
