@@ -98,9 +98,9 @@ void CopterBoss::PrepareShot() {
         cycleRunning = false;
         return;
     }
-    const Vec2 from = projSpawnPosition ? projSpawnPosition->position() : body->position();
-    const float radians = kShotAngle * kDeg2Rad;
-    const Vec2 direction{-std::cos(radians), std::sin(radians)};
+    Transform* muzzle = projSpawnPosition ? projSpawnPosition.Get() : body.Get();
+    const Vec2 from = muzzle->position();
+    const Vec2 direction = -muzzle->right();
     Vec2 target;
     const bool seen = EnemyLinks::PlayerTarget(target);
     shotSpeed = BallisticAim::LaunchSpeed(from, direction, seen ? &target : nullptr, projectileGravityScale,

@@ -5,6 +5,8 @@
 #include "src/level/LevelObjectKinds.h"
 #include "src/level/PlacementTuning.h"
 #include "src/vehicles/ArmoredCar.h"
+#include "src/vehicles/CopterBoss.h"
+#include "src/vehicles/FlyArea.h"
 
 namespace ff {
 
@@ -32,6 +34,23 @@ const std::vector<TuningKey>& ArmoredCarKeys() {
     return keys;
 }
 
+const std::vector<TuningKey>& CopterBossKeys() {
+    static const std::vector<TuningKey> keys = {{"health", kHealth},
+                                                {"maxDamagePerSecond", kHealth},
+                                                {"damagePerEngineHit", kHealth},
+                                                {"maxShootingForce", kLaunchSpeed},
+                                                {kHitChanceKey[0], kPercent},
+                                                {kHitChanceKey[1], kPercent},
+                                                {kHitChanceKey[2], kPercent},
+                                                {"beforeOpen", kWait},
+                                                {"beforeGunShow", kWait},
+                                                {"afterGunShow", kWait},
+                                                {"beforeGunHide", kWait},
+                                                {"beforeClose", kWait},
+                                                {"beforeFlyAway", kWait}};
+    return keys;
+}
+
 struct Patrol {
     float minMoveDistance = ArmoredCar::kDefaultMinMoveDistance;
     float moveDistanceForward = ArmoredCar::kDefaultMoveDistance;
@@ -50,17 +69,45 @@ std::string Units(float value) {
     return std::string(text, written.ptr);
 }
 
+void ReadHitChances(const PlacementTuning& tuning, BallisticTuning& aim) {
+    aim.hitProbabilities.resize(kHitChanceKeys, aim.hitProbabilities.back());
+    for (int i = 0; i < kHitChanceKeys; ++i) tuning.Read(kHitChanceKey[i], aim.hitProbabilities[i]);
+}
+
 void TuneArmoredCar(const PlacementTuning& tuning, ArmoredCar& car) {
     tuning.Read("health", car.health);
     tuning.Read("maxShotSpeed", car.aim.maxSpeed);
-    car.aim.hitProbabilities.resize(kHitChanceKeys, car.aim.hitProbabilities.back());
-    for (int i = 0; i < kHitChanceKeys; ++i) tuning.Read(kHitChanceKey[i], car.aim.hitProbabilities[i]);
+    ReadHitChances(tuning, car.aim);
     tuning.Read("shootDelay", car.shootDelay);
     tuning.Read("moveDelay", car.moveDelay);
     const Patrol patrol(tuning);
     car.minMoveDistance = patrol.minMoveDistance;
     car.moveDistanceForward = patrol.moveDistanceForward;
     car.moveDistanceBack = patrol.moveDistanceBack;
+}
+
+void TuneCopterBoss(const PlacementTuning& tuning, CopterBoss& boss) {
+    tuning.Read("health", boss.health);
+    tuning.Read("maxDamagePerSecond", boss.maxDamagePerSecond);
+    tuning.Read("damagePerEngineHit", boss.damagePerEngineHit);
+    tuning.Read("maxShootingForce", boss.aim.maxSpeed);
+    ReadHitChances(tuning, boss.aim);
+    tuning.Read("beforeOpen", boss.beforeOpen);
+    tuning.Read("beforeGunShow", boss.beforeGunShow);
+    tuning.Read("afterGunShow", boss.afterGunShow);
+    tuning.Read("beforeGunHide", boss.beforeGunHide);
+    tuning.Read("beforeClose", boss.beforeClose);
+    tuning.Read("beforeFlyAway", boss.beforeFlyAway);
+}
+
+GameObject* BuildPlacedCopterBoss(const PlacedObjectDef& placement, Transform* parent) {
+    GameObject* root = GameObject::Create(VehicleKinds::kCopterBoss, parent);
+    VehicleKinds::BuildCopterBoss(*root);
+    root->transform()->SetPosition(placement.position);
+    auto* boss = root->GetComponent<CopterBoss>();
+    TuneCopterBoss(PlacementTuning(placement), *boss);
+    boss->flyArea = FlyArea::FromOffsets(placement.position, placement.path);
+    return root;
 }
 
 GameObject* BuildPlacedArmoredCar(const PlacedObjectDef& placement, Transform* parent) {
@@ -89,10 +136,22 @@ std::string VehicleKinds::CheckArmoredCar(const PlacedObjectDef& placement, cons
     return {};
 }
 
+std::string VehicleKinds::CheckCopterBoss(const PlacedObjectDef& placement, const StageDef&) {
+    const std::string area = FlyArea::Problem(placement.path);
+    if (!area.empty()) return area;
+    if (!placement.tuning.contains(kHitChanceKey[0]))
+        return std::string("the tuning needs ") + kHitChanceKey[0] + ", the chance its first shot hits";
+    return {};
+}
+
 void VehicleKinds::RegisterLevelKinds() {
     LevelObjectKind car{kArmoredCar, ArmoredCarKeys(), BuildPlacedArmoredCar};
     car.checkPlacement = CheckArmoredCar;
     LevelObjectKinds::Register(LevelObjectCategory::Enemy, std::move(car));
+    LevelObjectKind copter{kCopterBoss, CopterBossKeys(), BuildPlacedCopterBoss};
+    copter.maxPathPoints = FlyArea::kMaxPoints;
+    copter.checkPlacement = CheckCopterBoss;
+    LevelObjectKinds::Register(LevelObjectCategory::Enemy, std::move(copter));
 }
 
 }  // namespace ff

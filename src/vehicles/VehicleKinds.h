@@ -11,6 +11,7 @@ namespace ff {
 
 namespace VehicleKinds {
 constexpr const char* kArmoredCar = "ArmoredCar";
+constexpr const char* kCopterBoss = "CopterBoss";
 // The closest the rocket car's nose may come to the player's stand, at the far end of its patrol.
 constexpr float kPlayerClearance = 8.0f;  // units
 constexpr float kArmoredCarNose = 3.5f;   // units from the car's position to its front
@@ -20,6 +21,13 @@ void RegisterLevelKinds();
 
 // root becomes the car, its wheels on root's position.
 void BuildArmoredCar(GameObject& root);
+
+// root becomes the helicopter, its hull's centre on root's position.
+void BuildCopterBoss(GameObject& root);
+
+// The problem with a helicopter placement: a fly area that is no area, or a first hit chance left
+// out (the helicopter has no sound default for it); empty when there is none.
+std::string CheckCopterBoss(const PlacedObjectDef& placement, const StageDef& stage);
 
 // The problem with a rocket car placed in the stage, empty when there is none.
 std::string CheckArmoredCar(const PlacedObjectDef& placement, const StageDef& stage);
