@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "src/enemies/EnemyController.h"
 #include "src/vehicles/ArmoredCar.h"
+#include "src/vehicles/CopterBoss.h"
 #include "src/level/EndGamePanel.h"
 #include "src/level/LevelProgression.h"
 #include "src/level/LevelUI.h"
@@ -34,12 +35,15 @@ namespace {
 // Where a shot at the enemy must land: the rocket car's armour lets only engine hits through.
 Vec2 AimPoint(const EnemyController& enemy) {
     if (const auto* car = dynamic_cast<const ArmoredCar*>(&enemy)) return car->EnginePoint();
+    if (const auto* copter = dynamic_cast<const CopterBoss*>(&enemy)) return copter->EnginePoint();
     return enemy.CenterPoint();
 }
 
 // A shot at the rocket car is fired while it sleeps or stops to aim, so the rocket still finds it
 // there.
+// The helicopter is worth a shot while it hovers, not while it hops.
 bool WorthAShot(const EnemyController& enemy) {
+    if (const auto* copter = dynamic_cast<const CopterBoss*>(&enemy)) return !copter->hopping();
     const auto* car = dynamic_cast<const ArmoredCar*>(&enemy);
     return !car || !car->alertedNow() || car->aimingNow();
 }

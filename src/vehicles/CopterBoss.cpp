@@ -234,6 +234,24 @@ void CopterBoss::TakeHit(Vec2 p, DamageKind kind, bool electric) {
     }
 }
 
+void CopterBoss::BodyParticleHitChild(GameObject*) {
+    if (isBurning || isDead) return;
+    isBurning = true;
+    EnemyLinks::RaiseAttackedCastle();
+    if (woodBaseSr) StartCoroutine(BurnWoodBase());
+}
+
+// The fire may start again once this one has burnt out; it ends with a hit at the mouth, which
+// counts only while the mouth is open.
+Routine CopterBoss::BurnWoodBase() {
+    for (int step = 0; step < kBurnSteps && woodBaseSr; ++step) {
+        if (ParticleEmitter* effects = ParticleEmitter::Instance()) effects->BurnWood(woodBaseSr.Get());
+        co_await WaitForSeconds{kBurnStep};
+    }
+    isBurning = false;
+    if (mouthSr) TakeHit(mouthSr->transform()->position(), DamageKind::Regular, false);
+}
+
 void CopterBoss::Die(Vec2, Vec2, bool, bool) {
     if (!MarkDead()) return;
     if (link) {

@@ -43,6 +43,8 @@ public:
     static constexpr int kDebrisLayer = 9;
     static constexpr float kRemoveDelay = 8.0f;     // s from death until the wreck is gone
     static constexpr float kRotorFade = 2.0f;       // s for the rotors to stop at death
+    static constexpr int kBurnSteps = 25;           // flames the wooden cradle shows per fire
+    static constexpr float kBurnStep = 0.2f;        // s between two
 
     // Tuning.
     int health = 5;
@@ -83,6 +85,9 @@ public:
     void DamageEnemy(Vec2 hitPosition, Vec2 sourcePosition, bool fall, bool electric,
                      DamageKind kind) override;
     void Die(Vec2 hitPosition, Vec2 sourcePosition, bool fall, bool electric) override;
+    // Fire on a body part: the fort wakes and the wooden cradle burns a while, then the fire
+    // reaches the mouth.
+    void BodyParticleHitChild(GameObject* particles) override;
     // A hit whose source point is p: what it costs is decided by where p lies (in the plane of
     // the sprites and colliders, whatever their depth) and by the kind.
     void TakeHit(Vec2 p, DamageKind kind, bool electric);
@@ -91,6 +96,7 @@ public:
     void FlyToRandomPoint();
 
     bool alertedNow() const { return isAlerted; }
+    bool burning() const { return isBurning; }
     bool inVictoryNow() const { return inVictory; }
     bool mouthOpen() const { return !mouthClosed; }
     bool windowOpen() const { return canTakeDamage; }
@@ -106,6 +112,7 @@ private:
     void ResetDamageWindow();
     void PrepareShot();
     Routine Shoot();
+    Routine BurnWoodBase();
     void FireBall();
     void ShakeBody(float seconds);
     void MoveGun(float localX);
@@ -126,6 +133,7 @@ private:
     bool damagedThisCycle = false;
     bool mouthClosed = true;
     bool isHopping = false;
+    bool isBurning = false;
     bool cycleRunning = false;  // from a hop's start until its cycle ends or is refused
     Ref<AudioSource> propellerSound;
 };

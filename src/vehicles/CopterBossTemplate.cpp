@@ -19,9 +19,10 @@ using EnemyRig::Part;
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr float kPieceDensity = 2.0f;
+constexpr float kHullDensity = 12.0f;  // the armoured hull falls through the death blast
 constexpr Vec2 kMouthAt{-1.78f, -0.63f};  // the middle of the hole in the hull's nose
 constexpr Vec2 kMouthSize{1.4f, 1.13f};
-constexpr Vec2 kMouthHinge{-1.78f, -0.03f};
+constexpr Vec2 kMouthHinge{-1.78f, -0.08f};  // just inside the hit zone: the fire's hit lands there
 constexpr Vec2 kGunMountAt{-0.9f, -0.63f};
 constexpr Vec2 kEngineAt{1.4f, 2.05f};
 constexpr Vec2 kEngineSize{1.8f, 1.1f};
@@ -92,13 +93,15 @@ void VehicleKinds::BuildCopterBoss(GameObject& root) {
     hull->layer = root.layer;
     auto* rb = hull->AddComponent<Rigidbody2D>();
     rb->SetBodyType(RigidbodyType2D::Kinematic);
+    rb->SetUseAutoMass(true);
     boss->rb = rb;
     boss->body = hull->transform();
     boss->CenterOfBody = hull->transform();
     boss->animator = EnemyRig::AddController(*hull, "copter");
 
-    HitZone<PolygonCollider2D>(*boss, hull->transform(), "Armour", {})
-        ->SetPoints({{-2.2f, 1.5f}, {1.9f, 1.5f}, {2.8f, 0.7f}, {2.8f, -1.0f}, {2.2f, -1.5f}, {-1.7f, -1.5f},
+    auto* armour = HitZone<PolygonCollider2D>(*boss, hull->transform(), "Armour", {});
+    armour->SetDensity(kHullDensity);
+    armour->SetPoints({{-2.2f, 1.5f}, {1.9f, 1.5f}, {2.8f, 0.7f}, {2.8f, -1.0f}, {2.2f, -1.5f}, {-1.7f, -1.5f},
                      {-2.7f, -0.8f}, {-2.75f, 0.0f}});
     auto* mouth = HitZone<BoxCollider2D>(*boss, hull->transform(), "MouthZone", kMouthAt);
     mouth->SetSize(kMouthSize);

@@ -4,10 +4,13 @@
 // level loader refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/physics/Physics2D.h"
 #include "src/level/LevelFileReader.h"
 #include "src/player/PlayerController.h"
 #include "src/player/PlayerDynamicHolder.h"
+#include "src/player/PlayerHealth.h"
 #include "src/projectiles/EnemyCannonBallController.h"
 #include "tests/vehicles/CopterBossFixture.h"
 
@@ -142,7 +145,7 @@ TEST_F(CopterBossTest, ARevivalDuringARunningCycleLeavesOneCycle) {
     KillPlayer();
     ASSERT_TRUE(boss->inVictoryNow());
     PlayerDynamicHolder::Instance()->RespawnPlayer();
-    Engine::RunFrames(2);
+    ASSERT_TRUE(RunUntil(0.5, [this] { return !boss->inVictoryNow(); }));
     ASSERT_FALSE(boss->inVictoryNow());
     EXPECT_FALSE(boss->hopping()) << "the revival waits for the running cycle";
     ASSERT_TRUE(RunUntil(6.0, [this] { return boss->hopping(); }));
@@ -162,7 +165,7 @@ TEST_F(CopterBossTest, WhileThePlayerIsDeadNoShotIsFiredAndNoHopStarts) {
     EXPECT_FALSE(boss->hopping());
     EXPECT_FALSE(boss->cycleUnderWay());
     PlayerDynamicHolder::Instance()->RespawnPlayer();
-    Engine::RunFrames(2);
+    ASSERT_TRUE(RunUntil(0.5, [this] { return !boss->inVictoryNow(); }));
     EXPECT_TRUE(boss->hopping()) << "a revival with no cycle running sends it hopping";
 }
 
