@@ -41,9 +41,14 @@ Vec2 AimPoint(const EnemyController& enemy) {
 
 // A shot at the rocket car is fired while it sleeps or stops to aim, so the rocket still finds it
 // there.
-// The helicopter is worth a shot while it hovers, not while it hops.
+// A rocket lobbed at the helicopter flies about as long as it hovers, so it is fired while it
+// sleeps or just after it has arrived from a hop.
+constexpr double kCopterShotWindow = 1.2;  // s into the hover
+
 bool WorthAShot(const EnemyController& enemy) {
-    if (const auto* copter = dynamic_cast<const CopterBoss*>(&enemy)) return !copter->hopping();
+    if (const auto* copter = dynamic_cast<const CopterBoss*>(&enemy))
+        return !copter->alertedNow() ||
+               (copter->cycleUnderWay() && !copter->hopping() && copter->HoverSeconds() < kCopterShotWindow);
     const auto* car = dynamic_cast<const ArmoredCar*>(&enemy);
     return !car || !car->alertedNow() || car->aimingNow();
 }

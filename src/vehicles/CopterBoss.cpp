@@ -89,6 +89,7 @@ void CopterBoss::FlyToRandomPoint() {
     flyArea.Hop(TweenOwner(), body.Get(), target, [self] {
         if (!self) return;
         self->isHopping = false;
+        self->arrivedAt = Time::time();
         self->PrepareShot();
     });
 }
@@ -318,6 +319,10 @@ Task<> CopterBoss::SpawnBlastForce(Ref<CopterBoss> boss, Vec2 at) {
     if (auto* push = blast->GetComponent<BlastController>())
         push->Setup(kBlastRadius, kBlastForce, kBlastLifetime, 0.0f);
     blast->SetActive(true);
+}
+
+double CopterBoss::HoverSeconds() const {
+    return isHopping ? 0.0 : Time::time() - arrivedAt;
 }
 
 Vec2 CopterBoss::EnginePoint() const {

@@ -102,6 +102,8 @@ public:
     bool windowOpen() const { return canTakeDamage; }
     bool hopping() const { return isHopping; }
     bool cycleUnderWay() const { return cycleRunning; }
+    // Seconds since the last hop ended; 0 while hopping.
+    double HoverSeconds() const;
     int shotsFired() const { return shotNumber - 1; }
     // Where a shot should burst to cost a point: the middle of the engine.
     Vec2 EnginePoint() const;
@@ -135,6 +137,7 @@ private:
     bool isHopping = false;
     bool isBurning = false;
     bool cycleRunning = false;  // from a hop's start until its cycle ends or is refused
+    double arrivedAt = 0.0;     // game time the last hop ended
     Ref<AudioSource> propellerSound;
 };
 

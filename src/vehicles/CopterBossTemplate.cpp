@@ -26,6 +26,9 @@ constexpr Vec2 kMouthHinge{-1.78f, -0.08f};  // just inside the hit zone: the fi
 constexpr Vec2 kGunMountAt{-0.9f, -0.63f};
 constexpr Vec2 kEngineAt{1.4f, 2.05f};
 constexpr Vec2 kEngineSize{1.8f, 1.1f};
+// A burst sits on the face it struck, give or take the physics skin: the collider lies inside the
+// engine's picture so that every burst on it counts as an engine hit.
+constexpr Vec2 kEngineInset{0.2f, 0.2f};
 constexpr Vec2 kRotorAt{0.0f, 2.73f};
 constexpr Vec2 kTailAt{2.6f, 0.5f};
 constexpr Vec2 kTailRotorOnTail{3.8f, 0.0f};
@@ -106,7 +109,7 @@ void VehicleKinds::BuildCopterBoss(GameObject& root) {
     auto* mouth = HitZone<BoxCollider2D>(*boss, hull->transform(), "MouthZone", kMouthAt);
     mouth->SetSize(kMouthSize);
     boss->mouthColl = mouth;
-    HitZone<BoxCollider2D>(*boss, hull->transform(), "EngineZone", kEngineAt)->SetSize(kEngineSize);
+    HitZone<BoxCollider2D>(*boss, hull->transform(), "EngineZone", kEngineAt)->SetSize(kEngineSize - kEngineInset);
 
     Part("MouthInside", hull->transform(), kMouthAt, Art("mouth_inside"), kCentre, kMouthInsideOrder);
     boss->mouthSr = Part("Mouth", hull->transform(), kMouthHinge, Art("mouth"), {0.5f, 1.0f}, kMouthOrder)
