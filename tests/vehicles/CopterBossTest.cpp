@@ -194,6 +194,25 @@ TEST_F(CopterBossTest, AtDeathItFallsAndThrowsItsPieces) {
     EXPECT_FALSE(boss) << "the wreck is gone";
 }
 
+// Fire on the hull wakes the fort; the cradle burns for 25 flames and the fire then reaches the
+// mouth, which costs a point only while it is open. Once burnt out it can catch fire again.
+TEST_F(CopterBossTest, FireWakesItAndBurnsOutAtTheMouth) {
+    ASSERT_NE(LoadCopter(), nullptr);
+    boss->BodyParticleHitChild(nullptr);
+    EXPECT_TRUE(boss->burning());
+    EXPECT_TRUE(boss->alertedNow()) << "the fire raised the player's attacked event";
+    boss->BodyParticleHitChild(nullptr);
+    const double burn = CopterBoss::kBurnSteps * CopterBoss::kBurnStep;
+    Engine::RunForSeconds(burn - 0.3);
+    EXPECT_TRUE(boss->burning()) << "a second fire while burning starts nothing";
+    ASSERT_TRUE(RunUntil(0.5, [this] { return !boss->burning(); }));
+    // Woken 5 s ago: one 3 s hop, then the mouth has stood open since 3.7 s.
+    ASSERT_TRUE(boss->mouthOpen());
+    EXPECT_EQ(boss->health, 2) << "the fire reached the open mouth";
+    boss->BodyParticleHitChild(nullptr);
+    EXPECT_TRUE(boss->burning());
+}
+
 struct BadPlacement {
     const char* fields;
     const char* mentions;
