@@ -1,7 +1,6 @@
 #include "src/vehicles/CopterBoss.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Random.h"
 #include "engine/physics/Physics2D.h"
