@@ -19,6 +19,7 @@ using EnemyRig::Part;
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr float kPieceDensity = 2.0f;
+constexpr int kBallDamage = 25;  // a field gun's ball: four cost the player his life
 constexpr float kHullDensity = 12.0f;  // the armoured hull falls through the death blast
 constexpr Vec2 kMouthAt{-1.78f, -0.63f};  // the middle of the hole in the hull's nose
 constexpr Vec2 kMouthSize{1.4f, 1.13f};
@@ -89,6 +90,7 @@ void VehicleKinds::BuildCopterBoss(GameObject& root) {
     root.tag = "Enemy";
     root.layer = LayerMask::NameToLayer("enemy");
     auto* boss = root.AddComponent<CopterBoss>();
+    boss->playerDamageMain = kBallDamage;
     boss->link = Part("Link", root.transform(), {}, "", {}, 0);
 
     GameObject* hull = Part("Body", root.transform(), {}, Art("body"), kCentre, kHullOrder);

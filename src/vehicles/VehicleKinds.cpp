@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "src/enemies/EnemyCommonTuning.h"
 #include "src/level/LevelObjectKinds.h"
 #include "src/level/PlacementTuning.h"
 #include "src/vehicles/ArmoredCar.h"
@@ -36,6 +37,7 @@ const std::vector<TuningKey>& ArmoredCarKeys() {
 
 const std::vector<TuningKey>& CopterBossKeys() {
     static const std::vector<TuningKey> keys = {{"health", kHealth},
+                                                {"playerDamageMain", EnemyCommonTuning::kDamage},
                                                 {"maxDamagePerSecond", kHealth},
                                                 {"damagePerEngineHit", kHealth},
                                                 {"maxShootingForce", kLaunchSpeed},
@@ -88,6 +90,7 @@ void TuneArmoredCar(const PlacementTuning& tuning, ArmoredCar& car) {
 
 void TuneCopterBoss(const PlacementTuning& tuning, CopterBoss& boss) {
     tuning.Read("health", boss.health);
+    tuning.Read("playerDamageMain", boss.playerDamageMain);
     tuning.Read("maxDamagePerSecond", boss.maxDamagePerSecond);
     tuning.Read("damagePerEngineHit", boss.damagePerEngineHit);
     tuning.Read("maxShootingForce", boss.aim.maxSpeed);

@@ -123,6 +123,8 @@ TEST_F(CopterBossTest, ItsCycleFiresOneBallThatLandsNearThePlayer) {
     ASSERT_TRUE(RunUntil(8.0, [] { return BallsInFlight() > 0; }));
     EXPECT_EQ(boss->shotsFired(), 1);
     auto* ball = GameObject::FindObjectsOfType<EnemyCannonBallController>().front();
+    EXPECT_EQ(ball->damage, boss->playerDamageMain);
+    EXPECT_GT(ball->damage, 0) << "the ball hurts the player";
     for (Collider2D* own : ball->gameObject()->GetComponentsInChildren<Collider2D>())
         EXPECT_TRUE(Physics2D::GetIgnoreCollision(own, boss->mouthColl.Get())) << "the ball flies out of the mouth";
     Ref<GameObject> flying = ball->gameObject();
