@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "src/enemies/EnemyController.h"
 #include "src/vehicles/ArmoredCar.h"
+#include "src/vehicles/CopterBoss.h"
 #include "src/vehicles/FlyingGunner.h"
 #include "src/level/EndGamePanel.h"
 #include "src/level/LevelProgression.h"
@@ -36,13 +37,21 @@ namespace {
 // Where a shot at the enemy must land: the rocket car's armour lets only engine hits through.
 Vec2 AimPoint(const EnemyController& enemy) {
     if (const auto* car = dynamic_cast<const ArmoredCar*>(&enemy)) return car->EnginePoint();
+    if (const auto* copter = dynamic_cast<const CopterBoss*>(&enemy)) return copter->EnginePoint();
     return enemy.CenterPoint();
 }
 
 // A shot at the rocket car is fired while it sleeps or stops to aim, so the rocket still finds it
-// there. A flyer is shot at while he stands on his holder or hangs still to aim.
+// there. A flyer is shot at while he stands on his holder or hangs still to aim. A rocket lobbed
+// at the helicopter flies about as long as it hovers, so it is fired while it sleeps or just after
+// it has arrived from a hop.
+constexpr double kCopterShotWindow = 1.2;  // s into the hover
+
 bool WorthAShot(const EnemyController& enemy) {
     if (const auto* flyer = dynamic_cast<const FlyingGunner*>(&enemy)) return flyer->holdsStill();
+    if (const auto* copter = dynamic_cast<const CopterBoss*>(&enemy))
+        return !copter->alertedNow() ||
+               (copter->cycleUnderWay() && !copter->hopping() && copter->HoverSeconds() < kCopterShotWindow);
     const auto* car = dynamic_cast<const ArmoredCar*>(&enemy);
     return !car || !car->alertedNow() || car->aimingNow();
 }

@@ -2,10 +2,11 @@
 
 #include <charconv>
 
+#include "src/enemies/EnemyCommonTuning.h"
 #include "src/level/LevelObjectKinds.h"
 #include "src/level/PlacementTuning.h"
-#include "src/enemies/EnemyCommonTuning.h"
 #include "src/vehicles/ArmoredCar.h"
+#include "src/vehicles/CopterBoss.h"
 #include "src/vehicles/FlyArea.h"
 #include "src/vehicles/FlyingGunner.h"
 
@@ -68,6 +69,24 @@ GameObject* BuildPlacedFlyingGunner(const PlacedObjectDef& placement, Transform*
     return root;
 }
 
+const std::vector<TuningKey>& CopterBossKeys() {
+    static const std::vector<TuningKey> keys = {{"health", kHealth},
+                                                {"playerDamageMain", EnemyCommonTuning::kDamage},
+                                                {"maxDamagePerSecond", kHealth},
+                                                {"damagePerEngineHit", kHealth},
+                                                {"maxShootingForce", kLaunchSpeed},
+                                                {kHitChanceKey[0], kPercent},
+                                                {kHitChanceKey[1], kPercent},
+                                                {kHitChanceKey[2], kPercent},
+                                                {"beforeOpen", kWait},
+                                                {"beforeGunShow", kWait},
+                                                {"afterGunShow", kWait},
+                                                {"beforeGunHide", kWait},
+                                                {"beforeClose", kWait},
+                                                {"beforeFlyAway", kWait}};
+    return keys;
+}
+
 struct Patrol {
     float minMoveDistance = ArmoredCar::kDefaultMinMoveDistance;
     float moveDistanceForward = ArmoredCar::kDefaultMoveDistance;
@@ -89,14 +108,38 @@ std::string Units(float value) {
 void TuneArmoredCar(const PlacementTuning& tuning, ArmoredCar& car) {
     tuning.Read("health", car.health);
     tuning.Read("maxShotSpeed", car.aim.maxSpeed);
-    car.aim.hitProbabilities.resize(kHitChanceKeys, car.aim.hitProbabilities.back());
-    for (int i = 0; i < kHitChanceKeys; ++i) tuning.Read(kHitChanceKey[i], car.aim.hitProbabilities[i]);
+    ReadHitChances(tuning, car.aim);
     tuning.Read("shootDelay", car.shootDelay);
     tuning.Read("moveDelay", car.moveDelay);
     const Patrol patrol(tuning);
     car.minMoveDistance = patrol.minMoveDistance;
     car.moveDistanceForward = patrol.moveDistanceForward;
     car.moveDistanceBack = patrol.moveDistanceBack;
+}
+
+void TuneCopterBoss(const PlacementTuning& tuning, CopterBoss& boss) {
+    tuning.Read("health", boss.health);
+    tuning.Read("playerDamageMain", boss.playerDamageMain);
+    tuning.Read("maxDamagePerSecond", boss.maxDamagePerSecond);
+    tuning.Read("damagePerEngineHit", boss.damagePerEngineHit);
+    tuning.Read("maxShootingForce", boss.aim.maxSpeed);
+    ReadHitChances(tuning, boss.aim);
+    tuning.Read("beforeOpen", boss.beforeOpen);
+    tuning.Read("beforeGunShow", boss.beforeGunShow);
+    tuning.Read("afterGunShow", boss.afterGunShow);
+    tuning.Read("beforeGunHide", boss.beforeGunHide);
+    tuning.Read("beforeClose", boss.beforeClose);
+    tuning.Read("beforeFlyAway", boss.beforeFlyAway);
+}
+
+GameObject* BuildPlacedCopterBoss(const PlacedObjectDef& placement, Transform* parent) {
+    GameObject* root = GameObject::Create(VehicleKinds::kCopterBoss, parent);
+    VehicleKinds::BuildCopterBoss(*root);
+    root->transform()->SetPosition(placement.position);
+    auto* boss = root->GetComponent<CopterBoss>();
+    TuneCopterBoss(PlacementTuning(placement), *boss);
+    boss->flyArea = FlyArea::FromOffsets(placement.position, placement.path);
+    return root;
 }
 
 GameObject* BuildPlacedArmoredCar(const PlacedObjectDef& placement, Transform* parent) {
@@ -143,6 +186,13 @@ void VehicleKinds::RegisterLevelKinds() {
     LevelObjectKind car{kArmoredCar, ArmoredCarKeys(), BuildPlacedArmoredCar};
     car.checkPlacement = CheckArmoredCar;
     LevelObjectKinds::Register(LevelObjectCategory::Enemy, std::move(car));
+    LevelObjectKind copter{kCopterBoss, CopterBossKeys(), BuildPlacedCopterBoss};
+    copter.maxPathPoints = FlyArea::kMaxPoints;
+    copter.checkPlacement = [](const PlacedObjectDef& placement, const StageDef&) {
+        // The helicopter has no sound default for its first hit chance.
+        return CheckFlyer(placement, {kHitChanceKey[0]});
+    };
+    LevelObjectKinds::Register(LevelObjectCategory::Enemy, std::move(copter));
 }
 
 }  // namespace ff

@@ -13,6 +13,7 @@ namespace ff {
 namespace VehicleKinds {
 constexpr const char* kArmoredCar = "ArmoredCar";
 constexpr const char* kFlyingGunner = "FlyingGunner";
+constexpr const char* kCopterBoss = "CopterBoss";
 // The closest the rocket car's nose may come to the player's stand, at the far end of its patrol.
 constexpr float kPlayerClearance = 8.0f;  // units
 constexpr float kArmoredCarNose = 3.5f;   // units from the car's position to its front
@@ -29,6 +30,8 @@ void BuildFlyingGunner(GameObject& root);
 // The problem with a flyer's placement: a fly area (its path) that is no usable polygon, or a
 // required tuning value left out; empty when there is none.
 std::string CheckFlyer(const PlacedObjectDef& placement, const std::vector<std::string>& required);
+// root becomes the helicopter, its hull's centre on root's position.
+void BuildCopterBoss(GameObject& root);
 
 // The problem with a rocket car placed in the stage, empty when there is none.
 std::string CheckArmoredCar(const PlacedObjectDef& placement, const StageDef& stage);
