@@ -93,6 +93,7 @@ void VehicleKinds::RegisterLevelKinds() {
     LevelObjectKind car{kArmoredCar, ArmoredCarKeys(), BuildPlacedArmoredCar};
     car.checkPlacement = CheckArmoredCar;
     LevelObjectKinds::Register(LevelObjectCategory::Enemy, std::move(car));
+    RegisterRobotBoss();
 }
 
 }  // namespace ff

@@ -11,6 +11,7 @@ namespace ff {
 
 namespace VehicleKinds {
 constexpr const char* kArmoredCar = "ArmoredCar";
+constexpr const char* kRobotBoss = "RobotBoss";
 // The closest the rocket car's nose may come to the player's stand, at the far end of its patrol.
 constexpr float kPlayerClearance = 8.0f;  // units
 constexpr float kArmoredCarNose = 3.5f;   // units from the car's position to its front
@@ -20,6 +21,11 @@ void RegisterLevelKinds();
 
 // root becomes the car, its wheels on root's position.
 void BuildArmoredCar(GameObject& root);
+
+// root becomes the robot's holder, its feet on root's position.
+void BuildRobotBoss(GameObject& root);
+// Adds the robot giant to the level's enemy kinds.
+void RegisterRobotBoss();
 
 // The problem with a rocket car placed in the stage, empty when there is none.
 std::string CheckArmoredCar(const PlacedObjectDef& placement, const StageDef& stage);
