@@ -16,9 +16,8 @@ const char* const kRequiredKeys[] = {"health", "speed"};
 
 GameObject* BuildPlacedRobot(const PlacedObjectDef& placement, Transform* parent) {
     GameObject* root = GameObject::Create(VehicleKinds::kRobotBoss, parent);
-    VehicleKinds::BuildRobotBoss(*root);
+    RobotBoss* robot = VehicleKinds::BuildRobotBoss(*root);
     root->transform()->SetPosition(placement.position);
-    auto* robot = root->GetComponentInChildren<RobotBoss>();
     const PlacementTuning tuning(placement);
     tuning.Read("health", robot->health);
     tuning.Read("speed", robot->speed);

@@ -1,5 +1,5 @@
 // The robot giant's template: a heavy holder with wide feet, the cut-out figure (two legs, the
-// body with its visor, a shield arm in front and a sword arm behind) facing left toward the
+// body with its visor, the shield arm behind the shield and the sword arm over the body) facing left toward the
 // player, the shield of three plates held before it, the sword in the back hand, the spark
 // pictures at the joints, the fragments its burst shows, its body colliders and the attack probe
 // ahead of it. Robot units: the feet on y = 0, about 5.6 tall.
@@ -27,12 +27,12 @@ constexpr int kSwordDamage = 30;
 constexpr float kPlateHeight = 1.15f;
 
 enum Order {
-    kSwordArmOrder = 200,
-    kSwordOrder = 210,
     kBackLegOrder = 240,
     kBodyOrder = 300,
     kFrontLegOrder = 320,
     kShieldArmOrder = 500,
+    kSwordOrder = 530,
+    kSwordArmOrder = 540,
     kShieldOrder = 650,
     kSparkOrder = 700,
     kMarkOrder = 950
@@ -133,7 +133,7 @@ void AddFragments(Transform* torso, RobotBoss& robot) {
 }
 }  // namespace
 
-void VehicleKinds::BuildRobotBoss(GameObject& root) {
+RobotBoss* VehicleKinds::BuildRobotBoss(GameObject& root) {
     root.layer = LayerMask::NameToLayer("holder");
     auto* holderBody = root.AddComponent<Rigidbody2D>();
     holderBody->SetUseAutoMass(true);
@@ -182,6 +182,7 @@ void VehicleKinds::BuildRobotBoss(GameObject& root) {
     robot->burningParts = {robot->body};
     robot->playerDamageMain = kSwordDamage;
     EnemyRig::AddController(*figure, "robot");
+    return robot;
 }
 
 }  // namespace ff

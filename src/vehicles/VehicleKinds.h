@@ -9,6 +9,8 @@
 
 namespace ff {
 
+class RobotBoss;
+
 namespace VehicleKinds {
 constexpr const char* kArmoredCar = "ArmoredCar";
 constexpr const char* kRobotBoss = "RobotBoss";
@@ -22,8 +24,8 @@ void RegisterLevelKinds();
 // root becomes the car, its wheels on root's position.
 void BuildArmoredCar(GameObject& root);
 
-// root becomes the robot's holder, its feet on root's position.
-void BuildRobotBoss(GameObject& root);
+// root becomes the robot's holder, its feet on root's position; the robot rides on it.
+RobotBoss* BuildRobotBoss(GameObject& root);
 // Adds the robot giant to the level's enemy kinds.
 void RegisterRobotBoss();
 
