@@ -5,6 +5,7 @@
 
 #include "src/enemies/EnemyTemplates.h"
 #include "src/level/TrainingDummy.h"
+#include "src/vehicles/TankTemplates.h"
 #include "src/vehicles/VehicleKinds.h"
 #include "src/world/MechanismKinds.h"
 #include "src/world/PowerKinds.h"
@@ -35,6 +36,7 @@ void RegisterGameKinds() {
     PowerKinds::RegisterLevelKinds();
     ShieldKinds::RegisterLevelKinds();
     VehicleKinds::RegisterLevelKinds();
+    TankTemplates::RegisterLevelKinds();
 }
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include "src/projectiles/ParticleEmitterSetup.h"
 #include "src/world/Backdrop.h"
 #include "src/vehicles/BossHealthLayout.h"
+#include "src/vehicles/TankTemplates.h"
 #include "src/world/MechanismKinds.h"
 
 namespace ff {
@@ -32,6 +33,7 @@ void LevelScene::BuildScene() {
     BuildParticleEmitter();         // chips, dust, sparks, fire and smoke of the battle
     EnemyTemplates::RegisterAll();  // the enemies' own shots, such as the thrown sword
     MechanismKinds::RegisterTemplates();
+    TankTemplates::RegisterAll();  // the repaired tanks that replace retreated ones
     Backdrop::RegisterTemplates();
     StrikeTemplates::RegisterTemplates();  // what the strike skills make
     {

@@ -22,6 +22,7 @@
 #include "src/progress/GameSession.h"
 #include "src/progress/PlayerProgress.h"
 #include "src/projectiles/Projectile.h"
+#include "src/vehicles/TankBase.h"
 #include "src/world/EnemyShield.h"
 #include "src/world/MageWomanController.h"
 #include "src/world/PowerGenerator.h"
@@ -93,8 +94,10 @@ bool ScriptedAimer::OnStand() {
     if (stage < 0 || stage >= static_cast<int>(holder->positions.size())) return true;
     const Rigidbody2D* body = holder->GetComponent<Rigidbody2D>();
     const bool still = !body || body->velocity().Length() < kStandStillSpeed;
-    return still && Vec2::Distance(holder->transform()->position(),
-                                   holder->positions[static_cast<size_t>(stage)]) < kStandReach;
+    // A platform that sank where shots dug the ground away under it is still on its stand.
+    const Vec2 at = holder->transform()->position();
+    const Vec2 stand = holder->positions[static_cast<size_t>(stage)];
+    return still && std::fabs(at.x - stand.x) < kStandReach && at.y < stand.y + kStandReach;
 }
 
 bool ScriptedAimer::WaitUntil(const std::function<bool()>& condition, double seconds) const {
@@ -208,6 +211,8 @@ EnemyController* ScriptedAimer::NearestEnemy(Vec2 from) {
         // A goblin still falling may die of the fall; it is aimed at once it has come to rest.
         const Rigidbody2D* body = enemy->GetComponentInParent<Rigidbody2D>();
         if (body && body->velocity().Length() > kFallingSpeed) continue;
+        // A tank on the move would be gone from where the shot lands; it is aimed at once it stands.
+        if (TankBase::IsDriving(enemy)) continue;
         const float distance = Vec2::Distance(enemy->CenterPoint(), from);
         if (distance < nearestDistance) {
             nearestDistance = distance;

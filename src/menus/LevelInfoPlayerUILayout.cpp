@@ -79,7 +79,7 @@ void AddHands(LevelInfoPlayerUI& preview, Transform* body) {
 void BuildFigure(LevelInfoPlayerUI& preview, Transform* root) {
     RectTransform* place = UiBuilder::CreateAnchored("Figure", root, {0.0f, 0.5f}, {180, 300}, {40, 0});
     Picture("Ground", place->transform(), {0.5f, 0.0f}, {200, 50}, {0, 10}, "endpanel/figure_base.svg");
-    Transform* rig = Joint("Rig", place->transform(), {0, -120});
+    Transform* rig = Joint("Rig", place->transform(), {0, -148});  // the feet on the ground disc
     const float scale = UiFigureRig::kUnitScale * kFigureScale;
     rig->SetLocalScale({scale, scale});
     auto* animator = rig->gameObject()->AddComponent<Animator>();
@@ -162,9 +162,10 @@ void BuildButtons(LevelInfoPlayerUI& preview, Transform* root, Transform* popupC
                                               "endpanel/icon_shop.svg", "SHOP", 32);
     shop->GetComponent<RectTransform>()->SetAnchoredPosition({kSkillsX - 40, 45});
     Text* caption = shop->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+    caption->fontSizeMax = caption->fontSize;  // the fit shrinks a long translation, never grows it over the icon
     LocalizationText::SetLocalizedText("MENU_SHOP", "SHOP", caption, true);
     preview.shopBtn = shop;
-    Image* mark = Picture("ExclamationMark", shop->transform(), {1.0f, 1.0f}, {34, 44}, {-6, -6},
+    Image* mark = Picture("ExclamationMark", shop->transform(), {1.0f, 1.0f}, {30, 40}, {4, -2},
                           "menus/exclamation.svg");
     mark->gameObject()->SetActive(false);
     preview.shopExclamationMark = mark->gameObject();

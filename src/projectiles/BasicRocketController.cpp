@@ -131,7 +131,7 @@ Task<> BasicRocketController::ImpactSequence(Ref<BasicRocketController> rocket, 
     if (CutsMetalHole()) CutMetalHole(other.Get());
     if (PlaysImpactSound())
         ImpactLinks::PlayDistantSound(transform()->position(), AudioEventType::Rocket_Explosion);
-    ImpactLinks::RaiseAttackedCastle();
+    if (WakesEnemies()) ImpactLinks::RaiseAttackedCastle();
     NotifyEnded();
     FinishImpact();
 }

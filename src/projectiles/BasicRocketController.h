@@ -54,6 +54,8 @@ protected:
     virtual PooledObjectType DestructionRadiusTemplate() const;
     virtual bool PlacesRadiusAtImpact() const { return false; }
     virtual bool PlaysImpactSound() const { return true; }
+    // The player's rockets wake the enemies where they land; an enemy's own do not.
+    virtual bool WakesEnemies() const { return true; }
     // The path check starts afresh at the next physics step (a shot that moved without flying).
     void ForgetPath() { hasLastStep = false; }
     // The end of the impact: the rocket's object is destroyed.

@@ -10,6 +10,10 @@ public:
     static constexpr int kEnemyProjectileLayer = 7;
 
     void OnEnable() override;
+
+protected:
+    // A tank's rocket landing by the player is no attack on the tank's own crew.
+    bool WakesEnemies() const override { return false; }
 };
 
 }  // namespace ff

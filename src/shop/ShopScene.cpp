@@ -33,8 +33,8 @@
 namespace ff {
 
 namespace {
-constexpr Vec2 kBuildingPlace{8.0f, -5.9f};  // its foot on the ground
-constexpr Vec2 kSignPlace{8.0f, 6.8f};
+constexpr Vec2 kBuildingPlace{2.5f, -5.9f};  // its foot on the ground
+constexpr Vec2 kSignPlace{2.5f, 6.8f};
 constexpr Vec2 kGroundPlace{-4.9f, -19.9f};  // its top where the platform stands
 constexpr int kOverlayOrder = 250;
 constexpr int kMainButtonsOrder = 30;
@@ -131,7 +131,7 @@ Button* MainButton(const char* name, Transform* column, float y, const std::stri
 
 GameObject* Mark(Transform* button) {
     RectTransform* mark =
-        UiBuilder::CreateAnchored("ExclamationMark", button, {1.0f, 1.0f}, {52, 52}, {-6, -6});
+        UiBuilder::CreateAnchored("ExclamationMark", button, {1.0f, 1.0f}, {46, 46}, {8, 4});
     MenuWidgets::FittedPicture(mark, MenuWidgets::Art("menus/exclamation.svg"));
     mark->gameObject()->SetActive(false);
     return mark->gameObject();
@@ -161,7 +161,7 @@ GameObject* RescueMageHint(Transform* parent, Vec2 offset) {
 }
 
 void BuildMainButtons(ShopManager& shop, ShopTransitions& transitions, Transform* root) {
-    RectTransform* column = UiBuilder::CreateAnchored("MainButtons", root, {0.84f, 0.44f}, {300, 480});
+    RectTransform* column = UiBuilder::CreateAnchored("MainButtons", root, {0.85f, 0.41f}, {300, 480});
     shop.coinsBtn = MainButton("CoinsBtn", column->transform(), 0.88f, "hud/gem.svg", {nullptr, ""});
     shop.weaponsBtn = MainButton(ShopScene::kWeaponsButtonName, column->transform(), 0.63f,
                                  "shop/icon_weapons.svg", kKindCaptions[0]);

@@ -118,9 +118,11 @@ TEST(LevelsFiles, TheShippedListHoldsTheIslandLevelsInOrder) {
         const std::optional<LevelDef> def = LevelFileReader::ReadFile(file, readIssues);
         ASSERT_TRUE(def) << file;
         EXPECT_FALSE(def->notes.empty()) << "level " << level << " names what it teaches";
-        for (const StageDef& stage : def->stages)
+        for (const StageDef& stage : def->stages) {
+            if (stage.isBossStage) continue;  // the fight with a machine, not with a fort
             EXPECT_GE(stage.structures.size(), static_cast<size_t>(kFortPieces))
                 << "level " << level << ", " << stage.name;
+        }
     }
 }
 
