@@ -281,8 +281,9 @@ void RobotBoss::BodyParticleHitChild(GameObject*) {
     Invoke("ResetBurning", kBurnLock);
 }
 
+// A robot that died meanwhile keeps its shield for the burst to drop, and no point is taken.
 void RobotBoss::DestroyShieldByFire() {
-    DestroyShield(DamageKind::Regular);
+    if (!isDead) DestroyShield(DamageKind::Regular);
 }
 
 void RobotBoss::ResetBurning() {

@@ -160,6 +160,15 @@ TEST_F(RobotBossTest, FireCostsAPointAtOnceAndTheShieldLater) {
     EXPECT_EQ(robot->health, kHealth - 2);
 }
 
+TEST_F(RobotBossTest, FireOnARobotThatDiesBeforeItsShieldBreaksTakesNoFurtherPoint) {
+    ASSERT_NE(LoadRobot(), nullptr);
+    robot->BodyParticleHitChild(nullptr);
+    robot->ReceiveDamage(robot->health);
+    ASSERT_TRUE(robot->isDead);
+    Engine::RunForSeconds(RobotBoss::kFireShieldDelay + 0.1);
+    EXPECT_EQ(robot->health, 0);
+}
+
 TEST_F(RobotBossTest, ThePlayersDeathStopsItInItsVictoryPose) {
     ASSERT_NE(LoadRobot(), nullptr);
     robot->Alert();
