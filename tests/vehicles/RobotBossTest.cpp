@@ -169,6 +169,23 @@ TEST_F(RobotBossTest, FireOnARobotThatDiesBeforeItsShieldBreaksTakesNoFurtherPoi
     EXPECT_EQ(robot->health, 0);
 }
 
+// Woken, it walks the whole way to the player's stand and its blows land, alternating its two
+// strikes while the player stands.
+TEST_F(RobotBossTest, ItWalksUpToThePlayerAndItsSwordBlowsLand) {
+    ASSERT_NE(LoadRobot(), nullptr);
+    PlayerController* player = Player();
+    ASSERT_NE(player, nullptr);
+    const int fullHealth = player->Health().HealthPoints();
+    robot->Alert();
+    ASSERT_TRUE(RunUntil(60.0, [this] {
+        return robot->state() == RobotState::attack1 || robot->state() == RobotState::attack2;
+    }));
+    const RobotState firstStrike = robot->state();
+    ASSERT_TRUE(RunUntil(3.0, [&] { return player->Health().HealthPoints() < fullHealth; }));
+    EXPECT_EQ(player->Health().HealthPoints(), fullHealth - robot->playerDamageMain);
+    EXPECT_NE(robot->state(), firstStrike) << "the next blow is the other strike";
+}
+
 TEST_F(RobotBossTest, ThePlayersDeathStopsItInItsVictoryPose) {
     ASSERT_NE(LoadRobot(), nullptr);
     robot->Alert();
