@@ -273,9 +273,15 @@ void BuildHints(ShopManager& shop) {
             UiBuilder::CreateAnchored(name, overlay->transform(), {0.42f, 0.62f}, {420, 170});
         box->gameObject()->AddComponent<CanvasGroup>();
         MenuWidgets::FittedPicture(box, MenuWidgets::Art("hud/speech_box.svg"));
-        Text* text = UiBuilder::AddText(UiBuilder::CreateStretched("Text", box->transform()), "", 28);
+        RectTransform* area = UiBuilder::CreateStretched("Text", box->transform());
+        area->SetOffsetMin({26, 34});  // inside the box, above its tail
+        area->SetOffsetMax({-26, -18});
+        Text* text = UiBuilder::AddText(area, "", 28);
         text->color = Color::FromHex("#2b2118");
         text->raycastTarget = false;
+        text->enableAutoSizing = true;  // a long translation shrinks into the box
+        text->fontSizeMax = 28;
+        text->fontSizeMin = 14;
         LocalizationText::SetTextNow(id, fallback, text);
         box->gameObject()->SetActive(false);
         return box->gameObject();
@@ -296,7 +302,7 @@ void BuildMoney(ShopManager& shop, Transform* canvas) {
     // The copy of the counters shown while a hint hides the real ones.
     Canvas* hints = UiBuilder::CreateScreenCanvas("FakeHeader", kOverlayOrder + 1);
     RectTransform* header =
-        UiBuilder::CreateAnchored("Header", hints->transform(), {1.0f, 1.0f}, {420, 56}, {-234, -48});
+        UiBuilder::CreateAnchored("Header", hints->transform(), {1.0f, 1.0f}, {420, 56}, {-27, -20});
     auto value = [&](const char* name, float x, const char* icon) {
         RectTransform* place = UiBuilder::CreateAnchored(name, header->transform(), {x, 0.5f}, {200, 56});
         UiBuilder::AddImage(place, Color::FromHex("#3b2a1e"))->raycastTarget = false;
@@ -306,10 +312,11 @@ void BuildMoney(ShopManager& shop, Transform* canvas) {
         Text* text = UiBuilder::AddText(
             UiBuilder::CreateAnchored("Value", place->transform(), {0.6f, 0.5f}, {130, 50}), "", 30);
         text->raycastTarget = false;
+        text->wordWrap = false;  // "3,000" must not break at its comma
         return text;
     };
-    money->fakeGoldValue = value("Gold", 0.25f, "hud/coin.svg");
-    money->fakeGemValue = value("Gems", 0.75f, "hud/gem.svg");
+    money->fakeGoldValue = value("Gold", 0.0f, "hud/coin.svg");  // anchors are pivots too: the ends
+    money->fakeGemValue = value("Gems", 1.0f, "hud/gem.svg");
     hints->gameObject()->SetActive(false);
     shop.fakeHeader = hints->gameObject();
     shop.noMoneyPopup = PopupLayout::BuildNoMoneyPopup(canvas);
