@@ -193,6 +193,7 @@ void VehicleKinds::RegisterLevelKinds() {
         return CheckFlyer(placement, {kHitChanceKey[0]});
     };
     LevelObjectKinds::Register(LevelObjectCategory::Enemy, std::move(copter));
+    RegisterRobotBoss();
 }
 
 }  // namespace ff

@@ -10,10 +10,13 @@
 
 namespace ff {
 
+class RobotBoss;
+
 namespace VehicleKinds {
 constexpr const char* kArmoredCar = "ArmoredCar";
 constexpr const char* kFlyingGunner = "FlyingGunner";
 constexpr const char* kCopterBoss = "CopterBoss";
+constexpr const char* kRobotBoss = "RobotBoss";
 // The closest the rocket car's nose may come to the player's stand, at the far end of its patrol.
 constexpr float kPlayerClearance = 8.0f;  // units
 constexpr float kArmoredCarNose = 3.5f;   // units from the car's position to its front
@@ -32,6 +35,10 @@ void BuildFlyingGunner(GameObject& root);
 std::string CheckFlyer(const PlacedObjectDef& placement, const std::vector<std::string>& required);
 // root becomes the helicopter, its hull's centre on root's position.
 void BuildCopterBoss(GameObject& root);
+// root becomes the robot's holder, its feet on root's position; the robot rides on it.
+RobotBoss* BuildRobotBoss(GameObject& root);
+// Adds the robot giant to the level's enemy kinds.
+void RegisterRobotBoss();
 
 // The problem with a rocket car placed in the stage, empty when there is none.
 std::string CheckArmoredCar(const PlacedObjectDef& placement, const StageDef& stage);
