@@ -1,15 +1,12 @@
 // The rocket car as the boss of its stage: its first engine hit wakes it and opens the heart bar
 // with its health, each later engine hit takes a heart, and its death empties the bar, closes it
 // and ends the level in a win. Screenshots of the car mid-fight with the bar on the HUD.
-#include "engine/render/RenderSystem.h"
-#include "engine/render/TextureCache.h"
-#include "engine/ui/UiSystem.h"
 #include "src/level/EndGamePanel.h"
 #include "src/level/LevelUI.h"
 #include "src/projectiles/EnemyRocket.h"
 #include "src/vehicles/BossHealthUI.h"
-#include "tests/support/ScreenshotPath.h"
 #include "tests/vehicles/ArmoredCarFixture.h"
+#include "tests/vehicles/HeavyEnemyScreenshots.h"
 
 namespace ff {
 namespace {
@@ -53,25 +50,7 @@ TEST_F(ArmoredCarBossTest, TheHeartBarCountsTheEngineHitsDownToTheWin) {
     EXPECT_TRUE(EndGamePanel::Instance()->IsWin());
 }
 
-class ArmoredCarScreenshotTest : public test::ArmoredCarFixture {
-protected:
-    void SetUp() override {
-        ArmoredCarFixture::SetUp();
-        ASSERT_TRUE(RenderSystem::Install());
-        UiSystem::Install();
-    }
-    void TearDown() override {
-        ArmoredCarFixture::TearDown();
-        Graphics::Shutdown();
-        TextureCache::Clear();
-    }
-    static void Capture(const char* name) {
-        const std::string path = test::ScreenshotPath(name);
-        RenderSystem::RequestScreenshot(path);
-        Engine::RunFrames(2);
-        ASSERT_TRUE(RenderSystem::LastScreenshotSaved()) << path;
-    }
-};
+class ArmoredCarScreenshotTest : public test::HeavyEnemyScreenshots<test::ArmoredCarFixture> {};
 
 // After one engine hit: a rocket in the air over the patrol ground, the launcher tilted and two of
 // three hearts on the HUD; then the wreck a moment after the explosion.

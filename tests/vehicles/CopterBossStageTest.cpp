@@ -1,15 +1,12 @@
 // The helicopter as the boss of its stage: the player's first hit wakes it and opens the heart bar
 // with its health, engine bursts take hearts one window at a time, and its death empties the bar,
 // closes it and ends the level in a win. Screenshots of it mid-fight, mouth open and gun out.
-#include "engine/render/RenderSystem.h"
-#include "engine/render/TextureCache.h"
-#include "engine/ui/UiSystem.h"
 #include "src/level/EndGamePanel.h"
 #include "src/level/LevelUI.h"
 #include "src/projectiles/EnemyCannonBallController.h"
 #include "src/vehicles/BossHealthUI.h"
-#include "tests/support/ScreenshotPath.h"
 #include "tests/vehicles/CopterBossFixture.h"
+#include "tests/vehicles/HeavyEnemyScreenshots.h"
 
 namespace ff {
 namespace {
@@ -50,25 +47,7 @@ TEST_F(CopterBossStageTest, EngineBurstsEmptyTheHeartBarAndWinTheLevel) {
     EXPECT_TRUE(EndGamePanel::Instance()->IsWin());
 }
 
-class CopterBossScreenshotTest : public test::CopterBossFixture {
-protected:
-    void SetUp() override {
-        CopterBossFixture::SetUp();
-        ASSERT_TRUE(RenderSystem::Install());
-        UiSystem::Install();
-    }
-    void TearDown() override {
-        CopterBossFixture::TearDown();
-        Graphics::Shutdown();
-        TextureCache::Clear();
-    }
-    static void Capture(const char* name) {
-        const std::string path = test::ScreenshotPath(name);
-        RenderSystem::RequestScreenshot(path);
-        Engine::RunFrames(2);
-        ASSERT_TRUE(RenderSystem::LastScreenshotSaved()) << path;
-    }
-};
+class CopterBossScreenshotTest : public test::HeavyEnemyScreenshots<test::CopterBossFixture> {};
 
 // After one engine hit: the ball just fired from the open mouth, and two of three hearts on the
 // HUD; then the wreck falling apart.

@@ -4,13 +4,10 @@
 // of it sparking without it, with the bar on the HUD.
 #include <gtest/gtest.h>
 
-#include "engine/render/RenderSystem.h"
-#include "engine/render/TextureCache.h"
-#include "engine/ui/UiSystem.h"
 #include "src/level/EndGamePanel.h"
 #include "src/level/LevelUI.h"
 #include "src/vehicles/BossHealthUI.h"
-#include "tests/support/ScreenshotPath.h"
+#include "tests/vehicles/HeavyEnemyScreenshots.h"
 #include "tests/vehicles/RobotBossFixture.h"
 
 namespace ff {
@@ -60,25 +57,7 @@ TEST_F(RobotBossStageTest, BlastsEmptyTheHeartBarAndWinTheLevel) {
     EXPECT_TRUE(EndGamePanel::Instance()->IsWin());
 }
 
-class RobotBossScreenshotTest : public test::RobotBossFixture {
-protected:
-    void SetUp() override {
-        RobotBossFixture::SetUp();
-        ASSERT_TRUE(RenderSystem::Install());
-        UiSystem::Install();
-    }
-    void TearDown() override {
-        RobotBossFixture::TearDown();
-        Graphics::Shutdown();
-        TextureCache::Clear();
-    }
-    static void Capture(const char* name) {
-        const std::string path = test::ScreenshotPath(name);
-        RenderSystem::RequestScreenshot(path);
-        Engine::RunFrames(2);
-        ASSERT_TRUE(RenderSystem::LastScreenshotSaved()) << path;
-    }
-};
+class RobotBossScreenshotTest : public test::HeavyEnemyScreenshots<test::RobotBossFixture> {};
 
 TEST_F(RobotBossScreenshotTest, TheRobotOnItsStageWithAndWithoutItsShieldThenItsBurst) {
     ASSERT_NE(LoadRobot(), nullptr);
