@@ -4,10 +4,21 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "engine/core/Templates.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "src/enemies/EnemyLinks.h"
 
 namespace ff {
+
+float BallisticAim::TemplateGravityScale(const std::string& shotTemplate, float fallback) {
+    GameObject* shot = Templates::Acquire(shotTemplate);
+    if (!shot) return fallback;
+    const auto* body = shot->GetComponent<Rigidbody2D>();
+    const float scale = body ? body->gravityScale() : fallback;
+    Templates::Release(shotTemplate);
+    return scale;
+}
 
 float BallisticAim::LaunchSpeed(Vec2 launch, Vec2 direction, const Vec2* target, float gravityScale,
                                 float maxSpeed) {

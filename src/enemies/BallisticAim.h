@@ -4,6 +4,7 @@
 // a target point, then the hit roll that decides whether this shot is meant to hit, and the speed
 // offset that follows from it. Hit chances are percent by shot number; the last entry serves every
 // later shot.
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -28,6 +29,9 @@ constexpr float kHarmfulBallSpeed = 8.0f;  // units/s
 // speed reaches it (the target at or above the line of fire, a zero direction) or without a target,
 // and never more than maxSpeed.
 float LaunchSpeed(Vec2 launch, Vec2 direction, const Vec2* target, float gravityScale, float maxSpeed);
+// The gravity scale of the shot a template makes, so the aim bends as the shot will; fallback
+// when the template is missing or has no body.
+float TemplateGravityScale(const std::string& shotTemplate, float fallback);
 // True when shot number shotNumber is meant to hit; shotNumber then moves on by one. A list left
 // empty by bad data counts as always hitting.
 bool RollHit(const std::vector<int>& hitProbabilities, int& shotNumber);

@@ -50,10 +50,7 @@ void Gunner::Awake() {
 
 void Gunner::Start() {
     animator = GetComponent<Animator>();
-    if (GameObject* ball = Templates::Acquire(projectile)) {
-        if (auto* body = ball->GetComponent<Rigidbody2D>()) ballGravityScale = body->gravityScale();
-        Templates::Release(projectile);
-    }
+    ballGravityScale = BallisticAim::TemplateGravityScale(projectile, ballGravityScale);
     GameObject* root = holder ? holder->gameObject() : gameObject();
     if (woodBlock) EnemyRagdoll::IgnoreCollisions(*root, woodBlock.Get());
     if (shield) {

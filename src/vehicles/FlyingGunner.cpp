@@ -32,10 +32,7 @@ void FlyingGunner::Awake() {
 
 void FlyingGunner::Start() {
     animator = GetComponent<Animator>();
-    if (GameObject* ball = Templates::Acquire(projectile)) {
-        if (auto* body = ball->GetComponent<Rigidbody2D>()) projectileGravityScale = body->gravityScale();
-        Templates::Release(projectile);
-    }
+    projectileGravityScale = BallisticAim::TemplateGravityScale(projectile, projectileGravityScale);
     if (PlayerDynamicHolder* platform = EnemyLinks::PlayerHolder())
         targetPosition = platform->transform()->position();
     WriteState(animator.Get(), static_cast<int>(animState));
