@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
-#include "engine/core/Templates.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"

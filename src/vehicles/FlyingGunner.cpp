@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
-#include "engine/core/Templates.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Time.h"

@@ -220,8 +220,9 @@ TEST_F(PowerScenario, TheTurretFindsThePlayerAndHurtsThemOnlyWhilePowered) {
     ASSERT_GE(shotTimes.size(), 3u);
     EXPECT_NEAR(shotTimes[1] - shotTimes[0], 0.2, 0.05) << "one bullet per recoil";
     EXPECT_NEAR(shotTimes[2] - shotTimes[1], 0.2, 0.05);
-    if (shotTimes.size() > 3)
+    if (shotTimes.size() > 3) {
         EXPECT_GT(shotTimes[3] - shotTimes[2], 1.5) << "a pause and a cool-down between volleys";
+    }
     EXPECT_LT(player->Health().HealthPoints(), startHealth) << "the bullets reached the player";
 
     KillerAt(turret->GetComponentInChildren<Cable>()->WorldPoints()[1], 0.4f);

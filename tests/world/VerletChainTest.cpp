@@ -15,14 +15,6 @@
 namespace ff {
 namespace {
 
-VerletChain HangingChain(int points, float length, Vec2 force) {
-    VerletChain chain;
-    chain.force = force;
-    chain.segmentLength = length;
-    for (int i = 0; i < points; ++i) chain.segments.emplace_back(Vec2{0.0f, -length * static_cast<float>(i)});
-    return chain;
-}
-
 TEST(VerletChainTest, KeepsItsLengthAndStaysFiniteOverTenThousandSteps) {
     constexpr int kPoints = 16;
     constexpr float kLength = 0.5f;
