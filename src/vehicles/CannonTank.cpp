@@ -94,7 +94,6 @@ void CannonTank::ExplodeBottom() {
 Routine CannonTank::DeathRoutine() {
     isWrecked = true;
     if (exhaustSmoke) exhaustSmoke->Stop();
-    if (gearsAnim) gearsAnim->SetEnabled(false);
     co_await WaitForSeconds(kWreckPause);
     for (size_t i = 0; i < electricityFX.size(); ++i) {
         if (i == 1 && isTowerDestroyed) continue;

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider2D.h"
@@ -74,7 +73,6 @@ public:
     std::vector<std::shared_ptr<Sprite>> doorSprites;  // 1 damaged, 2 badly damaged
     std::vector<std::shared_ptr<Sprite>> plankSprites;
     Ref<ParticleSystem> exhaustSmoke;
-    Ref<Animator> gearsAnim;
     Ref<GameObject> link;
     float halfLength = 4.5f;  // units from the centre to either end, for the on-screen test
 

@@ -181,7 +181,6 @@ void TowerTank::ExplodeBase() {
 Routine TowerTank::DeathRoutine() {
     isWrecked = true;
     if (exhaustSmoke) exhaustSmoke->Stop();
-    if (gearsAnim) gearsAnim->SetEnabled(false);
     co_await WaitForSeconds(kWreckPause);
     for (size_t i = 0; i < electricityFX.size() && i < kSparksUsed; ++i) {
         const bool skipped = (i == 1 && storeys[kTop].destroyed) || (i == 2 && storeys[kBottom].destroyed) ||
