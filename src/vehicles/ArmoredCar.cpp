@@ -83,7 +83,6 @@ Task<> ArmoredCar::LoadRocketGravity(Ref<ArmoredCar> car) {
 void ArmoredCar::Alert() {
     if (isAlerted || isDead) return;
     isAlerted = true;
-    isVictory = false;
     if (link && exhaust) {
         EndlessShake(link.Get(), Tweens::ShakePosition(exhaust.Get(), kExhaustShakeTime,
                                                        {kExhaustShift, kExhaustShift}, kShakeVibrato));
@@ -114,20 +113,9 @@ void ArmoredCar::PuffExhaust() {
     if (effects && exhaust) effects->SmokeCluster(exhaust->TransformPoint({0.0f, kExhaustTop}));
 }
 
-void ArmoredCar::ReAlert() {
-    if (isAlerted) return;
-    isAlerted = true;
-    isVictory = false;
-}
-
-void ArmoredCar::Victory() {
-    isAlerted = false;
-    isVictory = true;
-}
-
 void ArmoredCar::FixedUpdate() {
     if (isDead || !isAlerted) return;
-    if (!isVictory && moveTimer < moveDelay) {
+    if (moveTimer < moveDelay) {
         moveTimer += Time::fixedDeltaTime();
     } else if (isMoving && moveLink && moveLink->activeSelf()) {
         const float x = transform()->position().x;
@@ -209,7 +197,7 @@ void ArmoredCar::AimGun() {
 // The shot goes once the timer has reached the delay; a timer that had to pass it would leave a
 // car tuned with no delay aiming forever.
 void ArmoredCar::TickShootTimer() {
-    if (isDead || isVictory || !isGunReady) return;
+    if (isDead || !isGunReady) return;
     shootTimer += Time::fixedDeltaTime();
     if (shootTimer >= shootDelay) Shoot();
 }

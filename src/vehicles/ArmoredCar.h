@@ -89,8 +89,6 @@ public:
     void Update() override;
 
     void Alert() override;
-    void ReAlert();
-    void Victory();
     void DamageEnemy(Vec2 hitPosition, Vec2 sourcePosition, bool fall, bool electric,
                      DamageKind kind) override;
     void Die(Vec2 hitPosition, Vec2 sourcePosition, bool fall, bool electric) override;
@@ -134,7 +132,6 @@ private:
     static Task<> PushPieces(Ref<ArmoredCar> car, Vec2 at);
 
     bool isAlerted = false;
-    bool isVictory = false;
     bool canTakeDamage = true;
     bool isWrecked = false;
     bool isGunReady = false;
