@@ -4,7 +4,7 @@
 // back by random distances. After each move it tilts its launcher to a random angle and fires one
 // rocket along a ballistic arc. Its armour shrugs off everything but hits whose source point lies
 // inside its engine, nukes and electric hits; each of those costs a point of health, stops the
-// move and starts the cycle over. At zero health it dies and blows apart 1.6 s later into the
+// move and starts the cycle over. At zero health it dies and, 1.6 s later, bursts into the
 // pieces it was built from. On a boss stage its health is the boss heart bar.
 #include <vector>
 

@@ -1,6 +1,6 @@
 // The rocket car in the Level scene: only hits from inside its engine (and nukes and lightning)
 // get through the armour; it patrols inside its bounds, stops at once when hit and fires rockets
-// that reach the player; at zero health it dies and blows apart 1.6 s later. The level reader
+// that reach the player; at zero health it dies and bursts 1.6 s later. The level reader
 // refuses placements that would drive it into the player or past its own patrol.
 #include <cmath>
 
