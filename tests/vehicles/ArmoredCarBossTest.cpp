@@ -1,8 +1,6 @@
 // The rocket car as the boss of its stage: its first engine hit wakes it and opens the heart bar
 // with its health, each later engine hit takes a heart, and its death empties the bar, closes it
 // and ends the level in a win. Screenshots of the car mid-fight with the bar on the HUD.
-#include "src/level/EndGamePanel.h"
-#include "src/level/LevelUI.h"
 #include "src/projectiles/EnemyRocket.h"
 #include "src/vehicles/BossHealthUI.h"
 #include "tests/vehicles/ArmoredCarFixture.h"
@@ -36,18 +34,7 @@ TEST_F(ArmoredCarBossTest, TheHeartBarCountsTheEngineHitsDownToTheWin) {
     EXPECT_TRUE(car->isDead);
     Engine::RunForSeconds(0.5);
     EXPECT_EQ(bar->RemainingHp(), 0);
-    EXPECT_TRUE(RunUntil(2.0, [bar] { return !bar->background->activeSelf(); })) << "the emptied bar closes";
-
-    LevelProgression* progression = LevelProgression::Instance();
-    EXPECT_TRUE(progression->LevelEnded());
-    LevelUI* hud = LevelUI::Instance();
-    ASSERT_NE(hud, nullptr);
-    ASSERT_TRUE(
-        RunUntil(6.0, [&] { return hud->endLevelBtn && hud->endLevelBtn->gameObject()->activeSelf(); }));
-    hud->endLevelBtn->onClick.Raise();
-    ASSERT_TRUE(
-        RunUntil(6.0, [] { return EndGamePanel::Instance() && EndGamePanel::Instance()->ResultShown(); }));
-    EXPECT_TRUE(EndGamePanel::Instance()->IsWin());
+    ExpectTheBarClosesAndTheLevelIsWon(*bar);
 }
 
 class ArmoredCarScreenshotTest : public test::HeavyEnemyScreenshots<test::ArmoredCarFixture> {};

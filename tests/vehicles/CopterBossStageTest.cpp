@@ -1,8 +1,6 @@
 // The helicopter as the boss of its stage: the player's first hit wakes it and opens the heart bar
 // with its health, engine bursts take hearts one window at a time, and its death empties the bar,
 // closes it and ends the level in a win. Screenshots of it mid-fight, mouth open and gun out.
-#include "src/level/EndGamePanel.h"
-#include "src/level/LevelUI.h"
 #include "src/projectiles/EnemyCannonBallController.h"
 #include "src/vehicles/BossHealthUI.h"
 #include "tests/vehicles/CopterBossFixture.h"
@@ -34,17 +32,7 @@ TEST_F(CopterBossStageTest, EngineBurstsEmptyTheHeartBarAndWinTheLevel) {
     ASSERT_TRUE(boss->isDead);
     Engine::RunForSeconds(0.5);
     EXPECT_EQ(bar->RemainingHp(), 0);
-    EXPECT_TRUE(RunUntil(2.0, [bar] { return !bar->background->activeSelf(); })) << "the emptied bar closes";
-
-    EXPECT_TRUE(LevelProgression::Instance()->LevelEnded());
-    LevelUI* hud = LevelUI::Instance();
-    ASSERT_NE(hud, nullptr);
-    ASSERT_TRUE(
-        RunUntil(6.0, [&] { return hud->endLevelBtn && hud->endLevelBtn->gameObject()->activeSelf(); }));
-    hud->endLevelBtn->onClick.Raise();
-    ASSERT_TRUE(
-        RunUntil(6.0, [] { return EndGamePanel::Instance() && EndGamePanel::Instance()->ResultShown(); }));
-    EXPECT_TRUE(EndGamePanel::Instance()->IsWin());
+    ExpectTheBarClosesAndTheLevelIsWon(*bar);
 }
 
 class CopterBossScreenshotTest : public test::HeavyEnemyScreenshots<test::CopterBossFixture> {};

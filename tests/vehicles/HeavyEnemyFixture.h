@@ -4,6 +4,10 @@
 #include <functional>
 
 #include "engine/core/Engine.h"
+#include "src/level/EndGamePanel.h"
+#include "src/level/LevelProgression.h"
+#include "src/level/LevelUI.h"
+#include "src/vehicles/BossHealthUI.h"
 #include "src/frame/PooledObjectType.h"
 #include "src/projectiles/KillerRadius.h"
 #include "tests/player/LevelSceneFixture.h"
@@ -30,6 +34,21 @@ protected:
             Engine::RunFrame();
         }
         return condition();
+    }
+
+    // After a boss's death on its boss stage: the emptied heart bar closes, the level has ended,
+    // and the end-level button leads to the win panel.
+    static void ExpectTheBarClosesAndTheLevelIsWon(const BossHealthUI& bar) {
+        EXPECT_TRUE(RunUntil(2.0, [&bar] { return !bar.background->activeSelf(); })) << "the emptied bar closes";
+        EXPECT_TRUE(LevelProgression::Instance()->LevelEnded());
+        LevelUI* hud = LevelUI::Instance();
+        ASSERT_NE(hud, nullptr);
+        ASSERT_TRUE(
+            RunUntil(8.0, [&] { return hud->endLevelBtn && hud->endLevelBtn->gameObject()->activeSelf(); }));
+        hud->endLevelBtn->onClick.Raise();
+        ASSERT_TRUE(
+            RunUntil(6.0, [] { return EndGamePanel::Instance() && EndGamePanel::Instance()->ResultShown(); }));
+        EXPECT_TRUE(EndGamePanel::Instance()->IsWin());
     }
 };
 

@@ -5,15 +5,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
-#include "src/frame/PooledObjectType.h"
 #include "src/level/ScriptedPlayer.h"
-#include "src/projectiles/KillerRadius.h"
 #include "src/vehicles/RobotBoss.h"
-#include "tests/player/LevelSceneFixture.h"
+#include "tests/vehicles/HeavyEnemyFixture.h"
 
 namespace ff::test {
 
-class RobotBossFixture : public LevelSceneFixture {
+class RobotBossFixture : public HeavyEnemyFixture {
 protected:
     static constexpr const char* kLevelsFolder = "tests/vehicles/fixtures/robot";
     static constexpr int kHealth = 6;
@@ -38,17 +36,11 @@ protected:
     float HolderX() const { return robot->transform()->parent()->position().x; }
 
     // A blast's killer radius, as the real explosion spawns it, centred on the robot's body.
-    void ExplodeOnRobot(DamageKind kind = DamageKind::Regular) {
-        GameObject* killer = Templates::Create(ToString(PooledObjectType::KillerRadius));
-        ASSERT_NE(killer, nullptr);
-        killer->GetComponent<KillerRadius>()->Setup(0.5f, kind, 0);
-        killer->transform()->SetPosition(robot->CenterPoint());
-        killer->SetActive(true);
-        Engine::RunFrames(3);
-    }
+    void ExplodeOnRobot(DamageKind kind = DamageKind::Regular) { ExplodeAt(robot->CenterPoint(), kind); }
 
     void Hit(bool electric = false) { robot->DamageEnemy({}, {}, false, electric, DamageKind::Regular); }
 
+    // The robot's waits run on virtual real time, as the scripted player's do.
     static bool RunUntil(double seconds, const std::function<bool()>& condition) {
         return ScriptedPlayer::RunUntil(condition, seconds);
     }

@@ -4,8 +4,6 @@
 // of it sparking without it, with the bar on the HUD.
 #include <gtest/gtest.h>
 
-#include "src/level/EndGamePanel.h"
-#include "src/level/LevelUI.h"
 #include "src/vehicles/BossHealthUI.h"
 #include "tests/vehicles/HeavyEnemyScreenshots.h"
 #include "tests/vehicles/RobotBossFixture.h"
@@ -43,18 +41,7 @@ TEST_F(RobotBossStageTest, BlastsEmptyTheHeartBarAndWinTheLevel) {
         EXPECT_FALSE(heart.hasLeftHalf);
         EXPECT_FALSE(heart.hasRightHalf);
     }
-    EXPECT_TRUE(RunUntil(2.0, [bar] { return !bar->background->activeSelf(); })) << "the emptied bar closes";
-
-    LevelProgression* progression = LevelProgression::Instance();
-    EXPECT_TRUE(progression->LevelEnded());
-    LevelUI* hud = LevelUI::Instance();
-    ASSERT_NE(hud, nullptr);
-    ASSERT_TRUE(
-        RunUntil(8.0, [&] { return hud->endLevelBtn && hud->endLevelBtn->gameObject()->activeSelf(); }));
-    hud->endLevelBtn->onClick.Raise();
-    ASSERT_TRUE(
-        RunUntil(6.0, [] { return EndGamePanel::Instance() && EndGamePanel::Instance()->ResultShown(); }));
-    EXPECT_TRUE(EndGamePanel::Instance()->IsWin());
+    ExpectTheBarClosesAndTheLevelIsWon(*bar);
 }
 
 class RobotBossScreenshotTest : public test::HeavyEnemyScreenshots<test::RobotBossFixture> {};
