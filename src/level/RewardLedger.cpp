@@ -23,7 +23,8 @@ RewardLedger::RewardLedger(RewardsManager table, Wallet start, int startStars)
 
 const char* RewardLedger::TableFileOfPlayer() {
     const PlayerProgress* progress = PlayerProgress::Instance();
-    return progress && progress->FreeProjectiles() ? CatalogueAssets::kRewardsNoAmmo : CatalogueAssets::kRewardsDefault;
+    return progress && progress->FreeProjectiles() ? CatalogueAssets::kRewardsNoAmmo
+                                                   : CatalogueAssets::kRewardsDefault;
 }
 
 Wallet RewardLedger::Payout(const RewardsManager& table, const LevelOutcome& outcome,
@@ -31,10 +32,12 @@ Wallet RewardLedger::Payout(const RewardsManager& table, const LevelOutcome& out
     const LevelReward row = table.LevelRewardFor(outcome.level);
     if (outcome.won) {
         const int paid = EndPanelPayout::UnlockedRewards(bestRate);
-        return {EndPanelPayout::WinGold(row, outcome.rate, paid), EndPanelPayout::ThirdStarGems(row, outcome.rate, paid)};
+        return {EndPanelPayout::WinGold(row, outcome.rate, paid),
+                EndPanelPayout::ThirdStarGems(row, outcome.rate, paid)};
     }
     if (outcome.lost) {
-        return {EndPanelPayout::LoseGold(row, table.loseLevelReward, outcome.stageIndex, outcome.stageCount), 0};
+        return {EndPanelPayout::LoseGold(row, table.loseLevelReward, outcome.stageIndex, outcome.stageCount),
+                0};
     }
     return {};
 }
@@ -73,7 +76,8 @@ int RewardLedger::PredictedStars() const {
     for (const auto& [level, rate] : best) {
         const std::optional<float> stored = before.at(level);
         const float old = stored.value_or(0.0f);
-        stars += PlayerProgress::StarsForRate(std::max(old, rate)) - (stored ? PlayerProgress::StarsForRate(old) : 0);
+        stars += PlayerProgress::StarsForRate(std::max(old, rate)) -
+                 (stored ? PlayerProgress::StarsForRate(old) : 0);
     }
     return stars;
 }

@@ -30,8 +30,8 @@ struct LevelOutcome {
     int level = 0;
     bool won = false;
     bool lost = false;
-    float rate = 0.0f;     // the win rating, 0 to 1
-    int stageIndex = 0;    // the stage a loss happened in
+    float rate = 0.0f;   // the win rating, 0 to 1
+    int stageIndex = 0;  // the stage a loss happened in
     int stageCount = 0;
 };
 
@@ -52,7 +52,8 @@ public:
     // The table's payout for an outcome, given the level's best stored rate before it (none: never
     // won): a win pays the level's gold, the first stars' gold not paid before and the third star's
     // gems; a loss pays its share of the level's gold; a level left unfinished pays nothing.
-    static Wallet Payout(const RewardsManager& table, const LevelOutcome& outcome, std::optional<float> bestRate);
+    static Wallet Payout(const RewardsManager& table, const LevelOutcome& outcome,
+                         std::optional<float> bestRate);
 
     // The player's best stored rate of a level; none for a level never won.
     static std::optional<float> StoredBestRate(int level);

@@ -2,10 +2,10 @@
 // fresh save through the real game whose wallet and star total end where the table says.
 #include <gtest/gtest.h>
 
-#include "src/progress/GameSession.h"
 #include "src/level/LevelProgression.h"
 #include "src/level/RewardLedger.h"
 #include "src/progress/CatalogueLoader.h"
+#include "src/progress/GameSession.h"
 #include "tests/support/GameRunFixture.h"
 
 namespace ff::test {
