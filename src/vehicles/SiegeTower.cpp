@@ -245,7 +245,7 @@ bool SiegeTower::InsideEngine(Vec2 position) const {
 Vec2 SiegeTower::EnginePoint() const {
     if (!engineSr) return CenterPoint();
     const Rect engine = engineSr->bounds();
-    return {engine.x + engine.width * 0.25f, engine.Center().y};
+    return {engine.x + engine.width * 0.25f, engine.y + engine.height * 0.65f};
 }
 
 void SiegeTower::ReceiveDamage(int amount, Vec2 position, bool ignoreZone) {

@@ -128,7 +128,8 @@ public:
     bool pieceFallenAt(int index) const { return pieceFallen[static_cast<size_t>(index)]; }
     bool engineExploded() const { return hasExploded; }
     float crushSpeedNow() const { return crushSpeed; }
-    // Where a shot should land to cost a point: the middle of the engine's face toward the player.
+    // Where a shot should land to cost a point: the engine's face toward the player, high enough that
+    // a flat shot does not graze the ground before it.
     Vec2 EnginePoint() const;
     Animator* animator() const { return towerAnimator.Get(); }
     // The hammer layer's normalized time (whole swings plus the part of the current one).

@@ -12,10 +12,13 @@
 #include <vector>
 
 #include "engine/physics/BoxCollider2D.h"
+#include "src/enemies/AttackPlayerTrigger.h"
+#include "src/enemies/EnemyTemplates.h"
 #include "src/level/LevelFileReader.h"
 #include "src/level/LevelValidator.h"
 #include "src/player/PlayerController.h"
 #include "src/vehicles/KillPlayerTrigger.h"
+#include "src/world/StructureFactory.h"
 #include "tests/vehicles/SiegeTowerFixture.h"
 
 namespace ff {
@@ -205,6 +208,41 @@ TEST_F(SiegeTowerTest, LosingTheMiddleFrontPostExposesTheArchersASecondLater) {
     ExplodeAt(archer->CenterPoint());
     EXPECT_TRUE(archer->isDead) << "exposed";
     EXPECT_EQ(tower->hammer(), HammerState::up);
+}
+
+// The hammer's head smashes a wall and kills a goblin it meets, but goes through the tower's own
+// pieces and crew; the attack probe clears a marked obstacle with a swing of its own.
+TEST_F(SiegeTowerTest, TheHammerSmashesWhatItMeetsButItsOwnTower) {
+    ASSERT_NE(LoadTower(), nullptr);
+    auto* head = tower->GetComponentInChildren<KillPlayerTrigger>();
+    ASSERT_NE(head, nullptr);
+    const Vec2 ahead = tower->transform()->position() + Vec2{-8.0f, 1.0f};
+    Ref<GameObject> wall = BuildStructure({StructureMaterial::Wood, StructureShape::Pillar, {}, ahead}, nullptr);
+    GameObject* goblin = GameObject::Create("Archer");
+    EnemyTemplates::BuildArcher(*goblin);
+    goblin->transform()->SetPosition(ahead + Vec2{-3.0f, 0.0f});
+    Engine::RunFrames(2);
+    Ref<EnemyController> stranger = goblin->GetComponentInChildren<EnemyController>();
+    ASSERT_TRUE(stranger);
+
+    head->OnTriggerEnter2D(wall->GetComponent<Collider2D>());
+    head->OnTriggerEnter2D(stranger->GetComponentInChildren<BodyPart>()->GetComponent<Collider2D>());
+    head->OnTriggerEnter2D(Piece(5)->GetComponent<Collider2D>());
+    head->OnTriggerEnter2D(tower->archerBottom->GetComponentInChildren<BodyPart>()->GetComponent<Collider2D>());
+    Engine::RunFrames(2);
+    EXPECT_FALSE(wall) << "the wall is smashed";
+    EXPECT_TRUE(stranger->isDead);
+    EXPECT_TRUE(Piece(5)) << "its own post stands";
+    EXPECT_FALSE(tower->archerBottom->isDead) << "its own archer lives";
+
+    GameObject* obstacle = GameObject::Create("Obstacle");
+    obstacle->tag = "STObstacle";
+    obstacle->AddComponent<BoxCollider2D>();
+    Ref<GameObject> marked(obstacle);
+    tower->GetComponentInChildren<AttackPlayerTrigger>()->OnTriggerEnter2D(obstacle->GetComponent<Collider2D>());
+    Engine::RunFrames(2);
+    EXPECT_FALSE(marked) << "the probe clears the obstacle";
+    EXPECT_EQ(tower->hammer(), HammerState::clearObstacle);
 }
 
 class SiegeTowerShieldTest : public test::SiegeTowerFixture {
