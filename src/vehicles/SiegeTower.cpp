@@ -303,6 +303,8 @@ void SiegeTower::ExplodeEngine() {
     if (base) {
         if (auto* outline = base->GetComponent<PolygonCollider2D>()) outline->SetEnabled(true);
     }
+    // The wheels fly off with the engine: their animation lets go of them.
+    if (wheelsAnim) wheelsAnim->SetEnabled(false);
     for (size_t i = 0; i < engineParts.size(); ++i) {
         Rigidbody2D* part = engineParts[i].Get();
         if (!part) continue;

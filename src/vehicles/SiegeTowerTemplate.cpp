@@ -4,6 +4,7 @@
 // cannoneer with his field gun on the base deck, one archer on the middle floor and one on the
 // top floor. The hammer hangs on an arm from the middle floor's front end, with its gear at the
 // pivot, and the roof carries the lightning rod. Tower units: the wheels on y = 0.
+#include <cmath>
 #include <string>
 
 #include "engine/physics/BoxCollider2D.h"
@@ -111,6 +112,15 @@ std::vector<Vec2> Box(Vec2 size, Vec2 centre = {}) {
             centre + Vec2{-half.x, half.y}};
 }
 
+std::vector<Vec2> Octagon(float radius) {
+    std::vector<Vec2> points;
+    for (int i = 0; i < 8; ++i) {
+        const float angle = static_cast<float>(i) * 45.0f * kDeg2Rad;
+        points.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+    }
+    return points;
+}
+
 // A collider of the tower's frame that damage finds the tower through.
 BoxCollider2D* FrameBox(SiegeTower& tower, const char* name, Vec2 at, Vec2 size) {
     GameObject* area = Part(name, tower.transform(), at, "", {}, 0);
@@ -193,7 +203,8 @@ void AddChassis(SiegeTower& tower) {
     EnginePart(tower, "chassis", at, {-0.3f, 1.45f}, "chassis", kCentre, kChassisOrder, Box({6.2f, 1.3f}));
     GameObject* wheels = Part("wheels", at, {}, "", {}, 0);
     for (const WheelSpot& wheel : kWheels)
-        Part(wheel.name, wheels->transform(), {wheel.x, kWheelRadius}, Art("wheel"), kCentre, kWheelOrder);
+        EnginePart(tower, wheel.name, wheels->transform(), {wheel.x, kWheelRadius}, "wheel", kCentre, kWheelOrder,
+                   Octagon(kWheelRadius));
     tower.wheelsAnim = EnemyRig::AddController(*wheels, "siegetower_wheels");
     tower.shadow = Part("shadow", at, {-0.8f, 0.0f}, Art("shadow"), kCentre, kShadowOrder)
                        ->GetComponent<SpriteRenderer>();

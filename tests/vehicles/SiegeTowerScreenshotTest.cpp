@@ -26,7 +26,7 @@ TEST_F(SiegeTowerScreenshotTest, RollingCollapsingAndTheWreck) {
         Engine::RunForSeconds(SiegeTower::kDamageWindow + 0.05);
     }
     ASSERT_TRUE(RunUntil(SiegeTower::kExplodeDelay + 0.5, [this] { return tower->engineExploded(); }));
-    Engine::RunForSeconds(1.0);
+    Engine::RunForSeconds(2.5);
     Capture("siege_tower_wreck.png");
 }
 
