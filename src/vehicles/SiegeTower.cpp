@@ -52,6 +52,7 @@ SiegeTower::SiegeTower() {
 // this subsystem and never include it.
 void SiegeTower::Awake() {
     ++liveTowers;
+    countedLive = true;
     EnemyHooks::Get().siegeTowerDestroyObstacle = [](EnemyController* enemy) {
         auto* tower = dynamic_cast<SiegeTower*>(enemy);
         if (!tower) return false;
@@ -61,7 +62,7 @@ void SiegeTower::Awake() {
 }
 
 void SiegeTower::OnDestroy() {
-    if (--liveTowers == 0) EnemyHooks::Get().siegeTowerDestroyObstacle = nullptr;
+    if (countedLive && --liveTowers == 0) EnemyHooks::Get().siegeTowerDestroyObstacle = nullptr;
     if (cartSound) Destroy(cartSound->gameObject());
 }
 

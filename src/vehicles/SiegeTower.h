@@ -123,11 +123,8 @@ public:
     bool victorious() const { return inVictory; }
     bool canTakeDamageNow() const { return canTakeDamage; }
     bool topCollapsedNow() const { return topCollapsed; }
-    bool fullyCollapsedNow() const { return fullyCollapsed; }
-    bool archersExposedNow() const { return archersExposed; }
     bool pieceFallenAt(int index) const { return pieceFallen[static_cast<size_t>(index)]; }
     bool engineExploded() const { return hasExploded; }
-    float crushSpeedNow() const { return crushSpeed; }
     // Where a shot should land to cost a point: the engine's face toward the player, high enough that
     // a flat shot does not graze the ground before it.
     Vec2 EnginePoint() const;
@@ -164,6 +161,7 @@ private:
     bool archersExposed = false;
     bool canTakeDamage = false;
     bool hasExploded = false;
+    bool countedLive = false;  // among the towers that keep the obstacle hook set
     bool isAlerted = false;
     bool inVictory = false;
     int damageInWindow = 0;
