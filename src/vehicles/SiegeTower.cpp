@@ -75,9 +75,9 @@ void SiegeTower::Start() {
             listeners.push_back(explodable->exploded.Subscribe([this](GameObject*) { RaiseHammer(); }));
         pieceColliders[static_cast<size_t>(i)] = piece->GetComponent<Collider2D>();
     }
-    for (EnemyController* crew : {static_cast<EnemyController*>(cannoneer.Get()),
-                                  static_cast<EnemyController*>(archerTop.Get()),
-                                  static_cast<EnemyController*>(archerBottom.Get())}) {
+    for (EnemyController* crew :
+         {static_cast<EnemyController*>(cannoneer.Get()), static_cast<EnemyController*>(archerTop.Get()),
+          static_cast<EnemyController*>(archerBottom.Get())}) {
         if (crew) listeners.push_back(crew->enemyDied.Subscribe([this] { RaiseHammer(); }));
     }
     pieceFallen.fill(false);
@@ -103,7 +103,8 @@ void SiegeTower::FixedUpdate() {
 void SiegeTower::Move() {
     transform()->SetPosition(transform()->position() - Vec2{speed * Time::fixedDeltaTime(), 0.0f});
     if (cartSound) return;
-    if (SoundManager* sounds = SoundManager::Instance()) cartSound = sounds->PlayEvent(AudioEventType::Cart_Moving, true);
+    if (SoundManager* sounds = SoundManager::Instance())
+        cartSound = sounds->PlayEvent(AudioEventType::Cart_Moving, true);
 }
 
 void SiegeTower::UpdateRollingSound() {

@@ -68,8 +68,8 @@ public:
     std::array<Ref<Rigidbody2D>, kPieces> destroyables;  // the wooden pieces, each an Explodable
     std::vector<Ref<Rigidbody2D>> engineParts;           // thrown off when the engine bursts
     Ref<Transform> midGear;
-    Ref<Collider2D> midCol;     // the floor the bottom archer stands on
-    Ref<Collider2D> bottomCol;  // the floor the cannoneer stands on
+    Ref<Collider2D> midCol;        // the floor the bottom archer stands on
+    Ref<Collider2D> bottomCol;     // the floor the cannoneer stands on
     Ref<SpriteRenderer> engineSr;  // its bounds are the only place a hit counts
     Ref<SpriteRenderer> shadow;
     Ref<Transform> engineTr;

@@ -66,7 +66,8 @@ void SiegeTower::UpdateCollapse() {
         drop({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
     }
     if (midCol && midCol->enabled() && (gone(7) || PieceLoose(7))) midCol->SetEnabled(false);
-    if (bottomCol && bottomCol->enabled() && (baseMissing || PieceLoose(kBaseDeck))) bottomCol->SetEnabled(false);
+    if (bottomCol && bottomCol->enabled() && (baseMissing || PieceLoose(kBaseDeck)))
+        bottomCol->SetEnabled(false);
     if (!archersExposed && (gone(5) || PieceLoose(5))) {
         archersExposed = true;
         Invoke("ExposeArchers", kExposeDelay);

@@ -37,16 +37,18 @@ std::string CheckTower(const PlacedObjectDef& placement, const StageDef& stage) 
     if (!missing.empty())
         return std::string("\"") + VehicleKinds::kSiegeTower + "\" needs the tuning value " + missing;
     if (placement.position.x < stage.standPosition.x + VehicleKinds::kSiegeTowerStartGap)
-        return "the siege tower must start at least " + std::to_string(static_cast<int>(VehicleKinds::kSiegeTowerStartGap)) +
+        return "the siege tower must start at least " +
+               std::to_string(static_cast<int>(VehicleKinds::kSiegeTowerStartGap)) +
                " units right of the player's stand, where its hammer cannot reach";
     return {};
 }
 }  // namespace
 
 void VehicleKinds::RegisterSiegeTower() {
-    LevelObjectKind tower{kSiegeTower,
-                          {{"hp", kHitPoints}, {"speed", kRollSpeed}, {"maxDamagePerSecond", kDamagePerWindow}},
-                          BuildPlacedTower};
+    LevelObjectKind tower{
+        kSiegeTower,
+        {{"hp", kHitPoints}, {"speed", kRollSpeed}, {"maxDamagePerSecond", kDamagePerWindow}},
+        BuildPlacedTower};
     tower.checkPlacement = CheckTower;
     LevelObjectKinds::Register(LevelObjectCategory::Enemy, std::move(tower));
 }

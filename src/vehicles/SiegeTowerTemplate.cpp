@@ -203,8 +203,8 @@ void AddChassis(SiegeTower& tower) {
     EnginePart(tower, "chassis", at, {-0.3f, 1.45f}, "chassis", kCentre, kChassisOrder, Box({6.2f, 1.3f}));
     GameObject* wheels = Part("wheels", at, {}, "", {}, 0);
     for (const WheelSpot& wheel : kWheels)
-        EnginePart(tower, wheel.name, wheels->transform(), {wheel.x, kWheelRadius}, "wheel", kCentre, kWheelOrder,
-                   Octagon(kWheelRadius));
+        EnginePart(tower, wheel.name, wheels->transform(), {wheel.x, kWheelRadius}, "wheel", kCentre,
+                   kWheelOrder, Octagon(kWheelRadius));
     tower.wheelsAnim = EnemyRig::AddController(*wheels, "siegetower_wheels");
     tower.shadow = Part("shadow", at, {-0.8f, 0.0f}, Art("shadow"), kCentre, kShadowOrder)
                        ->GetComponent<SpriteRenderer>();
@@ -220,8 +220,8 @@ void AddHammer(SiegeTower& tower) {
     // The arm stays on the tower's own body, so that its head's trigger moves with the swing.
     GameObject* arm = Part("hammerArm", at, kHammerPivot, Art("hammer_arm"), {0.955f, 0.5f}, kArmOrder);
     arm->transform()->SetLocalRotation(kRaisedArm);
-    GameObject* head = Part("hammerHead", arm->transform(), {-kArmLength, 0.0f}, Art("hammer_head"), kCentre,
-                            kHeadOrder);
+    GameObject* head =
+        Part("hammerHead", arm->transform(), {-kArmLength, 0.0f}, Art("hammer_head"), kCentre, kHeadOrder);
     head->layer = LayerMask::NameToLayer("Triggers");
     auto* blow = head->AddComponent<BoxCollider2D>();
     blow->SetSize(kHeadSize);

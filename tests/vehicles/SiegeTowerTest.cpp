@@ -33,8 +33,8 @@ protected:
         return true;
     }
     bool CrewAlive() const {
-        return tower->cannoneer && !tower->cannoneer->isDead && tower->archerTop && !tower->archerTop->isDead &&
-               tower->archerBottom && !tower->archerBottom->isDead;
+        return tower->cannoneer && !tower->cannoneer->isDead && tower->archerTop &&
+               !tower->archerTop->isDead && tower->archerBottom && !tower->archerBottom->isDead;
     }
 };
 
@@ -73,7 +73,8 @@ struct WindowCase {
     bool kills;
 };
 
-class SiegeTowerWindowTest : public test::SiegeTowerFixture, public ::testing::WithParamInterface<WindowCase> {};
+class SiegeTowerWindowTest : public test::SiegeTowerFixture,
+                             public ::testing::WithParamInterface<WindowCase> {};
 
 // The kill window is the crushing part of each swing of the looping clip.
 TEST_P(SiegeTowerWindowTest, TheHammerKillsOnlyInTheCrushingPartOfASwing) {
@@ -84,16 +85,13 @@ TEST_P(SiegeTowerWindowTest, TheHammerKillsOnlyInTheCrushingPartOfASwing) {
     EXPECT_EQ(tower->CanKillPlayer(), GetParam().kills);
 }
 
-INSTANTIATE_TEST_SUITE_P(Swings, SiegeTowerWindowTest,
-                         ::testing::Values(WindowCase{"Crush Player", 0.30f, false},
-                                           WindowCase{"Crush Player", 0.34f, true},
-                                           WindowCase{"Crush Player", 0.45f, true},
-                                           WindowCase{"Crush Player", 0.50f, false},
-                                           WindowCase{"Crush Player", 1.40f, true},
-                                           WindowCase{"Crush Player", 2.50f, false},
-                                           WindowCase{"Crush Player", 3.36f, true},
-                                           WindowCase{"Clear Obstacle", 0.40f, false},
-                                           WindowCase{"Hammer Up", 0.40f, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Swings, SiegeTowerWindowTest,
+    ::testing::Values(WindowCase{"Crush Player", 0.30f, false}, WindowCase{"Crush Player", 0.34f, true},
+                      WindowCase{"Crush Player", 0.45f, true}, WindowCase{"Crush Player", 0.50f, false},
+                      WindowCase{"Crush Player", 1.40f, true}, WindowCase{"Crush Player", 2.50f, false},
+                      WindowCase{"Crush Player", 3.36f, true}, WindowCase{"Clear Obstacle", 0.40f, false},
+                      WindowCase{"Hammer Up", 0.40f, false}));
 
 TEST_F(SiegeTowerTest, TheEngineTakesOnePointPerDamageWindow) {
     ASSERT_NE(LoadTower(), nullptr);
@@ -129,11 +127,13 @@ TEST_P(SiegeTowerHitTest, OnlyTheEngineOrANukeCosts) {
     EXPECT_EQ(tower->hp, kHp - GetParam().pointsLost);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Hits, SiegeTowerHitTest,
-    ::testing::Values(HitCase{"engine", true, DamageKind::Regular, 1}, HitCase{"frame", false, DamageKind::Regular, 0},
-                      HitCase{"frameNuke", false, DamageKind::Nuke, 1}),
-    [](const ::testing::TestParamInfo<HitCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Hits, SiegeTowerHitTest,
+                         ::testing::Values(HitCase{"engine", true, DamageKind::Regular, 1},
+                                           HitCase{"frame", false, DamageKind::Regular, 0},
+                                           HitCase{"frameNuke", false, DamageKind::Nuke, 1}),
+                         [](const ::testing::TestParamInfo<HitCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(SiegeTowerTest, ARocketBreaksAWoodenPieceButCostsNoPoint) {
     ASSERT_NE(LoadTower(), nullptr);
@@ -173,16 +173,16 @@ TEST_P(SiegeTowerCollapseTest, PiecesFallByTheRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, SiegeTowerCollapseTest,
-    ::testing::Values(CollapseCase{"middlePostsDropTheTop", {5, 6}, {0, 1, 2, 3, 4, 5, 6, 7, 8}, false, true},
-                      CollapseCase{"topFrontPost", {5, 2}, {1}, true, true},
-                      CollapseCase{"topBackPostRoofAndCrate", {6, 2}, {0, 3, 4}, true, true},
-                      CollapseCase{"topFloor", {1, 3}, {2}, true, true},
-                      CollapseCase{"middleCrate", {6, 7}, {8}, false, true},
-                      CollapseCase{"lowerFrontPost", {5, 13}, {9}, true, false},
-                      CollapseCase{"lowerBackPostAndBraces", {6, 13}, {10, 11, 12}, true, false},
-                      CollapseCase{"wholeTower", {9, 13, 10}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, false,
-                                   false},
-                      CollapseCase{"nothingElse", {4, 11}, {}, true, true}),
+    ::testing::Values(
+        CollapseCase{"middlePostsDropTheTop", {5, 6}, {0, 1, 2, 3, 4, 5, 6, 7, 8}, false, true},
+        CollapseCase{"topFrontPost", {5, 2}, {1}, true, true},
+        CollapseCase{"topBackPostRoofAndCrate", {6, 2}, {0, 3, 4}, true, true},
+        CollapseCase{"topFloor", {1, 3}, {2}, true, true},
+        CollapseCase{"middleCrate", {6, 7}, {8}, false, true},
+        CollapseCase{"lowerFrontPost", {5, 13}, {9}, true, false},
+        CollapseCase{"lowerBackPostAndBraces", {6, 13}, {10, 11, 12}, true, false},
+        CollapseCase{"wholeTower", {9, 13, 10}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, false, false},
+        CollapseCase{"nothingElse", {4, 11}, {}, true, true}),
     [](const ::testing::TestParamInfo<CollapseCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SiegeTowerTest, ABurntOutPostCountsAsGone) {
@@ -217,7 +217,8 @@ TEST_F(SiegeTowerTest, TheHammerSmashesWhatItMeetsButItsOwnTower) {
     auto* head = tower->GetComponentInChildren<KillPlayerTrigger>();
     ASSERT_NE(head, nullptr);
     const Vec2 ahead = tower->transform()->position() + Vec2{-8.0f, 1.0f};
-    Ref<GameObject> wall = BuildStructure({StructureMaterial::Wood, StructureShape::Pillar, {}, ahead}, nullptr);
+    Ref<GameObject> wall =
+        BuildStructure({StructureMaterial::Wood, StructureShape::Pillar, {}, ahead}, nullptr);
     GameObject* goblin = GameObject::Create("Archer");
     EnemyTemplates::BuildArcher(*goblin);
     goblin->transform()->SetPosition(ahead + Vec2{-3.0f, 0.0f});
@@ -228,7 +229,8 @@ TEST_F(SiegeTowerTest, TheHammerSmashesWhatItMeetsButItsOwnTower) {
     head->OnTriggerEnter2D(wall->GetComponent<Collider2D>());
     head->OnTriggerEnter2D(stranger->GetComponentInChildren<BodyPart>()->GetComponent<Collider2D>());
     head->OnTriggerEnter2D(Piece(5)->GetComponent<Collider2D>());
-    head->OnTriggerEnter2D(tower->archerBottom->GetComponentInChildren<BodyPart>()->GetComponent<Collider2D>());
+    head->OnTriggerEnter2D(
+        tower->archerBottom->GetComponentInChildren<BodyPart>()->GetComponent<Collider2D>());
     Engine::RunFrames(2);
     EXPECT_FALSE(wall) << "the wall is smashed";
     EXPECT_TRUE(stranger->isDead);
@@ -239,7 +241,8 @@ TEST_F(SiegeTowerTest, TheHammerSmashesWhatItMeetsButItsOwnTower) {
     obstacle->tag = "STObstacle";
     obstacle->AddComponent<BoxCollider2D>();
     Ref<GameObject> marked(obstacle);
-    tower->GetComponentInChildren<AttackPlayerTrigger>()->OnTriggerEnter2D(obstacle->GetComponent<Collider2D>());
+    tower->GetComponentInChildren<AttackPlayerTrigger>()->OnTriggerEnter2D(
+        obstacle->GetComponent<Collider2D>());
     Engine::RunFrames(2);
     EXPECT_FALSE(marked) << "the probe clears the obstacle";
     EXPECT_EQ(tower->hammer(), HammerState::clearObstacle);
