@@ -1,5 +1,6 @@
 // Screenshots of the siege tower on its boss stage: rolling at the player with the heart bar up,
-// its top coming down once the middle posts are shot away, and the wreck after the engine's burst.
+// its hammer coming down on the player, its top coming down once the middle posts are shot away, and the
+// wreck after the engine's burst.
 #include <gtest/gtest.h>
 
 #include "tests/vehicles/HeavyEnemyScreenshots.h"
@@ -17,6 +18,9 @@ TEST_F(SiegeTowerScreenshotTest, RollingCollapsingAndTheWreck) {
     ASSERT_TRUE(RunUntil(2.0, [this] { return tower->wheelsMoving; }));
     Engine::RunForSeconds(2.0);
     Capture("siege_tower_rolling.png");
+    ASSERT_TRUE(RunUntil(20.0, [this] { return tower->hammer() == HammerState::attackPlayer; }));
+    ASSERT_TRUE(RunUntil(2.0, [this] { return tower->HammerTime() >= 0.4f; }));
+    Capture("siege_tower_crushing.png");
     Destroy(Piece(5)->gameObject());
     Destroy(Piece(6)->gameObject());
     Engine::RunForSeconds(0.5);
