@@ -17,6 +17,7 @@ constexpr const char* kArmoredCar = "ArmoredCar";
 constexpr const char* kFlyingGunner = "FlyingGunner";
 constexpr const char* kCopterBoss = "CopterBoss";
 constexpr const char* kRobotBoss = "RobotBoss";
+constexpr const char* kBalloonCarrier = "BalloonCarrier";
 // The closest the rocket car's nose may come to the player's stand, at the far end of its patrol.
 constexpr float kPlayerClearance = 8.0f;  // units
 constexpr float kArmoredCarNose = 3.5f;   // units from the car's position to its front
@@ -39,6 +40,11 @@ void BuildCopterBoss(GameObject& root);
 RobotBoss* BuildRobotBoss(GameObject& root);
 // Adds the robot giant to the level's enemy kinds.
 void RegisterRobotBoss();
+
+// root becomes the balloon, its envelope's throat on root's position, with its two first riders.
+void BuildBalloonCarrier(GameObject& root);
+// Adds the balloon carrier to the level's enemy kinds.
+void RegisterBalloonCarrier();
 
 // The problem with a rocket car placed in the stage, empty when there is none.
 std::string CheckArmoredCar(const PlacedObjectDef& placement, const StageDef& stage);
