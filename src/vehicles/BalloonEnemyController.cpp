@@ -1,7 +1,7 @@
 #include "src/vehicles/BalloonEnemyController.h"
 
 #include "engine/core/Random.h"
-#include "engine/core/Templates.h"
+#include "engine/core/ObjectRegistry.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/time/Time.h"
@@ -106,13 +106,17 @@ void BalloonEnemyController::ReleaseFloorWhenGone() {
 }
 
 void BalloonEnemyController::ReplaceRider(Ref<BowTroop>& rider, float& countdown, float initialTime,
-                                          const std::string& key, const Ref<Transform>& at, float aimLow,
+                                          const RiderTemplate& kind, const Ref<Transform>& at, float aimLow,
                                           float aimHigh) {
     if (!RiderIsDead(rider)) return;
     countdown -= Time::deltaTime();
     if (countdown >= 0.0f) return;
     countdown = initialTime;
-    BowTroop* fresh = MakeRider(key, at);
+    BowTroop* fresh = nullptr;
+    {
+        ObjectRegistry::BuildScope scope;  // the rider wakes placed, scaled and facing the player
+        fresh = MakeRider(kind, at);
+    }
     if (!fresh) return;
     fresh->Respawn(aimLow, aimHigh);
     rider = fresh;
@@ -120,17 +124,16 @@ void BalloonEnemyController::ReplaceRider(Ref<BowTroop>& rider, float& countdown
     if (LevelProgression* level = LevelProgression::Instance()) level->AddEnemy(fresh);
 }
 
-BowTroop* BalloonEnemyController::MakeRider(const std::string& key, const Ref<Transform>& at) const {
-    if (!respawnPlatform || !at) return nullptr;
-    GameObject* made = Templates::Create(key);
-    if (!made) return nullptr;
-    made->transform()->SetParent(respawnPlatform->transform(), false);
+BowTroop* BalloonEnemyController::MakeRider(const RiderTemplate& kind, const Ref<Transform>& at) const {
+    if (!respawnPlatform || !at || !kind.build) return nullptr;
+    GameObject* made = GameObject::Create(kind.name, respawnPlatform->transform());
+    kind.build(*made);
     made->transform()->SetLocalScale({kRiderScale, kRiderScale});
     made->transform()->SetPosition(at->position());
-    // Facing left, toward the player, as the first riders do.
+    // Facing left, toward the player, as placed infantry do.
     if (Transform* figure = made->transform()->Find("Figure")) figure->SetLocalScale({-1.0f, 1.0f});
     made->AddComponent<SortingGroup>()->sortingOrder = kRiderSortingOrder;
-    BowTroop* rider = made->GetComponentInChildren<BowTroop>();
+    BowTroop* rider = made->GetComponentInChildren<BowTroop>(true);
     // Awake from the start: a sleeper's log would be left hanging in the sky.
     if (rider) rider->idleType = BowIdleType::Standing;
     return rider;

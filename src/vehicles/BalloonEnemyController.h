@@ -19,6 +19,12 @@
 
 namespace ff {
 
+// How a rider is made: the name of its root and the builder of its template.
+struct RiderTemplate {
+    std::string name;
+    void (*build)(GameObject& root) = nullptr;
+};
+
 class BalloonEnemyController : public EnemyController {
 public:
     static constexpr int kPlateCount = 4;
@@ -58,8 +64,8 @@ public:
     std::vector<Ref<GameObject>> knots;
     std::vector<Ref<Rope>> bottomRopes;
     Ref<Rigidbody2D> woodCube;  // carried on the floor until the floor goes
-    std::string archerTemplate;  // template keys of the riders made anew
-    std::string crossbowmanTemplate;
+    RiderTemplate archerTemplate;  // the riders made anew
+    RiderTemplate crossbowmanTemplate;
     Ref<Transform> archerPosition;
     Ref<Transform> crossbowmanPosition;
     Ref<Rigidbody2D> respawnPlatform;  // the basket the riders stand in
@@ -85,8 +91,8 @@ public:
     // ratio is below its threshold.
     static std::array<bool, kPlateCount> PlatesBelow(int left, int starting);
 
-    // A rider made from the template key, standing in the basket at the point, facing the player.
-    BowTroop* MakeRider(const std::string& key, const Ref<Transform>& at) const;
+    // A rider built from its template, standing in the basket at the point, facing the player.
+    BowTroop* MakeRider(const RiderTemplate& kind, const Ref<Transform>& at) const;
 
     bool canTakeDamageNow() const { return canTakeDamage; }
     bool floorDropped() const { return floorReleased; }
@@ -98,7 +104,7 @@ private:
     void Steer();
     void ReleaseFloorWhenGone();
     // Counts a dead rider's wait down and makes the new rider when it runs out.
-    void ReplaceRider(Ref<BowTroop>& rider, float& countdown, float initialTime, const std::string& key,
+    void ReplaceRider(Ref<BowTroop>& rider, float& countdown, float initialTime, const RiderTemplate& kind,
                       const Ref<Transform>& at, float aimLow, float aimHigh);
     void DropPlatesFor(int left);
     void DropPlate(int plate);

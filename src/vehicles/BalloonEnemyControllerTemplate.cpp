@@ -5,7 +5,7 @@
 // the wooden floor hangs on two ropes, knotted at its ends, with a crate on it. Two armour plates
 // hang on ropes from the envelope's sides and two are bolted to the basket's sides; each is a
 // kinematic body until it falls. Drawn facing left, toward the player. Balloon units: the
-// envelope's throat at (0, -1.8), the basket's floor at y = -4.5.
+// envelope's crown at (0, 0), the riders' feet at y = -8.35.
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PolygonCollider2D.h"
@@ -23,28 +23,28 @@ namespace {
 using EnemyRig::Part;
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kEnvelopeAt{0.0f, 1.1f};
-constexpr Vec2 kBurnerAt{0.0f, -2.2f};
-constexpr Vec2 kFlameAt{0.0f, -2.0f};  // the flame's foot on the burner
-constexpr Vec2 kRiggingAt{0.0f, -2.9f};
-constexpr Vec2 kBasketAt{0.0f, -4.05f};
-constexpr Vec2 kBasketFloorOnBasket{0.0f, -0.5f};
+constexpr Vec2 kEnvelopeAt{0.0f, -3.1f};
+constexpr Vec2 kBurnerAt{0.0f, -6.4f};
+constexpr Vec2 kFlameAt{0.0f, -6.2f};  // the flame's foot on the burner
+constexpr Vec2 kRiggingAt{0.0f, -7.1f};
+constexpr Vec2 kBasketAt{0.0f, -8.25f};
+constexpr Vec2 kBasketFloorOnBasket{0.0f, -0.2f};
 constexpr Vec2 kBasketFloorSize{3.0f, 0.1f};
 constexpr Vec2 kWallSize{0.2f, 1.1f};
 constexpr float kWallX = 1.6f;
-constexpr Vec2 kArcherAt{-0.75f, -4.45f};
-constexpr Vec2 kCrossbowmanAt{0.75f, -4.45f};
-constexpr Vec2 kFloorAt{0.0f, -5.8f};
+constexpr Vec2 kArcherAt{-0.75f, -8.35f};
+constexpr Vec2 kCrossbowmanAt{0.75f, -8.35f};
+constexpr Vec2 kFloorAt{0.0f, -10.0f};
 constexpr Vec2 kFloorSize{3.6f, 0.3f};
 constexpr float kFloorEnd = 1.65f;  // x of the knots either side
-constexpr float kRopeTopY = -4.55f;
+constexpr float kRopeTopY = -8.75f;
 constexpr int kRopeSegments = 3;
 constexpr float kRopeWidth = 0.07f;
-constexpr Vec2 kCrateAt{0.7f, -5.25f};
+constexpr Vec2 kCrateAt{0.7f, -9.45f};
 constexpr Vec2 kCrateSize{0.8f, 0.8f};
 constexpr float kCrateMass = 3.0f;  // kg
 constexpr float kPlateDensity = 4.0f;
-constexpr Vec2 kBurstAt{0.0f, 0.8f};
+constexpr Vec2 kBurstAt{0.0f, -3.4f};
 
 struct PlateSpot {
     const char* art;
@@ -53,23 +53,23 @@ struct PlateSpot {
     Vec2 size;
 };
 const PlateSpot kPlates[BalloonEnemyController::kPlateCount] = {
-    {"plate_big", {-2.35f, -0.4f}, -12.0f, {1.2f, 1.6f}},
-    {"plate_big", {2.35f, -0.4f}, 12.0f, {1.2f, 1.6f}},
-    {"plate_small", {-1.85f, -4.05f}, 0.0f, {0.45f, 1.1f}},
-    {"plate_small", {1.85f, -4.05f}, 0.0f, {0.45f, 1.1f}},
+    {"plate_big", {-2.35f, -4.6f}, -12.0f, {1.2f, 1.6f}},
+    {"plate_big", {2.35f, -4.6f}, 12.0f, {1.2f, 1.6f}},
+    {"plate_small", {-1.85f, -8.25f}, 0.0f, {0.45f, 1.1f}},
+    {"plate_small", {1.85f, -8.25f}, 0.0f, {0.45f, 1.1f}},
 };
 // The plate ropes, envelope to plate top: three hold plate 0, two plate 1.
 struct RopeSpot {
     Vec2 from, to;
 };
 const RopeSpot kPlateRopes[] = {
-    {{-1.6f, 2.4f}, {-2.75f, 0.45f}},
-    {{-2.2f, 1.9f}, {-2.35f, 0.4f}},
-    {{-2.6f, 1.2f}, {-1.95f, 0.35f}},
-    {{1.9f, 2.2f}, {2.75f, 0.45f}},
-    {{2.5f, 1.5f}, {1.95f, 0.35f}},
+    {{-1.6f, -1.8f}, {-2.75f, -3.75f}},
+    {{-2.2f, -2.3f}, {-2.35f, -3.8f}},
+    {{-2.6f, -3.0f}, {-1.95f, -3.85f}},
+    {{1.9f, -2.0f}, {2.75f, -3.75f}},
+    {{2.5f, -2.7f}, {1.95f, -3.85f}},
 };
-constexpr Vec2 kSmokeAt[] = {{1.2f, 2.2f}, {-1.0f, 0.2f}};
+constexpr Vec2 kSmokeAt[] = {{1.2f, -2.0f}, {-1.0f, -4.0f}};
 
 enum Order {
     kBasketBackOrder = -4,
@@ -217,8 +217,8 @@ void VehicleKinds::BuildBalloonCarrier(GameObject& root) {
     burst->SetActive(false);
     balloon->deadlyExplosion = burst;
 
-    balloon->archerTemplate = EnemyTemplates::kArcher;
-    balloon->crossbowmanTemplate = EnemyTemplates::kCrossbowman;
+    balloon->archerTemplate = {EnemyTemplates::kArcher, EnemyTemplates::BuildArcher};
+    balloon->crossbowmanTemplate = {EnemyTemplates::kCrossbowman, EnemyTemplates::BuildCrossbowman};
     balloon->archer = balloon->MakeRider(balloon->archerTemplate, balloon->archerPosition);
     balloon->crossbowman = balloon->MakeRider(balloon->crossbowmanTemplate, balloon->crossbowmanPosition);
 }

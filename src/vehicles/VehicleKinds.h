@@ -41,7 +41,7 @@ RobotBoss* BuildRobotBoss(GameObject& root);
 // Adds the robot giant to the level's enemy kinds.
 void RegisterRobotBoss();
 
-// root becomes the balloon, its envelope's throat on root's position, with its two first riders.
+// root becomes the balloon, its envelope's crown on root's position, with its two first riders.
 void BuildBalloonCarrier(GameObject& root);
 // Adds the balloon carrier to the level's enemy kinds.
 void RegisterBalloonCarrier();

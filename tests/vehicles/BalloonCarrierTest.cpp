@@ -142,6 +142,7 @@ TEST_F(BalloonCarrierTest, TheLockLetsOneCountedHitASecondAndAllowsMoreWhenTuned
     ASSERT_TRUE(RunUntil(1.5, [this] { return balloon->canTakeDamageNow(); }));
     for (int hit = 0; hit < 3; ++hit) balloon->DamageEnemy({}, {}, false, false, DamageKind::Regular);
     EXPECT_EQ(balloon->hp, 5) << "two of three hits in one second count";
+    Engine::RunForSeconds(0.2);
     EXPECT_EQ(BossHealthUI::Instance()->RemainingHp(), 5) << "the heart bar loses what the balloon loses";
 }
 
