@@ -6,6 +6,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/time/Time.h"
 #include "src/enemies/EnemyLinks.h"
+#include "src/enemies/EnemyRagdoll.h"
 #include "src/level/LevelProgression.h"
 #include "src/player/PlayerDynamicHolder.h"
 #include "src/projectiles/ParticleEmitter.h"
@@ -42,6 +43,18 @@ bool RiderIsDead(const Ref<BowTroop>& rider) {
 
 BalloonEnemyController::BalloonEnemyController() {
     BindMethod("ResetDamageLock", &BalloonEnemyController::ResetDamageLock);
+}
+
+void BalloonEnemyController::Awake() {
+    KeepInBasket(archer.Get());
+    KeepInBasket(crossbowman.Get());
+}
+
+// The basket's hit zone stops rockets; the riders standing in it must not be pushed out by it.
+void BalloonEnemyController::KeepInBasket(const BowTroop* rider) const {
+    if (!rider || !basketZone) return;
+    auto* holder = rider->GetComponentInParent<EnemyDynamicHolder>();
+    EnemyRagdoll::IgnoreCollisions(holder ? *holder->gameObject() : *rider->gameObject(), basketZone.Get());
 }
 
 void BalloonEnemyController::Start() {
@@ -118,6 +131,7 @@ void BalloonEnemyController::ReplaceRider(Ref<BowTroop>& rider, float& countdown
         fresh = MakeRider(kind, at);
     }
     if (!fresh) return;
+    KeepInBasket(fresh);
     fresh->Respawn(aimLow, aimHigh);
     rider = fresh;
     // The stage is not won while a new rider lives.
@@ -137,6 +151,10 @@ BowTroop* BalloonEnemyController::MakeRider(const RiderTemplate& kind, const Ref
     // Awake from the start: a sleeper's log would be left hanging in the sky.
     if (rider) rider->idleType = BowIdleType::Standing;
     return rider;
+}
+
+Vec2 BalloonEnemyController::BasketPoint() const {
+    return basketZone && !isDead ? basketZone->bounds().Center() : CenterPoint();
 }
 
 void BalloonEnemyController::ResetDamageLock() {

@@ -69,6 +69,7 @@ public:
     Ref<Transform> archerPosition;
     Ref<Transform> crossbowmanPosition;
     Ref<Rigidbody2D> respawnPlatform;  // the basket the riders stand in
+    Ref<Collider2D> basketZone;        // where hits find the basket; its riders stand inside it
     Ref<GameObject> fire;              // the burner's flame
     std::array<Ref<Rigidbody2D>, kPlateCount> metalPlates;
     std::array<Ref<GameObject>, 2> damageParticles;  // smoke shown after the second and third plates
@@ -79,6 +80,7 @@ public:
 
     BalloonEnemyController();
 
+    void Awake() override;
     void Start() override;
     void FixedUpdate() override;
     void Update() override;
@@ -94,6 +96,9 @@ public:
     // A rider built from its template, standing in the basket at the point, facing the player.
     BowTroop* MakeRider(const RiderTemplate& kind, const Ref<Transform>& at) const;
 
+    // The middle of the basket's hit zone; the envelope's middle once the basket fell.
+    Vec2 BasketPoint() const;
+
     bool canTakeDamageNow() const { return canTakeDamage; }
     bool floorDropped() const { return floorReleased; }
     bool plateDropped(int plate) const { return plate >= 0 && plate < kPlateCount && platesDropped[plate]; }
@@ -106,6 +111,7 @@ private:
     // Counts a dead rider's wait down and makes the new rider when it runs out.
     void ReplaceRider(Ref<BowTroop>& rider, float& countdown, float initialTime, const RiderTemplate& kind,
                       const Ref<Transform>& at, float aimLow, float aimHigh);
+    void KeepInBasket(const BowTroop* rider) const;
     void DropPlatesFor(int left);
     void DropPlate(int plate);
     void SetFlame(bool lit);

@@ -1,5 +1,5 @@
 // The balloon carrier's template. The root is a kinematic body that the controller moves; its
-// colliders (the envelope and the basket's side walls) are where hits find the balloon. Under the
+// colliders (the envelope, the burner and the basket) are where hits find the balloon. Under the
 // envelope hang the burner with its flame, the rigging and the basket. The basket is a body of its
 // own with a floor inside that the two riders stand on; at the burst it falls with them. Below it
 // the wooden floor hangs on two ropes, knotted at its ends, with a crate on it. Two armour plates
@@ -30,8 +30,11 @@ constexpr Vec2 kRiggingAt{0.0f, -7.1f};
 constexpr Vec2 kBasketAt{0.0f, -8.25f};
 constexpr Vec2 kBasketFloorOnBasket{0.0f, -0.2f};
 constexpr Vec2 kBasketFloorSize{3.0f, 0.1f};
-constexpr Vec2 kWallSize{0.2f, 1.1f};
-constexpr float kWallX = 1.6f;
+// The basket's hit zone reaches down over the hanging floor, so a rocket cannot slip through the
+// gap between them while the balloon bobs.
+constexpr Vec2 kBasketZoneAt{0.0f, -8.95f};
+constexpr Vec2 kBasketZoneSize{3.4f, 2.4f};
+constexpr Vec2 kBurnerSize{0.9f, 0.6f};
 constexpr Vec2 kArcherAt{-0.75f, -8.35f};
 constexpr Vec2 kCrossbowmanAt{0.75f, -8.35f};
 constexpr Vec2 kFloorAt{0.0f, -10.0f};
@@ -107,8 +110,10 @@ void AddEnvelope(BalloonEnemyController& balloon, Transform* root) {
     balloon.firePit = Part("Burner", root, kBurnerAt, Art("burner"), kCentre, kBurnerOrder);
     balloon.fire = Part("Flame", root, kFlameAt, Art("flame"), {0.5f, 0.0f}, kFlameOrder);
     Part("Rigging", root, kRiggingAt, Art("rigging"), kCentre, kRopeOrder);
-    for (Vec2 at : {Vec2{-kWallX, kBasketAt.y}, Vec2{kWallX, kBasketAt.y}})
-        HitZone<BoxCollider2D>(balloon, *Part("BasketWall", root, at, "", {}, 0))->SetSize(kWallSize);
+    HitZone<BoxCollider2D>(balloon, *Part("BurnerZone", root, kBurnerAt, "", {}, 0))->SetSize(kBurnerSize);
+    auto* basketZone = HitZone<BoxCollider2D>(balloon, *Part("BasketZone", root, kBasketZoneAt, "", {}, 0));
+    basketZone->SetSize(kBasketZoneSize);
+    balloon.basketZone = basketZone;
 }
 
 void AddBasket(BalloonEnemyController& balloon, Transform* root) {
