@@ -1,7 +1,7 @@
 #include "src/vehicles/BalloonEnemyController.h"
 
-#include "engine/core/Random.h"
 #include "engine/core/ObjectRegistry.h"
+#include "engine/core/Random.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/time/Time.h"
@@ -72,7 +72,8 @@ void BalloonEnemyController::FixedUpdate() {
     Transform* self = transform();
     if (PlayerDynamicHolder* platform = EnemyLinks::PlayerHolder()) {
         const float distance = Vec2::Distance(self->position(), platform->transform()->position());
-        if (!isDead && distance > keepDistanceFromPlayer) self->SetPosition(self->position() - Vec2{horisontalSpeed * step, 0.0f});
+        if (!isDead && distance > keepDistanceFromPlayer)
+            self->SetPosition(self->position() - Vec2{horisontalSpeed * step, 0.0f});
     }
     self->SetPosition(self->position() + Vec2{0.0f, verticalSpeed * step});
     if (!isDead) Steer();
@@ -142,7 +143,6 @@ BowTroop* BalloonEnemyController::MakeRider(const RiderTemplate& kind, const Ref
     if (!respawnPlatform || !at || !kind.build) return nullptr;
     GameObject* made = GameObject::Create(kind.name, respawnPlatform->transform());
     kind.build(*made);
-    made->transform()->SetLocalScale({kRiderScale, kRiderScale});
     made->transform()->SetPosition(at->position());
     // Facing left, toward the player, as placed infantry do.
     if (Transform* figure = made->transform()->Find("Figure")) figure->SetLocalScale({-1.0f, 1.0f});
@@ -177,7 +177,8 @@ void BalloonEnemyController::DamageEnemy(Vec2, Vec2, bool, bool, DamageKind) {
     VehicleLinks::BossBarReduceHp(1);
 }
 
-std::array<bool, BalloonEnemyController::kPlateCount> BalloonEnemyController::PlatesBelow(int left, int starting) {
+std::array<bool, BalloonEnemyController::kPlateCount> BalloonEnemyController::PlatesBelow(int left,
+                                                                                          int starting) {
     std::array<bool, kPlateCount> below{};
     if (starting <= 0) return below;
     const float ratio = static_cast<float>(left) / static_cast<float>(starting);

@@ -35,12 +35,11 @@ public:
     // Health fractions below which each plate falls, in plate order. Compared with the health
     // ratio in the same float precision, so a ratio exactly on a threshold drops nothing.
     static constexpr std::array<float, kPlateCount> kPlateThresholds{0.9f, 0.7f, 0.45f, 0.2f};
-    static constexpr float kDamageLock = 1.0f;       // s from a counted hit until the count resets
-    static constexpr float kRemoveDelay = 1.0f;      // s from the burst until the balloon is gone
+    static constexpr float kDamageLock = 1.0f;        // s from a counted hit until the count resets
+    static constexpr float kRemoveDelay = 1.0f;       // s from the burst until the balloon is gone
     static constexpr float kFloorBreakRadius = 0.2f;  // units around the floor's centre at the burst
-    static constexpr float kRiderScale = 1.0f;       // new riders are the size of the first ones
-    static constexpr int kRiderSortingOrder = 2;     // between the basket's back and front walls
-    static constexpr int kPlateMinSpin = 40;         // degrees/s; a falling plate turns [40, 100)
+    static constexpr int kRiderSortingOrder = 2;      // between the basket's back and front walls
+    static constexpr int kPlateMinSpin = 40;          // degrees/s; a falling plate turns [40, 100)
     static constexpr int kPlateMaxSpin = 100;
     // The aim ranges new riders are given (the "Aim" blend, low to high).
     static constexpr float kArcherAimLow = 0.3f;
@@ -51,9 +50,10 @@ public:
     // Tuning.
     float archerRespawnTime = 3.0f;  // s from a rider's death to the new rider
     float crossbowmanRespawnTime = 3.0f;
-    float horisontalSpeed = 1.0f;          // units/s of drift to the left
-    float verticalSpeed = 1.0f;            // units/s; climbing while positive
-    float keepDistanceFromPlayer = kDefaultKeepDistance;  // units from the player's holder where the drift stops
+    float horisontalSpeed = 1.0f;  // units/s of drift to the left
+    float verticalSpeed = 1.0f;    // units/s; climbing while positive
+    float keepDistanceFromPlayer =
+        kDefaultKeepDistance;  // units from the player's holder where the drift stops
     int hp = 10;
     int maxDamagePerSecond = 1;
 
@@ -63,7 +63,7 @@ public:
     Ref<GameObject> bottomPlatform;  // the wooden floor hung under the basket
     std::vector<Ref<GameObject>> knots;
     std::vector<Ref<Rope>> bottomRopes;
-    Ref<Rigidbody2D> woodCube;  // carried on the floor until the floor goes
+    Ref<Rigidbody2D> woodCube;     // carried on the floor until the floor goes
     RiderTemplate archerTemplate;  // the riders made anew
     RiderTemplate crossbowmanTemplate;
     Ref<Transform> archerPosition;

@@ -59,8 +59,8 @@ std::string CheckBalloon(const PlacedObjectDef& placement, const StageDef& stage
     const float y = placement.position.y;
     if (y < BalloonEnemyController::kClimbHeight || y > BalloonEnemyController::kTurnHeight)
         return "the balloon starts at y = " + Units(y) + ", outside the heights it bobs between (" +
-               Units(BalloonEnemyController::kClimbHeight) + " to " + Units(BalloonEnemyController::kTurnHeight) +
-               ")";
+               Units(BalloonEnemyController::kClimbHeight) + " to " +
+               Units(BalloonEnemyController::kTurnHeight) + ")";
     float keep = BalloonEnemyController::kDefaultKeepDistance;
     PlacementTuning(placement).Read("keepDistanceFromPlayer", keep);
     const float rise = BalloonEnemyController::kTurnHeight - stage.standPosition.y;
@@ -68,7 +68,8 @@ std::string CheckBalloon(const PlacedObjectDef& placement, const StageDef& stage
     if (stopOffset < VehicleKinds::kPlayerClearance)
         return "keepDistanceFromPlayer " + Units(keep) + " would let the balloon drift to within " +
                Units(stopOffset) + " units of the player's stand at its highest (make it at least " +
-               Units(std::sqrt(rise * rise + VehicleKinds::kPlayerClearance * VehicleKinds::kPlayerClearance)) +
+               Units(
+                   std::sqrt(rise * rise + VehicleKinds::kPlayerClearance * VehicleKinds::kPlayerClearance)) +
                ")";
     return {};
 }

@@ -66,11 +66,8 @@ struct RopeSpot {
     Vec2 from, to;
 };
 const RopeSpot kPlateRopes[] = {
-    {{-1.6f, -1.8f}, {-2.75f, -3.75f}},
-    {{-2.2f, -2.3f}, {-2.35f, -3.8f}},
-    {{-2.6f, -3.0f}, {-1.95f, -3.85f}},
-    {{1.9f, -2.0f}, {2.75f, -3.75f}},
-    {{2.5f, -2.7f}, {1.95f, -3.85f}},
+    {{-1.6f, -1.8f}, {-2.75f, -3.75f}}, {{-2.2f, -2.3f}, {-2.35f, -3.8f}}, {{-2.6f, -3.0f}, {-1.95f, -3.85f}},
+    {{1.9f, -2.0f}, {2.75f, -3.75f}},   {{2.5f, -2.7f}, {1.95f, -3.85f}},
 };
 constexpr Vec2 kSmokeAt[] = {{1.2f, -2.0f}, {-1.0f, -4.0f}};
 
@@ -105,8 +102,15 @@ void AddEnvelope(BalloonEnemyController& balloon, Transform* root) {
     GameObject* envelope = Part("Envelope", root, kEnvelopeAt, Art("envelope"), kCentre, kEnvelopeOrder);
     balloon.balloonSprite = envelope;
     HitZone<PolygonCollider2D>(balloon, *envelope)
-        ->SetPoints({{0.0f, 2.85f}, {1.9f, 2.3f}, {2.65f, 0.9f}, {2.4f, -0.7f}, {1.0f, -2.2f}, {-1.0f, -2.2f},
-                     {-2.4f, -0.7f}, {-2.65f, 0.9f}, {-1.9f, 2.3f}});
+        ->SetPoints({{0.0f, 2.85f},
+                     {1.9f, 2.3f},
+                     {2.65f, 0.9f},
+                     {2.4f, -0.7f},
+                     {1.0f, -2.2f},
+                     {-1.0f, -2.2f},
+                     {-2.4f, -0.7f},
+                     {-2.65f, 0.9f},
+                     {-1.9f, 2.3f}});
     balloon.firePit = Part("Burner", root, kBurnerAt, Art("burner"), kCentre, kBurnerOrder);
     balloon.fire = Part("Flame", root, kFlameAt, Art("flame"), {0.5f, 0.0f}, kFlameOrder);
     Part("Rigging", root, kRiggingAt, Art("rigging"), kCentre, kRopeOrder);
@@ -166,8 +170,8 @@ void AddFloor(BalloonEnemyController& balloon, Transform* root) {
 void AddPlates(BalloonEnemyController& balloon, Transform* root) {
     for (int i = 0; i < BalloonEnemyController::kPlateCount; ++i) {
         const PlateSpot& spot = kPlates[i];
-        GameObject* plate = Part("Plate" + std::to_string(i), root, spot.at, Art(spot.art), kCentre, kPlateOrder,
-                                 spot.rotation);
+        GameObject* plate = Part("Plate" + std::to_string(i), root, spot.at, Art(spot.art), kCentre,
+                                 kPlateOrder, spot.rotation);
         auto* body = plate->AddComponent<Rigidbody2D>();
         body->SetBodyType(RigidbodyType2D::Kinematic);
         body->SetUseAutoMass(true);

@@ -40,7 +40,8 @@ TEST_F(BalloonCarrierTest, ItDriftsLeftAndBobsWithItsBurnerLitWhileClimbing) {
         ASSERT_EQ(balloon->fire->activeSelf(), climbing) << "the flame follows the rise, at y = " << y;
         if (climbing != wasClimbing) {
             (climbing ? turnsUp : turnsDown) += 1;
-            EXPECT_NEAR(y, climbing ? BalloonEnemyController::kClimbHeight : BalloonEnemyController::kTurnHeight,
+            EXPECT_NEAR(y,
+                        climbing ? BalloonEnemyController::kClimbHeight : BalloonEnemyController::kTurnHeight,
                         0.05f);
         }
         wasClimbing = climbing;
@@ -99,7 +100,8 @@ TEST_F(BalloonCarrierTest, PlatesFallAtTheHitsThatLeaveEightSixFourAndOnePoints)
         for (int plate = 0; plate < BalloonEnemyController::kPlateCount; ++plate) {
             Rigidbody2D* body = balloon->metalPlates[plate].Get();
             ASSERT_NE(body, nullptr);
-            EXPECT_EQ(balloon->plateDropped(plate), expected.dropped[plate]) << "plate " << plate << " at " << left;
+            EXPECT_EQ(balloon->plateDropped(plate), expected.dropped[plate])
+                << "plate " << plate << " at " << left;
             EXPECT_EQ(body->bodyType() == RigidbodyType2D::Dynamic, expected.dropped[plate]);
             EXPECT_EQ(body->transform()->parent() == nullptr, expected.dropped[plate]);
         }
@@ -163,8 +165,9 @@ TEST_F(BalloonCarrierTest, ADeadRiderIsReplacedThreeSecondsLaterAndCounts) {
     EXPECT_TRUE(CurrentStageCounts(second.Get()));
     EXPECT_EQ(second->transform()->parent()->parent(), balloon->respawnPlatform->transform())
         << "made in the basket";
-    EXPECT_NEAR(Vec2::Distance(second->transform()->parent()->position(), balloon->archerPosition->position()), 0.0f,
-                0.3f);
+    EXPECT_NEAR(
+        Vec2::Distance(second->transform()->parent()->position(), balloon->archerPosition->position()), 0.0f,
+        0.3f);
 
     Engine::RunForSeconds(1.0);
     Kill(*second);
@@ -254,13 +257,13 @@ TEST_P(BalloonCarrierPlacementTest, IsRefusedWhenTheLevelLoads) {
     EXPECT_NE(found[0].Describe().find(GetParam().mentions), std::string::npos) << found[0].Describe();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Placements, BalloonCarrierPlacementTest,
-    ::testing::Values(Placement{"[20, 5]", "{}", "outside the heights it bobs between"},
-                      Placement{"[20, 17]", "{}", "outside the heights it bobs between"},
-                      Placement{"[20, 13]", R"({"keepDistanceFromPlayer": 20})", "drift to within"},
-                      Placement{"[20, 13]", R"({"verticalSpeed": 0})", "verticalSpeed"},
-                      Placement{"[20, 13]", R"({"hp": 0})", "hp"}));
+INSTANTIATE_TEST_SUITE_P(Placements, BalloonCarrierPlacementTest,
+                         ::testing::Values(Placement{"[20, 5]", "{}", "outside the heights it bobs between"},
+                                           Placement{"[20, 17]", "{}", "outside the heights it bobs between"},
+                                           Placement{"[20, 13]", R"({"keepDistanceFromPlayer": 20})",
+                                                     "drift to within"},
+                                           Placement{"[20, 13]", R"({"verticalSpeed": 0})", "verticalSpeed"},
+                                           Placement{"[20, 13]", R"({"hp": 0})", "hp"}));
 
 TEST(BalloonCarrierPlacement, TheValidatorPassesTheTestLevel) {
     std::vector<std::string> problems;
