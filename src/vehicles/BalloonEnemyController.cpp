@@ -128,7 +128,7 @@ void BalloonEnemyController::ReplaceRider(Ref<BowTroop>& rider, float& countdown
     countdown = initialTime;
     BowTroop* fresh = nullptr;
     {
-        ObjectRegistry::BuildScope scope;  // the rider wakes placed, scaled and facing the player
+        ObjectRegistry::BuildScope scope;  // the rider wakes placed and facing the player
         fresh = MakeRider(kind, at);
     }
     if (!fresh) return;
