@@ -205,8 +205,7 @@ void BalloonEnemyController::DropPlate(int plate) {
         EnemyLinks::PlayDistant(at, AudioEventType::Metal_Hit);
         GameObject* object = body->gameObject();
         object->transform()->SetParent(nullptr);
-        // A fallen plate is scrap: it no longer counts as the balloon and meets no figure.
-        object->tag = "Untagged";
+        // Broken vehicle parts meet no figure.
         object->layer = LayerMask::NameToLayer(kPlateLayer);
         body->SetBodyType(RigidbodyType2D::Dynamic);
         body->SetVelocity(fall.velocity);
