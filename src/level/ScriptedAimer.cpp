@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "src/enemies/EnemyController.h"
 #include "src/vehicles/ArmoredCar.h"
+#include "src/vehicles/BalloonEnemyController.h"
 #include "src/vehicles/CopterBoss.h"
 #include "src/vehicles/SiegeTower.h"
 #include "src/vehicles/FlyingGunner.h"
@@ -40,6 +41,11 @@ Vec2 AimPoint(const EnemyController& enemy) {
     if (const auto* car = dynamic_cast<const ArmoredCar*>(&enemy)) return car->EnginePoint();
     if (const auto* copter = dynamic_cast<const CopterBoss*>(&enemy)) return copter->EnginePoint();
     if (const auto* tower = dynamic_cast<const SiegeTower*>(&enemy)) return tower->EnginePoint();
+    // A burst on the balloon's basket floor costs it a point and takes its riders with it; a
+    // rocket aimed at a rider's body may pass through it.
+    const auto* balloon = dynamic_cast<const BalloonEnemyController*>(&enemy);
+    if (!balloon) balloon = enemy.GetComponentInParent<BalloonEnemyController>();
+    if (balloon && !balloon->isDead) return balloon->BasketPoint();
     return enemy.CenterPoint();
 }
 

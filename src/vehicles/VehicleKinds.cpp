@@ -195,6 +195,7 @@ void VehicleKinds::RegisterLevelKinds() {
     LevelObjectKinds::Register(LevelObjectCategory::Enemy, std::move(copter));
     RegisterRobotBoss();
     RegisterSiegeTower();
+    RegisterBalloonCarrier();
 }
 
 }  // namespace ff
