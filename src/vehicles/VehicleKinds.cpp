@@ -106,7 +106,7 @@ GameObject* BuildPlacedFlyingMachine(const PlacedObjectDef& placement, Transform
     GameObject* root = GameObject::Create(VehicleKinds::kFlyingMachine, parent);
     VehicleKinds::BuildFlyingMachine(*root);
     root->transform()->SetPosition(placement.position);
-    auto* machine = root->GetComponentInChildren<FlyingMachine>();
+    auto* machine = root->GetComponentInChildren<FlyingMachine>(true);
     const PlacementTuning tuning(placement);
     EnemyCommonTuning::TuneCommon(tuning, *machine);
     tuning.Read("health", machine->health);
