@@ -16,6 +16,7 @@
 #include "src/vehicles/ArmoredCar.h"
 #include "src/vehicles/CopterBoss.h"
 #include "src/vehicles/FlyingGunner.h"
+#include "src/vehicles/FlyingMachine.h"
 #include "src/level/EndGamePanel.h"
 #include "src/level/LevelProgression.h"
 #include "src/level/LevelUI.h"
@@ -46,9 +47,13 @@ Vec2 AimPoint(const EnemyController& enemy) {
 // at the helicopter flies about as long as it hovers, so it is fired while it sleeps or just after
 // it has arrived from a hop.
 constexpr double kCopterShotWindow = 1.2;  // s into the hover
+// The flying machine hovers about 2.8 s between hops: a rocket fired early in it still finds it.
+constexpr double kMachineShotWindow = 1.0;  // s into the hover
 
 bool WorthAShot(const EnemyController& enemy) {
     if (const auto* flyer = dynamic_cast<const FlyingGunner*>(&enemy)) return flyer->holdsStill();
+    if (const auto* machine = dynamic_cast<const FlyingMachine*>(&enemy))
+        return !machine->flying() || (!machine->hopping() && machine->HoverSeconds() < kMachineShotWindow);
     if (const auto* copter = dynamic_cast<const CopterBoss*>(&enemy))
         return !copter->alertedNow() ||
                (copter->cycleUnderWay() && !copter->hopping() && copter->HoverSeconds() < kCopterShotWindow);
