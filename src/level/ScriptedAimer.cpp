@@ -39,6 +39,8 @@ namespace {
 Vec2 AimPoint(const EnemyController& enemy) {
     if (const auto* car = dynamic_cast<const ArmoredCar*>(&enemy)) return car->EnginePoint();
     if (const auto* copter = dynamic_cast<const CopterBoss*>(&enemy)) return copter->EnginePoint();
+    if (const auto* machine = dynamic_cast<const FlyingMachine*>(&enemy); machine && machine->flying())
+        return machine->Destination();
     return enemy.CenterPoint();
 }
 
@@ -47,13 +49,16 @@ Vec2 AimPoint(const EnemyController& enemy) {
 // at the helicopter flies about as long as it hovers, so it is fired while it sleeps or just after
 // it has arrived from a hop.
 constexpr double kCopterShotWindow = 1.2;  // s into the hover
-// The flying machine hovers about 2.8 s between hops: a rocket fired early in it still finds it.
-constexpr double kMachineShotWindow = 1.0;  // s into the hover
+// The flying machine hangs about 2.8 s where a move ends: a lobbed rocket is fired at that point
+// in the last second of the move or just after it has arrived.
+constexpr double kMachineLead = 1.2;        // s before the arrival
+constexpr double kMachineShotWindow = 0.3;  // s into the hover
 
 bool WorthAShot(const EnemyController& enemy) {
     if (const auto* flyer = dynamic_cast<const FlyingGunner*>(&enemy)) return flyer->holdsStill();
     if (const auto* machine = dynamic_cast<const FlyingMachine*>(&enemy))
-        return !machine->flying() || (!machine->hopping() && machine->HoverSeconds() < kMachineShotWindow);
+        return !machine->flying() || (machine->hopping() && machine->MoveSecondsLeft() < kMachineLead) ||
+               (!machine->hopping() && machine->HoverSeconds() < kMachineShotWindow);
     if (const auto* copter = dynamic_cast<const CopterBoss*>(&enemy))
         return !copter->alertedNow() ||
                (copter->cycleUnderWay() && !copter->hopping() && copter->HoverSeconds() < kCopterShotWindow);

@@ -1,5 +1,7 @@
 #include "src/vehicles/FlyingMachine.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/time/Time.h"
 #include "engine/time/Tween.h"
@@ -75,7 +77,7 @@ void FlyingMachine::TakeOff() {
     takeOffStarted = true;
     isFlying = true;
     cycleRunning = true;
-    isHopping = true;
+    StartMove(flyArea.empty() ? body->position() : flyArea.centre(), kRiseTime + FlyArea::kToCentreTime);
     if (flyingHolder) flyingHolder->DestroyPhysicsComponents();
     if (propeller) propeller->Pop();
     // The hull meets rockets and debris on a body of its own once the holder's is gone.
@@ -110,17 +112,24 @@ void FlyingMachine::TakeOff() {
         });
 }
 
+void FlyingMachine::StartMove(Vec2 target, float seconds) {
+    isHopping = true;
+    moveTarget = target;
+    moveEndsAt = Time::time() + seconds;
+}
+
 void FlyingMachine::Arrive() {
     isHopping = false;
     arrivedAt = Time::time();
+    if (body) moveTarget = body->position();
 }
 
 void FlyingMachine::FlyToRandomPoint() {
     if (isDead || inVictory || !body) return;
     ++hops;
     cycleRunning = true;
-    isHopping = true;
     const Vec2 target = flyArea.DrawHopTarget(body->position());
+    StartMove(target, FlyArea::kHopTime);
     Ref<FlyingMachine> self(this);
     flyArea.Hop(gameObject(), body.Get(), target, [self] {
         if (!self) return;
@@ -321,6 +330,10 @@ void FlyingMachine::OnPlayerRespawned() {
     } else {
         TakeOff();
     }
+}
+
+double FlyingMachine::MoveSecondsLeft() const {
+    return isHopping ? std::max(0.0, moveEndsAt - Time::time()) : 0.0;
 }
 
 double FlyingMachine::HoverSeconds() const {

@@ -95,6 +95,10 @@ public:
     bool hopping() const { return isHopping; }
     // Seconds since the last move (the rise, the move to the centre or a hop) ended; 0 while moving.
     double HoverSeconds() const;
+    // Where the craft's move under way ends (after the take-off: the middle of the area), and how
+    // long it still takes; where it hangs and 0 between moves.
+    Vec2 Destination() const { return moveTarget; }
+    double MoveSecondsLeft() const;
     float launchSpeed() const { return shotSpeed; }
     int shotsFired() const { return shots; }
     int hopsStarted() const { return hops; }
@@ -111,6 +115,7 @@ private:
     void ScatterHull();
     void CatchFire();
     Routine Burn();
+    void StartMove(Vec2 target, float seconds);
     void Arrive();
     static void ThrowOff(const std::vector<Ref<Rigidbody2D>>& parts, const std::vector<Ref<Collider2D>>& colliders);
     void SpawnBlastForce();
@@ -127,6 +132,8 @@ private:
     bool cycleRunning = false;
     bool isHopping = false;
     double arrivedAt = 0.0;
+    double moveEndsAt = 0.0;
+    Vec2 moveTarget;
     int shots = 0;
     int hops = 0;
     int blasts = 0;
