@@ -40,11 +40,12 @@ GameObject* FlyerEffects::Smoke(Transform* parent, const char* name, Vec2 at) {
     smoke->duration = 1.0f;
     smoke->rateOverTime = 14.0f;
     smoke->startLifetime = MinMax{0.8f, 1.4f};
-    smoke->startSpeed = MinMax{0.8f, 1.6f};
-    smoke->startSize = MinMax{0.3f, 0.6f};
+    smoke->startSpeed = MinMax{0.3f, 0.8f};
+    smoke->startSize = MinMax{0.5f, 0.9f};
+    smoke->colorOverLifetime = Gradient::TwoColor(Color::White(), Color::Clear());
     smoke->startColor = kSmokeDark;
     smoke->startColor2 = kSmokeLight;
-    smoke->gravityModifier = -0.08f;
+    smoke->gravityModifier = -0.15f;  // it rises
     smoke->simulationSpace = ParticleSimulationSpace::World;
     smoke->shape.type = ParticleShapeType::Circle;
     smoke->shape.radius = 0.25f;
