@@ -69,6 +69,27 @@ TEST_F(FlyingMachineTest, TheAlertLiftsItOffItsHolderToTheMiddleOfItsAreaAndItsB
     EXPECT_FALSE(machine->isDead);
 }
 
+// Knocked off before the alert it rises at once; the alert that follows only wakes it: one rise,
+// one cycle.
+TEST_F(FlyingMachineTest, AHolderKnockedAboutLaunchesItAndALaterAlertStartsNoSecondCycle) {
+    ASSERT_NE(LoadMachine(), nullptr);
+    Player()->Health().SetHealthPoints(1000);
+    const float startY = BodyPosition().y;
+    machine->flyingHolder->rb->SetVelocity({0.0f, 6.0f});  // thrown up by a blast below
+    Engine::RunFrames(1);
+    ASSERT_TRUE(machine->flying());
+    EXPECT_FALSE(machine->alertedNow());
+    Engine::RunForSeconds(0.5);
+    Alert();
+    ASSERT_TRUE(machine->alertedNow());
+    ASSERT_TRUE(RunWatching(3.0, [this] { return !machine->hopping(); }));
+    EXPECT_LT(Vec2::Distance(BodyPosition(), machine->flyArea.centre()), 0.1f);
+    EXPECT_GT(BodyPosition().y, startY + FlyingMachine::kRiseHeight);
+    ASSERT_TRUE(RunWatching(20.0, [this] { return machine->hopsStarted() == 2; }));
+    EXPECT_EQ(machine->shotsFired(), 4) << "a second cycle would have fired more";
+    EXPECT_EQ(balls.size(), 4u);
+}
+
 // Hit chance 0 for the first volley and 100 for the second: one roll a volley, so both balls of
 // the first miss and both of the second hit, each by its own draw.
 TEST_F(FlyingMachineTest, BothBallsOfAVolleyShareOneHitRollButDrawTheirOwnOffsets) {
