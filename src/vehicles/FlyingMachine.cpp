@@ -145,15 +145,16 @@ void FlyingMachine::PrepareShot() {
     }
     Vec2 target;
     const bool seen = EnemyLinks::PlayerTarget(target);
-    shotSpeed = BallisticAim::FlatLaunchSpeed(body->position(), seen ? &target : nullptr, projectileGravityScale,
-                                              aim.maxSpeed);
+    shotSpeed = BallisticAim::FlatLaunchSpeed(body->position(), seen ? &target : nullptr,
+                                              projectileGravityScale, aim.maxSpeed);
     Shake();
     StartCoroutine(Shoot());
 }
 
 void FlyingMachine::Shake() {
     if (body)
-        Tweens::ShakePosition(body.Get(), kShakeTime, {kShakeStrength, kShakeStrength}, 0).SetEase(Ease::InOutQuad);
+        Tweens::ShakePosition(body.Get(), kShakeTime, {kShakeStrength, kShakeStrength}, 0)
+            .SetEase(Ease::InOutQuad);
 }
 
 Routine FlyingMachine::Shoot() {
@@ -182,7 +183,8 @@ void FlyingMachine::FireBall(Transform* muzzle, ParticleSystem* flash, int damag
             if (bodyCollider) controller->IgnoreCollisionWith(bodyCollider.Get());
         }
         ball->SetActive(true);
-        if (auto* ballBody = ball->GetComponent<Rigidbody2D>()) ballBody->SetVelocity(-muzzle->right() * speed);
+        if (auto* ballBody = ball->GetComponent<Rigidbody2D>())
+            ballBody->SetVelocity(-muzzle->right() * speed);
     }
     ++shots;
     if (flash) flash->Play();
@@ -212,7 +214,8 @@ void FlyingMachine::DamageEnemy(Vec2 hitPosition, Vec2 sourcePosition, bool, boo
     }
 }
 
-void FlyingMachine::ThrowOff(const std::vector<Ref<Rigidbody2D>>& parts, const std::vector<Ref<Collider2D>>& colliders) {
+void FlyingMachine::ThrowOff(const std::vector<Ref<Rigidbody2D>>& parts,
+                             const std::vector<Ref<Collider2D>>& colliders) {
     for (const Ref<Collider2D>& collider : colliders) {
         if (collider) collider->SetEnabled(true);
     }
@@ -266,7 +269,8 @@ void FlyingMachine::ScatterHull() {
     for (const Ref<Rigidbody2D>& fragment : explodableParts) {
         if (!fragment) continue;
         GameObject* piece = fragment->gameObject();
-        if (auto* picture = piece->GetComponent<SpriteRenderer>(); picture && isBurning) picture->color = kBurntTint;
+        if (auto* picture = piece->GetComponent<SpriteRenderer>(); picture && isBurning)
+            picture->color = kBurntTint;
         piece->SetActive(true);
         SetFree(*fragment);
         RoutineHost::CreateIfMissing()->StartCoroutine(
@@ -313,7 +317,8 @@ void FlyingMachine::CatchFire() {
 }
 
 Routine FlyingMachine::Burn() {
-    for (int step = 0; step < kBurnSteps && bodySprite && bodySprite->gameObject()->activeInHierarchy(); ++step) {
+    for (int step = 0; step < kBurnSteps && bodySprite && bodySprite->gameObject()->activeInHierarchy();
+         ++step) {
         if (ParticleEmitter* effects = ParticleEmitter::Instance()) effects->BurnWood(bodySprite.Get());
         co_await WaitForSeconds{kBurnStep};
     }

@@ -79,7 +79,8 @@ public:
     void Alert() override;
     void OnPlayerRespawned() override;
     void JumpInAir() override;
-    void DamageEnemy(Vec2 hitPosition, Vec2 sourcePosition, bool fall, bool electric, DamageKind kind) override;
+    void DamageEnemy(Vec2 hitPosition, Vec2 sourcePosition, bool fall, bool electric,
+                     DamageKind kind) override;
     void Die(Vec2 hitPosition, Vec2 sourcePosition, bool fall, bool electric) override;
     // Fire on the craft: it burns black and comes down.
     void BodyParticleHitChild(GameObject* particles) override;
@@ -117,7 +118,8 @@ private:
     Routine Burn();
     void StartMove(Vec2 target, float seconds);
     void Arrive();
-    static void ThrowOff(const std::vector<Ref<Rigidbody2D>>& parts, const std::vector<Ref<Collider2D>>& colliders);
+    static void ThrowOff(const std::vector<Ref<Rigidbody2D>>& parts,
+                         const std::vector<Ref<Collider2D>>& colliders);
     void SpawnBlastForce();
 
     float shotSpeed = 85.0f;

@@ -41,8 +41,10 @@ struct Fragment {
     Vec2 at;
     const char* art;
 };
-constexpr Fragment kFragments[] = {
-    {{-1.0f, 0.2f}, "fragment_a"}, {{0.1f, -0.3f}, "fragment_b"}, {{1.0f, 0.25f}, "fragment_a"}, {{0.5f, -0.45f}, "fragment_b"}};
+constexpr Fragment kFragments[] = {{{-1.0f, 0.2f}, "fragment_a"},
+                                   {{0.1f, -0.3f}, "fragment_b"},
+                                   {{1.0f, 0.25f}, "fragment_a"},
+                                   {{0.5f, -0.45f}, "fragment_b"}};
 
 enum Order {
     kRudderOrder = 290,
@@ -60,8 +62,9 @@ std::string Art(const char* name) {
 }
 
 // A part a hit will throw off: its own body out of the simulation, a box that wakes with it.
-GameObject* Piece(const char* name, Transform* parent, Vec2 at, const char* art, Vec2 pivot, int order, Vec2 size,
-                  Vec2 offset, std::vector<Ref<Rigidbody2D>>& parts, std::vector<Ref<Collider2D>>& colliders) {
+GameObject* Piece(const char* name, Transform* parent, Vec2 at, const char* art, Vec2 pivot, int order,
+                  Vec2 size, Vec2 offset, std::vector<Ref<Rigidbody2D>>& parts,
+                  std::vector<Ref<Collider2D>>& colliders) {
     GameObject* piece = Part(name, parent, at, Art(art), pivot, order);
     piece->layer = LayerMask::NameToLayer("deadBody");
     auto* weight = piece->AddComponent<Rigidbody2D>();
@@ -96,15 +99,21 @@ void HullCollider(FlyingMachine& machine, GameObject& craft) {
     craft.tag = "Enemy";
     craft.layer = machine.gameObject()->layer;
     craft.AddComponent<BodyPart>()->parent = &machine;
-    craft.AddComponent<PolygonCollider2D>()->SetPoints(
-        {{-1.9f, 0.35f}, {-1.3f, 0.7f}, {1.6f, 0.7f}, {2.1f, 0.45f}, {1.8f, -0.45f}, {1.1f, -0.72f}, {-1.2f, -0.72f},
-         {-1.9f, -0.3f}});
+    craft.AddComponent<PolygonCollider2D>()->SetPoints({{-1.9f, 0.35f},
+                                                        {-1.3f, 0.7f},
+                                                        {1.6f, 0.7f},
+                                                        {2.1f, 0.45f},
+                                                        {1.8f, -0.45f},
+                                                        {1.1f, -0.72f},
+                                                        {-1.2f, -0.72f},
+                                                        {-1.9f, -0.3f}});
 }
 
 void HullAndFragments(FlyingMachine& machine, Transform* craft) {
     GameObject* hull = Part("Hull", craft, {}, Art("hull"), kCentre, kHullOrder);
     for (const Fragment& fragment : kFragments) {
-        GameObject* piece = Part("Fragment", hull->transform(), fragment.at, Art(fragment.art), kCentre, kFragmentOrder);
+        GameObject* piece =
+            Part("Fragment", hull->transform(), fragment.at, Art(fragment.art), kCentre, kFragmentOrder);
         piece->layer = LayerMask::NameToLayer("deadBody");
         auto* weight = piece->AddComponent<Rigidbody2D>();
         weight->SetUseAutoMass(true);
@@ -118,22 +127,24 @@ void HullAndFragments(FlyingMachine& machine, Transform* craft) {
 }
 
 void Guns(FlyingMachine& machine, Transform* craft) {
-    GameObject* front = Piece("FrontGun", craft, kFrontGunAt, "front_gun", {1.0f, 0.5f}, kFrontGunOrder, {1.2f, 0.3f},
-                              {-0.6f, 0.0f}, machine.breakParts2, machine.breakPartsColliders2);
+    GameObject* front = Piece("FrontGun", craft, kFrontGunAt, "front_gun", {1.0f, 0.5f}, kFrontGunOrder,
+                              {1.2f, 0.3f}, {-0.6f, 0.0f}, machine.breakParts2, machine.breakPartsColliders2);
     machine.frontGun = Part("FrontMuzzle", front->transform(), kFrontMuzzle, "", {}, 0)->transform();
-    machine.shootFX_front = Puffs(machine.frontGun.Get(), "shootFX_front", {}, 8, 3.0f, Color::FromHex("#ffb23f"));
+    machine.shootFX_front =
+        Puffs(machine.frontGun.Get(), "shootFX_front", {}, 8, 3.0f, Color::FromHex("#ffb23f"));
 
-    GameObject* back = Piece("BackGun", craft, kBackGunAt, "back_gun", {1.0f, 0.7f}, kBackGunOrder, {1.3f, 0.3f},
-                             {-0.65f, 0.0f}, machine.breakParts1, machine.breakPartsColliders1);
+    GameObject* back = Piece("BackGun", craft, kBackGunAt, "back_gun", {1.0f, 0.7f}, kBackGunOrder,
+                             {1.3f, 0.3f}, {-0.65f, 0.0f}, machine.breakParts1, machine.breakPartsColliders1);
     machine.backGun = Part("BackMuzzle", back->transform(), kBackMuzzle, "", {}, 0)->transform();
-    machine.shootFX_back = Puffs(machine.backGun.Get(), "shootFX_back", {}, 8, 3.0f, Color::FromHex("#ffb23f"));
-    Piece("Plating", craft, kPlatingAt, "plating", kCentre, kPlatingOrder, {0.5f, 0.6f}, {}, machine.breakParts1,
-          machine.breakPartsColliders1);
+    machine.shootFX_back =
+        Puffs(machine.backGun.Get(), "shootFX_back", {}, 8, 3.0f, Color::FromHex("#ffb23f"));
+    Piece("Plating", craft, kPlatingAt, "plating", kCentre, kPlatingOrder, {0.5f, 0.6f}, {},
+          machine.breakParts1, machine.breakPartsColliders1);
 }
 
 void Rotor(FlyingMachine& machine, Transform* craft) {
-    GameObject* mast = Piece("Mast", craft, kMastAt, "mast", {0.5f, 0.0f}, kMastOrder, {0.2f, 1.3f}, {0.0f, 0.65f},
-                             machine.breakParts2, machine.breakPartsColliders2);
+    GameObject* mast = Piece("Mast", craft, kMastAt, "mast", {0.5f, 0.0f}, kMastOrder, {0.2f, 1.3f},
+                             {0.0f, 0.65f}, machine.breakParts2, machine.breakPartsColliders2);
     GameObject* rotor = Part("Rotor", mast->transform(), kRotorOnMast, "", {}, 0);
     auto* propeller = rotor->AddComponent<FlyerPropeller>();
     propeller->blades = Part("Blades", rotor->transform(), {}, Art("blades"), kCentre, kRotorOrder)
@@ -162,8 +173,8 @@ void VehicleKinds::BuildFlyingMachine(GameObject& root) {
     HullAndFragments(*machine, craft->transform());
     Guns(*machine, craft->transform());
     Rotor(*machine, craft->transform());
-    Piece("Rudder", craft->transform(), kRudderAt, "rudder", {0.0f, 0.5f}, kRudderOrder, {0.8f, 0.7f}, {0.4f, 0.0f},
-          machine->breakParts2, machine->breakPartsColliders2);
+    Piece("Rudder", craft->transform(), kRudderAt, "rudder", {0.0f, 0.5f}, kRudderOrder, {0.8f, 0.7f},
+          {0.4f, 0.0f}, machine->breakParts2, machine->breakPartsColliders2);
     machine->damagedSmoke = FlyerEffects::Smoke(craft->transform(), "damagedSmoke", kSmokeAt);
     machine->dust = Puffs(figure->transform(), "dust", kDustAt, 16, 3.5f, Color::FromHex("#a9a39c"));
 }

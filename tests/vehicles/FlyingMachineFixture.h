@@ -43,8 +43,10 @@ protected:
     // Runs frame by frame until the condition holds (at most seconds), noting every new ball.
     bool RunWatching(double seconds, const std::function<bool()>& condition) {
         return RunUntil(seconds, [&] {
-            for (EnemyCannonBallController* ball : GameObject::FindObjectsOfType<EnemyCannonBallController>()) {
-                if (std::find(seen.begin(), seen.end(), Ref<EnemyCannonBallController>(ball)) != seen.end()) continue;
+            for (EnemyCannonBallController* ball :
+                 GameObject::FindObjectsOfType<EnemyCannonBallController>()) {
+                if (std::find(seen.begin(), seen.end(), Ref<EnemyCannonBallController>(ball)) != seen.end())
+                    continue;
                 seen.emplace_back(ball);
                 const auto* body = ball->GetComponent<Rigidbody2D>();
                 balls.push_back({machine ? machine->launchSpeed() : 0.0f, body ? -body->velocity().x : 0.0f});

@@ -39,7 +39,8 @@ protected:
     static void KillPlayer() {
         PlayerController* player = Player();
         ASSERT_NE(player, nullptr);
-        player->Health().ReceiveDamage(player->Health().HealthPoints(), player->transform()->position(), false);
+        player->Health().ReceiveDamage(player->Health().HealthPoints(), player->transform()->position(),
+                                       false);
         Engine::RunFrames(2);
     }
 };
@@ -255,7 +256,8 @@ TEST_P(FlyingMachinePlacementTest, IsRefusedWhenTheLevelLoads) {
 INSTANTIATE_TEST_SUITE_P(
     Placements, FlyingMachinePlacementTest,
     ::testing::Values(
-        BadPlacement{R"("path": [[0, 3], [4, 3], [4, 9]], "tuning": {"maxShootingForce": 60})", "hitProbability1"},
+        BadPlacement{R"("path": [[0, 3], [4, 3], [4, 9]], "tuning": {"maxShootingForce": 60})",
+                     "hitProbability1"},
         BadPlacement{R"("tuning": {"hitProbability1": 50})", "path"},
         BadPlacement{R"("path": [[0, 3], [4, 3], [8, 3]], "tuning": {"hitProbability1": 50})", "fly area"},
         BadPlacement{R"("path": [[0, 3], [4, 3], [4, 9]], "tuning": {"hitProbability1": 50, "health": 3})",
