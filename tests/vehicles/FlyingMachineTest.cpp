@@ -216,7 +216,7 @@ TEST_F(FlyingMachineTest, WhileThePlayerIsDeadItNeitherHopsNorShootsAndTheReviva
 
 class FlyingMachineScreenshotTest : public test::HeavyEnemyScreenshots<FlyingMachineTest> {};
 
-TEST_F(FlyingMachineScreenshotTest, OnItsTowerMidFightAndDamaged) {
+TEST_F(FlyingMachineScreenshotTest, OnItsTowerMidFightDamagedAndWrecked) {
     ASSERT_NE(LoadMachine(), nullptr);
     Player()->Health().SetHealthPoints(1000);
     Capture("flying_machine_on_tower.png");
@@ -227,6 +227,9 @@ TEST_F(FlyingMachineScreenshotTest, OnItsTowerMidFightAndDamaged) {
     ExplodeAt(BodyPosition());
     Engine::RunForSeconds(1.0);
     Capture("flying_machine_damaged.png");
+    ExplodeAt(BodyPosition());
+    Engine::RunForSeconds(0.4);
+    Capture("flying_machine_wrecked.png");
 }
 
 struct BadPlacement {
