@@ -35,6 +35,15 @@ float BallisticAim::LaunchSpeed(Vec2 launch, Vec2 direction, const Vec2* target,
     return std::min(speed, maxSpeed);
 }
 
+float BallisticAim::FlatLaunchSpeed(Vec2 launch, const Vec2* target, float gravityScale, float maxSpeed) {
+    if (!target) return maxSpeed;
+    const float distance = launch.x - target->x;
+    const float gravity = Physics2D::settings().gravity.Length() * gravityScale;
+    const float speed = distance / std::sqrt(2.0f * std::fabs(launch.y - target->y) / gravity);
+    if (!std::isfinite(speed)) return maxSpeed;
+    return std::min(speed, maxSpeed);
+}
+
 bool BallisticAim::RollHit(const std::vector<int>& hitProbabilities, int& shotNumber) {
     const int count = static_cast<int>(hitProbabilities.size());
     const int entry = std::clamp(shotNumber, 1, std::max(count, 1)) - 1;

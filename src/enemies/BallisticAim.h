@@ -29,6 +29,10 @@ constexpr float kHarmfulBallSpeed = 8.0f;  // units/s
 // speed reaches it (the target at or above the line of fire, a zero direction) or without a target,
 // and never more than maxSpeed.
 float LaunchSpeed(Vec2 launch, Vec2 direction, const Vec2* target, float gravityScale, float maxSpeed);
+// The speed of a shot fired level from launch that covers the horizontal way to target in the
+// time of a free fall over the height between them (negative for a target behind the muzzle);
+// maxSpeed without a target, level with it, or when it would be faster.
+float FlatLaunchSpeed(Vec2 launch, const Vec2* target, float gravityScale, float maxSpeed);
 // The gravity scale of the shot a template makes, so the aim bends as the shot will; fallback
 // when the template is missing or has no body.
 float TemplateGravityScale(const std::string& shotTemplate, float fallback);

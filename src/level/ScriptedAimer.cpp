@@ -18,6 +18,7 @@
 #include "src/vehicles/CopterBoss.h"
 #include "src/vehicles/SiegeTower.h"
 #include "src/vehicles/FlyingGunner.h"
+#include "src/vehicles/FlyingMachine.h"
 #include "src/level/EndGamePanel.h"
 #include "src/level/LevelProgression.h"
 #include "src/level/LevelUI.h"
@@ -46,6 +47,8 @@ Vec2 AimPoint(const EnemyController& enemy) {
     const auto* balloon = dynamic_cast<const BalloonEnemyController*>(&enemy);
     if (!balloon) balloon = enemy.GetComponentInParent<BalloonEnemyController>();
     if (balloon && !balloon->isDead) return balloon->BasketPoint();
+    if (const auto* machine = dynamic_cast<const FlyingMachine*>(&enemy); machine && machine->flying())
+        return machine->Destination();
     return enemy.CenterPoint();
 }
 
@@ -69,9 +72,16 @@ bool CoveredInTower(const EnemyController& enemy) {
 // at the helicopter flies about as long as it hovers, so it is fired while it sleeps or just after
 // it has arrived from a hop.
 constexpr double kCopterShotWindow = 1.2;  // s into the hover
+// The flying machine hangs about 2.8 s where a move ends: a lobbed rocket is fired at that point
+// in the last second of the move or just after it has arrived.
+constexpr double kMachineLead = 1.2;        // s before the arrival
+constexpr double kMachineShotWindow = 0.3;  // s into the hover
 
 bool WorthAShot(const EnemyController& enemy) {
     if (const auto* flyer = dynamic_cast<const FlyingGunner*>(&enemy)) return flyer->holdsStill();
+    if (const auto* machine = dynamic_cast<const FlyingMachine*>(&enemy))
+        return !machine->flying() || (machine->hopping() && machine->MoveSecondsLeft() < kMachineLead) ||
+               (!machine->hopping() && machine->HoverSeconds() < kMachineShotWindow);
     if (const auto* copter = dynamic_cast<const CopterBoss*>(&enemy))
         return !copter->alertedNow() ||
                (copter->cycleUnderWay() && !copter->hopping() && copter->HoverSeconds() < kCopterShotWindow);

@@ -4,9 +4,9 @@
 // of the take-off.
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/render/ParticleSystem.h"
 #include "src/enemies/EnemyRig.h"
 #include "src/enemies/InfantryTemplates.h"
+#include "src/vehicles/FlyerEffects.h"
 #include "src/vehicles/FlyingGunner.h"
 #include "src/vehicles/VehicleKinds.h"
 
@@ -14,31 +14,10 @@ namespace ff {
 
 namespace {
 using EnemyRig::Part;
+using FlyerEffects::Puffs;
 
 constexpr Vec2 kStraightArmPivot{0.125f, 0.5f};
 constexpr float kRestAim = -35.0f;  // degrees: the musket held low before the alert
-constexpr int kEffectsOrder = 600;
-
-ParticleSystem* Puffs(Transform* parent, const char* name, Vec2 at, int count, float speed, Color colour) {
-    GameObject* object = Part(name, parent, at, "", {}, 0);
-    auto* puffs = object->AddComponent<ParticleSystem>();
-    puffs->playOnAwake = false;
-    puffs->looping = false;
-    puffs->duration = 0.4f;
-    puffs->rateOverTime = 0.0f;
-    puffs->bursts = {ParticleBurst{0.0f, count}};
-    puffs->startLifetime = MinMax{0.25f, 0.5f};
-    puffs->startSpeed = MinMax{speed * 0.4f, speed};
-    puffs->startSize = MinMax{0.15f, 0.35f};
-    puffs->startColor = colour;
-    puffs->startColor2 = Color::White();
-    puffs->simulationSpace = ParticleSimulationSpace::World;
-    puffs->shape.type = ParticleShapeType::Circle;
-    puffs->shape.radius = 0.2f;
-    puffs->sprite = EnemyRig::Art("flyinggunner/pop", {0.5f, 0.5f});
-    puffs->sortingOrder = kEffectsOrder;
-    return puffs;
-}
 
 FlyerPropeller* PropellerPack(Transform* torso) {
     GameObject* pack = Part("pack", torso, {-0.36f, 0.02f}, "flyinggunner/pack", {0.5f, 0.0f}, 250);

@@ -9,6 +9,7 @@
 #include "src/vehicles/CopterBoss.h"
 #include "src/vehicles/FlyArea.h"
 #include "src/vehicles/FlyingGunner.h"
+#include "src/vehicles/FlyingMachine.h"
 
 namespace ff {
 
@@ -85,6 +86,34 @@ const std::vector<TuningKey>& CopterBossKeys() {
                                                 {"beforeClose", kWait},
                                                 {"beforeFlyAway", kWait}};
     return keys;
+}
+
+// Its hit rule knows two points only: any other health would make it unbeatable.
+constexpr ValueRange kFlyingMachineHealth{1.0f, static_cast<float>(FlyingMachine::kFullHealth)};
+
+const std::vector<TuningKey>& FlyingMachineKeys() {
+    static const std::vector<TuningKey> aimKeys = {{"health", kFlyingMachineHealth},
+                                                   {"maxShootingForce", kLaunchSpeed},
+                                                   {kHitChanceKey[0], kPercent},
+                                                   {kHitChanceKey[1], kPercent},
+                                                   {kHitChanceKey[2], kPercent}};
+    static const std::vector<TuningKey> keys =
+        EnemyCommonTuning::Keys({&EnemyCommonTuning::DamageKeys(), &aimKeys});
+    return keys;
+}
+
+GameObject* BuildPlacedFlyingMachine(const PlacedObjectDef& placement, Transform* parent) {
+    GameObject* root = GameObject::Create(VehicleKinds::kFlyingMachine, parent);
+    VehicleKinds::BuildFlyingMachine(*root);
+    root->transform()->SetPosition(placement.position);
+    auto* machine = root->GetComponentInChildren<FlyingMachine>(true);
+    const PlacementTuning tuning(placement);
+    EnemyCommonTuning::TuneCommon(tuning, *machine);
+    tuning.Read("health", machine->health);
+    tuning.Read("maxShootingForce", machine->aim.maxSpeed);
+    ReadHitChances(tuning, machine->aim);
+    machine->flyArea = FlyArea::FromOffsets(placement.position, placement.path);
+    return root;
 }
 
 struct Patrol {
@@ -193,6 +222,12 @@ void VehicleKinds::RegisterLevelKinds() {
         return CheckFlyer(placement, {kHitChanceKey[0]});
     };
     LevelObjectKinds::Register(LevelObjectCategory::Enemy, std::move(copter));
+    LevelObjectKind machine{kFlyingMachine, FlyingMachineKeys(), BuildPlacedFlyingMachine};
+    machine.maxPathPoints = FlyArea::kMaxPoints;
+    machine.checkPlacement = [](const PlacedObjectDef& placement, const StageDef&) {
+        return CheckFlyer(placement, {kHitChanceKey[0]});
+    };
+    LevelObjectKinds::Register(LevelObjectCategory::Enemy, std::move(machine));
     RegisterRobotBoss();
     RegisterSiegeTower();
     RegisterBalloonCarrier();

@@ -17,6 +17,7 @@ namespace VehicleKinds {
 constexpr const char* kArmoredCar = "ArmoredCar";
 constexpr const char* kFlyingGunner = "FlyingGunner";
 constexpr const char* kCopterBoss = "CopterBoss";
+constexpr const char* kFlyingMachine = "FlyingMachine";
 constexpr const char* kRobotBoss = "RobotBoss";
 constexpr const char* kSiegeTower = "SiegeTower";
 // The least room between the player's stand and a siege tower's start: its hammer's reach and the
@@ -39,6 +40,8 @@ void BuildFlyingGunner(GameObject& root);
 // The problem with a flyer's placement: a fly area (its path) that is no usable polygon, or a
 // required tuning value left out; empty when there is none.
 std::string CheckFlyer(const PlacedObjectDef& placement, const std::vector<std::string>& required);
+// root becomes the flying machine's holder, its base on root's position.
+void BuildFlyingMachine(GameObject& root);
 // root becomes the helicopter, its hull's centre on root's position.
 void BuildCopterBoss(GameObject& root);
 // root becomes the robot's holder, its feet on root's position; the robot rides on it.

@@ -79,6 +79,26 @@ TEST_F(BallisticAimTest, UnreachableOrMissingTargetsAndTheCeilingGiveTheMaximum)
     EXPECT_LT(BallisticAim::LaunchSpeed(launch, left30, &near, 1.0f, 45.0f), 45.0f);
 }
 
+// The flying machine's guns point level: the ball falls the height in the time it takes to cover
+// the distance.
+TEST_F(BallisticAimTest, TheFlatLaunchSpeedLandsALevelShotOnItsTarget) {
+    const float gravityScale =
+        Templates::Acquire(InfantryTemplates::kMusketBall)->GetComponent<Rigidbody2D>()->gravityScale();
+    const Vec2 launch{0, 12};
+    for (const Vec2 target : {Vec2{-30, 0}, Vec2{-15, 4}, Vec2{-40, -6}}) {
+        SCOPED_TRACE(testing::Message() << "target " << target.x << ", " << target.y);
+        const float speed = BallisticAim::FlatLaunchSpeed(launch, &target, gravityScale, 1000.0f);
+        ASSERT_GT(speed, 0.0f);
+        EXPECT_NEAR(HeightAtTargetX(launch, {-speed, 0.0f}, target.x), target.y, 0.35f);
+    }
+    const Vec2 level{-20, 12};
+    const Vec2 far{-400, 0};
+    EXPECT_EQ(BallisticAim::FlatLaunchSpeed(launch, &level, gravityScale, 85.0f), 85.0f) << "no fall to time";
+    EXPECT_EQ(BallisticAim::FlatLaunchSpeed(launch, &far, gravityScale, 85.0f), 85.0f) << "the ceiling";
+    EXPECT_EQ(BallisticAim::FlatLaunchSpeed(launch, nullptr, gravityScale, 85.0f), 85.0f) << "no player";
+    EXPECT_EQ(BallisticAim::FlatLaunchSpeed(launch, &launch, gravityScale, 85.0f), 85.0f) << "zero over zero";
+}
+
 TEST_F(BallisticAimTest, TheHitRollFollowsTheChanceOfEachShotNumber) {
     const BallisticTuning tuning{{0, 50, 100}, 45.0f, 2.0f, -10.0f, 15.0f};
     int secondHits = 0;
