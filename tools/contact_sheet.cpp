@@ -1,7 +1,7 @@
 // Lays the level screenshots that scripted_aimer --screenshots writes (level_<N>_start.png) into
 // one picture, the first level (1 unless given) at the top left, ten levels a row, each at a fifth
 // of its size; a level without a picture leaves its cell dark.
-//   contact_sheet FOLDER OUT.png [[FIRST_LEVEL] LAST_LEVEL]
+//   contact_sheet FOLDER OUT.png [LAST_LEVEL | FIRST_LEVEL LAST_LEVEL]
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -21,7 +21,7 @@ constexpr ff::Pixel32 kDark = 0xff2b2118;
 
 bool ReadLevel(const char* text, int& level) {
     auto [rest, error] = std::from_chars(text, text + std::strlen(text), level);
-    return error == std::errc() && rest == text + std::strlen(text) && level >= 1;
+    return error == std::errc() && *rest == '\0' && level >= 1;
 }
 
 }  // namespace
@@ -29,15 +29,15 @@ bool ReadLevel(const char* text, int& level) {
 int main(int argc, char** argv) {
     int first = 1;
     int last = 50;
-    const bool read = argc == 3 || (argc == 4 && ReadLevel(argv[3], last)) ||
-                      (argc == 5 && ReadLevel(argv[3], first) && ReadLevel(argv[4], last) && first <= last);
-    if (!read) {
-        std::fputs("usage: contact_sheet FOLDER OUT.png [[FIRST_LEVEL] LAST_LEVEL]\n", stderr);
+    const bool readable = argc == 3 || (argc == 4 && ReadLevel(argv[3], last)) ||
+                          (argc == 5 && ReadLevel(argv[3], first) && ReadLevel(argv[4], last) && first <= last);
+    if (!readable) {
+        std::fputs("usage: contact_sheet FOLDER OUT.png [LAST_LEVEL | FIRST_LEVEL LAST_LEVEL]\n", stderr);
         return 2;
     }
     const std::filesystem::path folder = argv[1];
-    const int count = last - first + 1;
-    const int rows = (count + kColumns - 1) / kColumns;
+    const int levels = last - first + 1;
+    const int rows = (levels + kColumns - 1) / kColumns;
     ff::Bitmap sheet(kColumns * (kCellWidth + kGap) + kGap, rows * (kCellHeight + kGap) + kGap, kDark);
     int missing = 0;
     for (int level = first; level <= last; ++level) {
@@ -55,6 +55,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "contact_sheet: %s could not be written\n", argv[2]);
         return 1;
     }
-    std::printf("contact_sheet: %d levels, %d without a picture, written to %s\n", count, missing, argv[2]);
+    std::printf("contact_sheet: %d levels, %d without a picture, written to %s\n", levels, missing, argv[2]);
     return missing == 0 ? 0 : 1;
 }

@@ -3,9 +3,10 @@
 // line per level (won or not, shots, stages, rating, the wallet after it) and, with --verbose,
 // every shot. Levels 1 to 50 are the first island's (the default run), 51 to 100 the second's, which
 // the player reaches through the world map. With --screenshots each level is pictured at its start
-// and its end, and with --first-hit also 2 s after its first shot.
+// and its end, and with --first-hit also 2 s after its first shot. At the end it prints the wallet
+// and the star total beside what the reward table predicts for the results the levels ended with.
 //   scripted_aimer [FIRST [LAST]] [--budget SHOTS] [--verbose] [--screenshots FOLDER [--first-hit]]
-// Exits with 1 when a level was not won.
+// Exits with 1 when a level was not won or the accounts differ.
 #include <unistd.h>
 
 #include <charconv>
@@ -26,9 +27,11 @@
 #include "src/frame/ScenesLoader.h"
 #include "src/enemies/EnemyController.h"
 #include "src/level/LevelProgression.h"
+#include "src/level/RewardLedger.h"
 #include "src/player/PlayerDynamicHolder.h"
 #include "src/level/ScriptedPlayer.h"
 #include "src/progress/GameSession.h"
+#include "src/progress/CatalogueLoader.h"
 #include "src/progress/PlayerProgress.h"
 
 namespace {
@@ -100,7 +103,12 @@ void PassLevelsBefore(int level) {
     if (progress && progress->NumberPassedLevels() < level - 1) progress->SetNumberPassedLevels(level - 1);
 }
 
-bool PlayLevel(int level, const Options& options, ff::ScriptedPlayer& player) {
+int Stars() {
+    const ff::PlayerProgress* progress = ff::PlayerProgress::Instance();
+    return progress ? progress->StarsAmount() : 0;
+}
+
+bool PlayLevel(int level, const Options& options, ff::ScriptedPlayer& player, ff::RewardLedger& ledger) {
     PassLevelsBefore(level);
     if (!player.ReachLevel()) {
         std::printf("level %d: the gunner never got ready\n", level);
@@ -110,6 +118,7 @@ bool PlayLevel(int level, const Options& options, ff::ScriptedPlayer& player) {
         std::printf("level %d: the game opened level %d instead\n", level, ff::GameSession::CurrentLevel);
         return false;
     }
+    ledger.BeginLevel(level, ff::Wallet::OfPlayer(), ff::RewardLedger::StoredBestRate(level));
     Screenshot(options, "level_" + std::to_string(level) + "_start.png");
     const int stages = ff::LevelProgression::Instance() ? ff::LevelProgression::Instance()->StageCount() : 0;
     const int firstShots = options.firstHit ? FirstShot(level, options) : 0;
@@ -117,15 +126,15 @@ bool PlayLevel(int level, const Options& options, ff::ScriptedPlayer& player) {
     run.shots += firstShots;
     ff::ScriptedPlayer::RunUntil([] { return false; }, 3.0);  // the payout
     Screenshot(options, "level_" + std::to_string(level) + "_end.png");
-    const ff::PlayerProgress* progress = ff::PlayerProgress::Instance();
-    std::printf("level %d: %s, %d shots, %d of %d stages, rate %.2f, %.0f s, wallet %lld gold %lld gems\n",
+    ledger.EndLevel({level, run.won, run.lost, run.rate, run.stagesPassed, stages}, ff::Wallet::OfPlayer());
+    const ff::LedgerEntry& paid = ledger.Entries().back();
+    std::printf("level %d: %s, %d shots, %d of %d stages, rate %.2f, %.0f s, wallet %s, paid %s (table %s)\n",
                 level,
                 run.won    ? "won"
                 : run.lost ? "lost"
                            : "not finished",
-                run.shots, run.stagesPassed, stages, run.rate, run.seconds,
-                static_cast<long long>(progress ? progress->Gold() : 0),
-                static_cast<long long>(progress ? progress->Gems() : 0));
+                run.shots, run.stagesPassed, stages, run.rate, run.seconds, ff::Wallet::OfPlayer().Describe().c_str(),
+                paid.paid.Describe().c_str(), paid.predicted.Describe().c_str());
     // On to the next level as a player would: by the end panel when it shows, else by the map,
     // which opens with the next level unlocked.
     PassLevelsBefore(level + 1);
@@ -166,13 +175,23 @@ int main(int argc, char** argv) {
         player.ReachLevel()) {
         ff::ScenesLoader::LoadScene(ff::ScenesLoader::Level_Map_Index, false);
     }
+    ff::RewardLedger ledger(ff::CatalogueLoader::LoadRewards(ff::RewardLedger::TableFileOfPlayer()),
+                            ff::Wallet::OfPlayer(), Stars());
     bool allWon = true;
     for (int level = options.first; level <= options.last; ++level)
-        allWon = PlayLevel(level, options, player) && allWon;
+        allWon = PlayLevel(level, options, player, ledger) && allWon;
+    // The star total is counted again from the stored results when the next screen loads.
+    if (!player.ReachMenu()) std::fputs("scripted_aimer: no menu after the last level\n", stderr);
+    const ff::Wallet wallet = ff::Wallet::OfPlayer();
+    const bool agrees = wallet == ledger.PredictedWallet() && Stars() == ledger.PredictedStars();
+    std::printf("run: wallet %s, %d stars; %s predicts %s, %d stars (%s from outside the levels): %s\n",
+                wallet.Describe().c_str(), Stars(), ff::RewardLedger::TableFileOfPlayer(),
+                ledger.PredictedWallet().Describe().c_str(), ledger.PredictedStars(),
+                ledger.Outside().Describe().c_str(), agrees ? "agree" : "DIFFER");
     ff::Application::quitting.Raise();
     ff::Engine::Shutdown();
     ff::RenderSystem::Uninstall();
     std::error_code ignored;
     std::filesystem::remove_all(save, ignored);
-    return allWon ? 0 : 1;
+    return allWon && agrees ? 0 : 1;
 }

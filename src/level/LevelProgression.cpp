@@ -382,6 +382,14 @@ void LevelProgression::RespawnEnemy(EnemyController* oldEnemy, EnemyController* 
     }
 }
 
+void LevelProgression::AddEnemy(EnemyController* enemy) {
+    if (!enemy || !Current()) return;
+    const auto stage = static_cast<size_t>(stageIndex);
+    stages[stage].stageEnemies.enemies.emplace_back(enemy);
+    deathListeners[stage].emplace_back();
+    ListenTo(stageIndex, static_cast<int>(deathListeners[stage].size()) - 1);
+}
+
 bool LevelProgression::CanFollowProjectile() const {
     return !(levelEnded && RescueScript::Of(rescue) && IsFirstWin());
 }

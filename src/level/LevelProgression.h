@@ -63,6 +63,9 @@ public:
     // Puts newEnemy into the current stage's first slot holding oldEnemy and counts its death
     // instead; the old enemy's death no longer counts.
     void RespawnEnemy(EnemyController* oldEnemy, EnemyController* newEnemy);
+    // Counts an enemy made during the current stage (a carrier's new rider): the stage is not
+    // cleared while it lives.
+    void AddEnemy(EnemyController* enemy);
     // False while a rescue plays out at the end of the level's first win.
     bool CanFollowProjectile() const;
 

@@ -14,7 +14,9 @@
 #include "engine/ui/Canvas.h"
 #include "src/enemies/EnemyController.h"
 #include "src/vehicles/ArmoredCar.h"
+#include "src/vehicles/BalloonEnemyController.h"
 #include "src/vehicles/CopterBoss.h"
+#include "src/vehicles/SiegeTower.h"
 #include "src/vehicles/FlyingGunner.h"
 #include "src/level/EndGamePanel.h"
 #include "src/level/LevelProgression.h"
@@ -38,7 +40,28 @@ namespace {
 Vec2 AimPoint(const EnemyController& enemy) {
     if (const auto* car = dynamic_cast<const ArmoredCar*>(&enemy)) return car->EnginePoint();
     if (const auto* copter = dynamic_cast<const CopterBoss*>(&enemy)) return copter->EnginePoint();
+    if (const auto* tower = dynamic_cast<const SiegeTower*>(&enemy)) return tower->EnginePoint();
+    // A burst on the balloon's basket floor costs it a point and takes its riders with it; a
+    // rocket aimed at a rider's body may pass through it.
+    const auto* balloon = dynamic_cast<const BalloonEnemyController*>(&enemy);
+    if (!balloon) balloon = enemy.GetComponentInParent<BalloonEnemyController>();
+    if (balloon && !balloon->isDead) return balloon->BasketPoint();
     return enemy.CenterPoint();
+}
+
+// A rolling siege tower is met where it will be when the shot lands.
+Vec2 TargetVelocity(const EnemyController& enemy) {
+    const auto* tower = dynamic_cast<const SiegeTower*>(&enemy);
+    if (!tower || tower->isDead || !tower->wheelsMoving) return {};
+    return {-tower->speed, 0.0f};
+}
+
+// An archer in a standing siege tower is covered: only a fall kills him there, so he is left for
+// the tower's collapse.
+bool CoveredInTower(const EnemyController& enemy) {
+    const auto* archer = dynamic_cast<const GretchinArcher*>(&enemy);
+    const SiegeTower* tower = archer ? archer->GetComponentInParent<SiegeTower>() : nullptr;
+    return tower && !tower->isDead && archer->hasProtection;
 }
 
 // A shot at the rocket car is fired while it sleeps or stops to aim, so the rocket still finds it
@@ -61,6 +84,8 @@ constexpr Vec2 kDragStartFromCamera{5.0f, 6.0f};  // world units: clear of the H
 constexpr float kDragOvershoot = 1.05f;           // a full-force drag pulls a little past the maximum
 constexpr int kPullSteps = 6;
 constexpr int kHoldFrames = 10;
+// Frames from the touch to the release: the pull, the hold, the re-aim and the hold again.
+constexpr int kDragFrames = 2 + 2 * (kPullSteps + kHoldFrames);
 constexpr float kRefineAngle = 1.5f;  // degrees around the first aim once the arm has turned
 constexpr float kRefineForce = 1.5f;
 constexpr double kIdleReportSeconds = 10.0;
@@ -68,6 +93,7 @@ constexpr float kStandReach = 1.5f;       // units from the stand the platform c
 constexpr float kStandStillSpeed = 0.2f;  // units/s
 constexpr float kFallingSpeed = 1.5f;     // units/s
 constexpr float kSameTarget = 1.0f;       // units: an enemy that moved less counts as the same target
+constexpr int kLeadPasses = 2;            // aims at a moving target, each from the flight of the last
 // A shot that ends this near its muzzle blows up the gunner (the rocket's killer radius is 3.8).
 constexpr float kOwnBlastReach = 5.0f;  // units
 
@@ -137,6 +163,17 @@ AimShot ScriptedAimer::Simulate(PlayerController& player, Vec2 start, Vec2 targe
     AimShot shot{angle,  force,     start, count > 0 ? points[static_cast<size_t>(count - 1)] : start,
                  target, kUnstopped};
     if (count > 0 && count < def.pathPoints) shot.miss = Vec2::Distance(shot.end, target);
+    int arrival = count;
+    if (judgeByPassing && count > 0 && count < def.pathPoints) {
+        for (int i = 0; i < count; ++i) {
+            const float distance = Vec2::Distance(points[static_cast<size_t>(i)], target);
+            if (distance < shot.miss) {
+                shot.miss = distance;
+                arrival = i;
+            }
+        }
+    }
+    shot.seconds = static_cast<float>(arrival) * Time::fixedDeltaTime();
     return shot;
 }
 
@@ -219,6 +256,7 @@ EnemyController* ScriptedAimer::NearestEnemy(Vec2 from) {
     float nearestDistance = std::numeric_limits<float>::max();
     for (EnemyController* enemy : progression->GetCurrentStageEnemies()) {
         if (!enemy || enemy->isDead || !enemy->gameObject()->activeInHierarchy()) continue;
+        if (CoveredInTower(*enemy)) continue;
         // A goblin still falling may die of the fall; it is aimed at once it has come to rest.
         const Rigidbody2D* body = enemy->GetComponentInParent<Rigidbody2D>();
         if (body && body->velocity().Length() > kFallingSpeed) continue;
@@ -283,11 +321,18 @@ Vec2 ScriptedAimer::TargetFor(const EnemyController& enemy, Vec2 from) {
 
 // ---- firing through the input ----
 
-bool ScriptedAimer::FireAt(Vec2 target) {
+bool ScriptedAimer::FireAt(Vec2 target, Vec2 targetVelocity) {
     PlayerController* player = Player();
     if (!PlayerReady()) return false;
     const bool tutorial = player->Aiming().IsTutorialAiming();
+    judgeByPassing = targetVelocity != Vec2{};
     std::optional<AimShot> shot = FindShot(*player, target, tutorial);
+    // A moving target is aimed at where it will be once the drag is done and the shot has flown.
+    const Vec2 aimedAt = target;
+    for (int pass = 0; shot && judgeByPassing && pass < kLeadPasses; ++pass) {
+        target = aimedAt + targetVelocity * (shot->seconds + kDragFrames * Time::deltaTime());
+        shot = FindShot(*player, target, tutorial);
+    }
     Camera* camera = Camera::main();
     if (!shot || !camera) return false;
 
@@ -449,7 +494,7 @@ LevelRun ScriptedAimer::PlayLevel(int shotBudget, double timeLimitSeconds) {
         EnemyController* enemy = player ? NearestEnemy(player->transform()->position()) : nullptr;
         if (progression && !progression->StageEnded() && enemy && PlayerReady() && WorthAShot(*enemy)) {
             if (shotsFired >= shotBudget) break;
-            if (FireAt(TargetFor(*enemy, player->transform()->position()))) continue;
+            if (FireAt(TargetFor(*enemy, player->transform()->position()), TargetVelocity(*enemy))) continue;
         }
         Engine::RunFrame();
         if (Time::realtimeSinceStartup() >= nextReport) {

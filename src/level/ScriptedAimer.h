@@ -43,6 +43,7 @@ struct AimShot {
     Vec2 end;            // where it first touches something
     Vec2 target;
     float miss = 0.0f;  // units from the end to the target
+    float seconds = 0.0f;  // of flight to the end
 };
 
 struct LevelRun {
@@ -68,7 +69,7 @@ public:
     // Where to shoot to beat the enemy: what guards it first, else the enemy itself.
     static Vec2 TargetFor(const EnemyController& enemy, Vec2 from);
     // Drags a shot at the target through the input; true when the player fired.
-    bool FireAt(Vec2 target);
+    bool FireAt(Vec2 target, Vec2 targetVelocity = {});
     // Plays the loaded level until the end panel opens, the player has lost, or the shot budget
     // or the time limit (game seconds) is spent.
     LevelRun PlayLevel(int shotBudget, double timeLimitSeconds);
@@ -102,6 +103,9 @@ private:
     ScriptedAimerDef def;
     int shotsFired = 0;
     std::vector<AimShot> tried;  // every shot fired, with its target
+    // While aiming ahead of a moving target: a path is judged by how near it passes the point where
+    // the target will be, not by where it ends, since it ends on the target where it is now.
+    bool judgeByPassing = false;
 };
 
 }  // namespace ff

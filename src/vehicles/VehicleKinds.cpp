@@ -194,6 +194,8 @@ void VehicleKinds::RegisterLevelKinds() {
     };
     LevelObjectKinds::Register(LevelObjectCategory::Enemy, std::move(copter));
     RegisterRobotBoss();
+    RegisterSiegeTower();
+    RegisterBalloonCarrier();
 }
 
 }  // namespace ff

@@ -11,12 +11,18 @@
 namespace ff {
 
 class RobotBoss;
+class SiegeTower;
 
 namespace VehicleKinds {
 constexpr const char* kArmoredCar = "ArmoredCar";
 constexpr const char* kFlyingGunner = "FlyingGunner";
 constexpr const char* kCopterBoss = "CopterBoss";
 constexpr const char* kRobotBoss = "RobotBoss";
+constexpr const char* kSiegeTower = "SiegeTower";
+// The least room between the player's stand and a siege tower's start: its hammer's reach and the
+// engine's warm-up.
+constexpr float kSiegeTowerStartGap = 20.0f;  // units
+constexpr const char* kBalloonCarrier = "BalloonCarrier";
 // The closest the rocket car's nose may come to the player's stand, at the far end of its patrol.
 constexpr float kPlayerClearance = 8.0f;  // units
 constexpr float kArmoredCarNose = 3.5f;   // units from the car's position to its front
@@ -39,6 +45,15 @@ void BuildCopterBoss(GameObject& root);
 RobotBoss* BuildRobotBoss(GameObject& root);
 // Adds the robot giant to the level's enemy kinds.
 void RegisterRobotBoss();
+// root becomes the siege tower, its wheels on root's position, with its pieces and crew.
+SiegeTower* BuildSiegeTower(GameObject& root);
+// Adds the siege tower to the level's enemy kinds.
+void RegisterSiegeTower();
+
+// root becomes the balloon, its envelope's crown on root's position, with its two first riders.
+void BuildBalloonCarrier(GameObject& root);
+// Adds the balloon carrier to the level's enemy kinds.
+void RegisterBalloonCarrier();
 
 // The problem with a rocket car placed in the stage, empty when there is none.
 std::string CheckArmoredCar(const PlacedObjectDef& placement, const StageDef& stage);

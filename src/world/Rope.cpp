@@ -10,7 +10,7 @@ void Rope::Start() {
     for (int i = 0; i < segmentCount; ++i)
         rope.segments.emplace_back(top - Vec2{0.0f, kSegmentLength * static_cast<float>(i)});
     rope.segmentLength = kSegmentLength;
-    if (line) line->startWidth = line->endWidth = kLineWidth;
+    if (line) line->startWidth = line->endWidth = lineWidth;
 }
 
 void Rope::FixedUpdate() {

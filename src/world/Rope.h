@@ -16,6 +16,7 @@ public:
 
     Ref<Transform> startPoint, endPoint;
     int segmentCount = 16;
+    float lineWidth = kLineWidth;  // units
     Vec2 force;                   // velocity change per second of every free point
     Vec2 initialDynamicPosition;  // where the kick throws the free points, from startPoint
     bool isStatic = true;
