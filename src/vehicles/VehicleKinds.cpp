@@ -194,6 +194,7 @@ void VehicleKinds::RegisterLevelKinds() {
     };
     LevelObjectKinds::Register(LevelObjectCategory::Enemy, std::move(copter));
     RegisterRobotBoss();
+    RegisterBatteringRam();
 }
 
 }  // namespace ff

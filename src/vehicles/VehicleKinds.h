@@ -10,6 +10,7 @@
 
 namespace ff {
 
+class BatteringRam;
 class RobotBoss;
 
 namespace VehicleKinds {
@@ -17,6 +18,7 @@ constexpr const char* kArmoredCar = "ArmoredCar";
 constexpr const char* kFlyingGunner = "FlyingGunner";
 constexpr const char* kCopterBoss = "CopterBoss";
 constexpr const char* kRobotBoss = "RobotBoss";
+constexpr const char* kBatteringRam = "BatteringRam";
 // The closest the rocket car's nose may come to the player's stand, at the far end of its patrol.
 constexpr float kPlayerClearance = 8.0f;  // units
 constexpr float kArmoredCarNose = 3.5f;   // units from the car's position to its front
@@ -39,6 +41,10 @@ void BuildCopterBoss(GameObject& root);
 RobotBoss* BuildRobotBoss(GameObject& root);
 // Adds the robot giant to the level's enemy kinds.
 void RegisterRobotBoss();
+// root becomes the ram's cart, the ground under it on root's position; its two riders inside.
+BatteringRam* BuildBatteringRam(GameObject& root);
+// Adds the battering ram to the level's enemy kinds.
+void RegisterBatteringRam();
 
 // The problem with a rocket car placed in the stage, empty when there is none.
 std::string CheckArmoredCar(const PlacedObjectDef& placement, const StageDef& stage);
