@@ -29,9 +29,13 @@ bool Alive(const Ref<GretchinSwordsman>& rider) {
     return rider && !rider->isDead;
 }
 
+// The cart breaking its own part: the pieces pass through the cart's box, which they would
+// otherwise shove into the air.
 void BreakApart(const Ref<GameObject>& part) {
     if (!part) return;
-    if (auto* structure = part->GetComponent<Explodable>()) structure->Explode();
+    ExplodeDef def;
+    def.piecesPassFigures = true;
+    if (auto* structure = part->GetComponent<Explodable>()) structure->Explode(def);
 }
 
 // A wheel that leaves the cart: free, solid, on a body of its own.

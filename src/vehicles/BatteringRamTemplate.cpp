@@ -77,7 +77,8 @@ GameObject* WoodenPart(BatteringRam& ram, const PartLook& look, uint32_t seed) {
 
 GameObject* Wheel(BatteringRam& ram, const char* name, float x) {
     GameObject* wheel = Part(name, ram.transform(), {x, kWheelRadius}, Art("wheel"), kCentre, kWheelOrder);
-    wheel->layer = LayerMask::NameToLayer("Default");
+    // A broken vehicle part's layer: a loose wheel meets the ground and the wreck, not the box.
+    wheel->layer = LayerMask::NameToLayer("deadBody");
     auto* rim = wheel->AddComponent<CircleCollider2D>();
     rim->SetRadius(kWheelRadius);
     rim->SetEnabled(false);
