@@ -13,9 +13,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "src/enemies/EnemyController.h"
-#include "src/vehicles/ArmoredCar.h"
-#include "src/vehicles/CopterBoss.h"
-#include "src/vehicles/FlyingGunner.h"
+#include "src/enemies/GretchinSwordsman.h"
 #include "src/level/EndGamePanel.h"
 #include "src/level/LevelProgression.h"
 #include "src/level/LevelUI.h"
@@ -24,6 +22,10 @@
 #include "src/progress/GameSession.h"
 #include "src/progress/PlayerProgress.h"
 #include "src/projectiles/Projectile.h"
+#include "src/vehicles/ArmoredCar.h"
+#include "src/vehicles/BatteringRam.h"
+#include "src/vehicles/CopterBoss.h"
+#include "src/vehicles/FlyingGunner.h"
 #include "src/vehicles/TankBase.h"
 #include "src/world/EnemyShield.h"
 #include "src/world/MageWomanController.h"
@@ -34,10 +36,15 @@
 namespace ff {
 
 namespace {
-// Where a shot at the enemy must land: the rocket car's armour lets only engine hits through.
+// Where a shot at the enemy must land: the rocket car's armour lets only engine hits through; a
+// rider sheltered by the battering ram is freed by shooting away the part that shelters him.
 Vec2 AimPoint(const EnemyController& enemy) {
     if (const auto* car = dynamic_cast<const ArmoredCar*>(&enemy)) return car->EnginePoint();
     if (const auto* copter = dynamic_cast<const CopterBoss*>(&enemy)) return copter->EnginePoint();
+    const auto* rider = dynamic_cast<const GretchinSwordsman*>(&enemy);
+    const BatteringRam* cart =
+        rider && rider->hasProtection && rider->ram ? rider->ram->GetComponent<BatteringRam>() : nullptr;
+    if (cart) return cart->ShieldingPoint();
     return enemy.CenterPoint();
 }
 
@@ -244,7 +251,8 @@ std::optional<Vec2> ShieldGeneratorAround(Vec2 point, Vec2 from) {
     for (EnemyShield* shield : EnemyShield::ActiveShields()) {
         if (!shield->IsInsideShield(point, 0.0f)) continue;
         for (const Ref<ShieldGenerator>& generator : shield->shieldGenerators) {
-            if (generator && !generator->isDeactivated) KeepNearer(nearest, generator->transform()->position(), from);
+            if (generator && !generator->isDeactivated)
+                KeepNearer(nearest, generator->transform()->position(), from);
         }
     }
     return nearest;

@@ -32,7 +32,7 @@ public:
     static constexpr float kTiltHigh = 350.0f;
     static constexpr float kPartRuleDelay = 0.1f;  // s from a part's loss to what it sets off
     static constexpr float kReleaseRidersDelay = 1.0f;
-    static constexpr float kFreezeDelay = 0.5f;   // s from a wreck until the cart stands fixed
+    static constexpr float kFreezeDelay = 0.5f;     // s from a wreck until the cart stands fixed
     static constexpr float kLooseWheelMass = 4.0f;  // kg of a wheel that falls off
     static constexpr float kLooseWheelGravity = 3.6f;
     static constexpr float kLargeBlastRadius = 10.0f;  // units of a blast that kills both riders
@@ -46,7 +46,7 @@ public:
     Ref<GameObject> forwardWheel;
     Ref<Collider2D> bodyCollider;  // the wreck's outline
     Ref<CircleCollider2D> backWheelCollider;
-    Ref<Transform> holeChecker;  // a point under the cart; it sinks when the cart drops into a hole
+    Ref<Transform> holeChecker;   // a point under the cart; it sinks when the cart drops into a hole
     Ref<GameObject> forwardPart;  // wooden structures, null once shot away
     Ref<GameObject> topPart;
     Ref<GameObject> aftPart;

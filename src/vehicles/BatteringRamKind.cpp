@@ -26,7 +26,8 @@ std::string CheckRam(const PlacedObjectDef& placement, const StageDef& stage) {
         return std::string("\"") + VehicleKinds::kBatteringRam + "\" needs the tuning value \"speed\"";
     if (placement.position.x <= stage.standPosition.x)
         return "the battering ram rolls left, toward the player; placed at x = " +
-               std::to_string(static_cast<int>(placement.position.x)) + ", it is not right of the stand at x = " +
+               std::to_string(static_cast<int>(placement.position.x)) +
+               ", it is not right of the stand at x = " +
                std::to_string(static_cast<int>(stage.standPosition.x));
     return {};
 }

@@ -132,18 +132,27 @@ BatteringRam* VehicleKinds::BuildBatteringRam(GameObject& root) {
     AddCartBody(root);
     auto* ram = root.AddComponent<BatteringRam>();
 
-    GameObject* base = WoodenPart(*ram, {"BasePart", {0.0f, 0.85f}, "base", Box({5.4f, 0.4f}), kBaseOrder},
-                                  kFractureSeed);
+    GameObject* base =
+        WoodenPart(*ram, {"BasePart", {0.0f, 0.85f}, "base", Box({5.4f, 0.4f}), kBaseOrder}, kFractureSeed);
     ram->basePart = base->GetComponent<PolygonCollider2D>();
     ram->basePart->SetEnabled(false);  // the cart's box carries the riders until a wreck
-    ram->forwardPart = WoodenPart(
-        *ram, {"ForwardPart", {-2.35f, 2.3f}, "forward", {{-0.3f, -1.25f}, {0.3f, -1.25f}, {0.3f, 1.25f}, {-0.05f, 1.25f}, {-0.3f, 0.875f}}, kWallOrder},
-        kFractureSeed + 1);
-    ram->aftPart = WoodenPart(*ram, {"AftPart", {2.35f, 2.3f}, "aft", Box({0.5f, 2.5f}), kWallOrder},
-                              kFractureSeed + 2);
-    ram->topPart = WoodenPart(
-        *ram, {"TopPart", {0.0f, 3.85f}, "top", {{-3.0f, -0.3f}, {3.0f, -0.3f}, {2.6f, 0.3f}, {-2.6f, 0.3f}}, kRoofOrder},
-        kFractureSeed + 3);
+    ram->forwardPart =
+        WoodenPart(*ram,
+                   {"ForwardPart",
+                    {-2.35f, 2.3f},
+                    "forward",
+                    {{-0.3f, -1.25f}, {0.3f, -1.25f}, {0.3f, 1.25f}, {-0.05f, 1.25f}, {-0.3f, 0.875f}},
+                    kWallOrder},
+                   kFractureSeed + 1);
+    ram->aftPart =
+        WoodenPart(*ram, {"AftPart", {2.35f, 2.3f}, "aft", Box({0.5f, 2.5f}), kWallOrder}, kFractureSeed + 2);
+    ram->topPart = WoodenPart(*ram,
+                              {"TopPart",
+                               {0.0f, 3.85f},
+                               "top",
+                               {{-3.0f, -0.3f}, {3.0f, -0.3f}, {2.6f, 0.3f}, {-2.6f, 0.3f}},
+                               kRoofOrder},
+                              kFractureSeed + 3);
 
     GameObject* log = Part("RamLog", root.transform(), {-1.0f, 3.05f}, Art("ram_head"), kCentre, kLogOrder);
     log->AddComponent<BatteringRamPart>()->ram = ram;

@@ -71,7 +71,8 @@ struct CrashCase {
     bool crashes;
 };
 
-class BatteringRamCrashTest : public test::BatteringRamFixture, public ::testing::WithParamInterface<CrashCase> {};
+class BatteringRamCrashTest : public test::BatteringRamFixture,
+                              public ::testing::WithParamInterface<CrashCase> {};
 
 TEST_P(BatteringRamCrashTest, CrashesOnlyPastItsThresholds) {
     const CrashCase& c = GetParam();
@@ -84,14 +85,12 @@ TEST_P(BatteringRamCrashTest, CrashesOnlyPastItsThresholds) {
     EXPECT_EQ(OnTheCart(*ram->enemy1, *ram), !c.crashes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Thresholds, BatteringRamCrashTest,
-                         ::testing::Values(CrashCase{"sunk_0_99", 0.99f, 0.0f, false},
-                                           CrashCase{"sunk_1_01", 1.01f, 0.0f, true},
-                                           CrashCase{"tilt_10", 0.0f, 10.0f, false},
-                                           CrashCase{"tilt_350", 0.0f, 350.0f, false},
-                                           CrashCase{"tilt_11", 0.0f, 11.0f, true},
-                                           CrashCase{"tilt_349", 0.0f, 349.0f, true}),
-                         [](const ::testing::TestParamInfo<CrashCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, BatteringRamCrashTest,
+    ::testing::Values(CrashCase{"sunk_0_99", 0.99f, 0.0f, false}, CrashCase{"sunk_1_01", 1.01f, 0.0f, true},
+                      CrashCase{"tilt_10", 0.0f, 10.0f, false}, CrashCase{"tilt_350", 0.0f, 350.0f, false},
+                      CrashCase{"tilt_11", 0.0f, 11.0f, true}, CrashCase{"tilt_349", 0.0f, 349.0f, true}),
+    [](const ::testing::TestParamInfo<CrashCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BatteringRamTest, KillingBothRidersBreaksItAtTheNextStep) {
     ASSERT_NE(LoadRam(), nullptr);
@@ -159,7 +158,8 @@ TEST_F(BatteringRamTest, ReachingThePlayerBreaksIt) {
     EXPECT_LT(CartX(), -18.0f - 3.0f);
     EXPECT_FALSE(ram->basePart);
     Engine::RunForSeconds(BatteringRam::kReleaseRidersDelay);
-    for (GretchinSwordsman* rider : {ram->enemy1.Get(), ram->enemy2.Get()}) EXPECT_FALSE(rider->hasProtection);
+    for (GretchinSwordsman* rider : {ram->enemy1.Get(), ram->enemy2.Get()})
+        EXPECT_FALSE(rider->hasProtection);
 }
 
 struct BlastCase {
@@ -167,7 +167,8 @@ struct BlastCase {
     bool killsBoth;
 };
 
-class BatteringRamBlastTest : public test::BatteringRamFixture, public ::testing::WithParamInterface<BlastCase> {};
+class BatteringRamBlastTest : public test::BatteringRamFixture,
+                              public ::testing::WithParamInterface<BlastCase> {};
 
 TEST_P(BatteringRamBlastTest, OnlyAVeryLargeBlastKillsBothRiders) {
     ASSERT_NE(LoadRam(), nullptr);
@@ -183,7 +184,8 @@ TEST_P(BatteringRamBlastTest, OnlyAVeryLargeBlastKillsBothRiders) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Radii, BatteringRamBlastTest,
-                         ::testing::Values(BlastCase{3.8f, false}, BlastCase{9.9f, false}, BlastCase{10.0f, true}));
+                         ::testing::Values(BlastCase{3.8f, false}, BlastCase{9.9f, false},
+                                           BlastCase{10.0f, true}));
 
 TEST_F(BatteringRamTest, FireStopsItAfterFourPointTwoSecondsAndTheSpritesGoAtSeven) {
     ASSERT_NE(LoadRam(), nullptr);
@@ -233,7 +235,8 @@ TEST_P(BatteringRamPlacementTest, IsRefusedWhenTheLevelLoads) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tuning, BatteringRamPlacementTest,
-    ::testing::Values(Placement{R"({"kind": "BatteringRam", "position": [10, -10], "tuning": {}})", "\"speed\""},
+    ::testing::Values(Placement{R"({"kind": "BatteringRam", "position": [10, -10], "tuning": {}})",
+                                "\"speed\""},
                       Placement{R"({"kind": "BatteringRam", "position": [-35, -10], "tuning": {"speed": 1}})",
                                 "rolls left"}));
 
