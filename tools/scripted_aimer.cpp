@@ -1,8 +1,9 @@
 // Plays the game headless with the scripted player from its boot on a fresh save, level after
 // level as a new player would (consent, intro, the play buttons, the end panel's exits): prints a
 // line per level (won or not, shots, stages, rating, the wallet after it) and, with --verbose,
-// every shot. Level numbers 1 to 50 are the first island's levels. With --screenshots each level is
-// pictured at its start and its end, and with --first-hit also 2 s after its first shot.
+// every shot. Levels 1 to 50 are the first island's (the default run), 51 to 100 the second's, which
+// the player reaches through the world map. With --screenshots each level is pictured at its start
+// and its end, and with --first-hit also 2 s after its first shot.
 //   scripted_aimer [FIRST [LAST]] [--budget SHOTS] [--verbose] [--screenshots FOLDER [--first-hit]]
 // Exits with 1 when a level was not won.
 #include <unistd.h>

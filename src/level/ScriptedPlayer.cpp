@@ -1,6 +1,7 @@
 #include "src/level/ScriptedPlayer.h"
 
 #include <initializer_list>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -11,8 +12,10 @@
 #include "src/level/EndGamePanel.h"
 #include "src/level/IntroScene.h"
 #include "src/menus/ChestMenuController.h"
+#include "src/menus/IslandIndex.h"
 #include "src/menus/LevelMapManager.h"
 #include "src/menus/RateUsLayout.h"
+#include "src/menus/WorldMapManager.h"
 #include "src/player/PlayerDynamicHolder.h"
 #include "src/progress/PlayerProgress.h"
 
@@ -38,6 +41,29 @@ bool TapAny(std::initializer_list<Ref<Button>> buttons) {
         return true;
     }
     return false;
+}
+
+// The island whose map holds the next level, when one does.
+std::optional<int> NextLevelsIsland() {
+    PlayerProgress* progress = PlayerProgress::Instance();
+    if (!progress) return std::nullopt;
+    const int island = progress->NumberPassedLevels() / IslandIndex::kLevelsPerIsland;
+    if (island >= IslandIndex::kIslandsWithLevelMap) return std::nullopt;
+    return island;
+}
+
+// A level map of another island than the next level's leads to the world map, and the world map
+// to the next level's island.
+Ref<Button> WayToTheNextLevelsIsland() {
+    const std::optional<int> island = NextLevelsIsland();
+    if (!island) return {};
+    if (LevelMapManager* map = LevelMapManager::Instance()) {
+        return map->islandIndex == *island ? Ref<Button>{} : map->worldMapBtn;
+    }
+    if (WorldMapManager* world = WorldMapManager::Instance()) {
+        return world->islandBtns[static_cast<size_t>(*island)];
+    }
+    return {};
 }
 
 Ref<Button> ExitButton(const EndGamePanel::Buttons& buttons, EndPanelExit exit) {
@@ -103,7 +129,7 @@ bool ScriptedPlayer::PassScreen(bool play) {
         ScriptedAimer::Tap(*nextLevel);
         return true;
     }
-    return false;
+    return play && TapAny({WayToTheNextLevelsIsland()});
 }
 
 bool ScriptedPlayer::PassScreensUntil(const std::function<bool()>& arrived, bool play) {

@@ -36,6 +36,7 @@ constexpr float kDotSpacing = 30.0f;
 constexpr Vec2 kFigureSize{64, 90};
 constexpr Vec2 kFigureBeside{34, -14};  // the figure stands in front of its node's banner, not over it
 constexpr Vec2 kRoundButton{110, 110};
+constexpr Vec2 kHandOverButton{0, 200};  // the footer's buttons sit at the screen's bottom edge
 const Color kSea = Color::FromHex("#4aa3d8");
 
 // A rectangle in the map content's frame: x from the map's left edge, y from its middle.
@@ -232,6 +233,8 @@ void AddFooterAndButtons(LevelMapManager& map, Transform* canvas) {
     map.footer = footer->gameObject();
     map.worldMapBtn = MenuWidgets::RoundButton("WorldMapBtn", footer->transform(), {1.0f, 0.5f}, kRoundButton,
                                                {-20, 22}, LevelMapLayout::Art("icon_world.svg"));
+    map.handOnWorldMapBtn = MenuWidgets::Hand(map.worldMapBtn->transform(), kHandOverButton);
+    map.handOnWorldMapBtn->transform()->SetLocalScale({1.0f, -1.0f});  // the finger points down at it
     map.backBtn = MenuWidgets::RoundButton("MapBackBtn", canvas, {0.0f, 1.0f}, kRoundButton, {20, -20},
                                            LevelMapLayout::Art("icon_back.svg"));
     map.adsBtn = AddAdsButton(footer->transform());

@@ -81,7 +81,7 @@ void LevelMapManager::Start() {
     PlaceContent();
     WireButtons();
     ShowShopOrKeeper();
-    if (handOnLevel2) handOnLevel2->SetActive(Passed() == 1);
+    ShowHints();
     SetupTotem();
     PromptRating();
     FadeManager::FadeOutDelayed(this, ScenesLoader::kFadeSeconds * 0.5f);
@@ -114,6 +114,14 @@ void LevelMapManager::ShowShopOrKeeper() {
     const bool unlocked = progress && progress->IsShopUnlocked();
     if (shopBtn) shopBtn->gameObject()->SetActive(unlocked);
     if (shopKeeper) shopKeeper->SetActive(!unlocked);
+}
+
+void LevelMapManager::ShowHints() {
+    const int passed = Passed();
+    if (handOnLevel2) handOnLevel2->SetActive(passed == 1);
+    PlayerProgress* progress = PlayerProgress::Instance();
+    if (handOnWorldMapBtn)
+        handOnWorldMapBtn->SetActive(progress && !progress->HintOpenWorldMap() && passed >= kLevelsPerIsland);
 }
 
 void LevelMapManager::WireButtons() {

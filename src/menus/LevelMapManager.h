@@ -48,6 +48,8 @@ public:
     Ref<Button> addGemsBtn;
     Ref<FreeGoldAdButton> adsBtn;  // the free-gold advertisement with the shared cooldown
     Ref<GameObject> handOnLevel2;
+    // Points the way to the second island once the first is won, until the world map is seen.
+    Ref<GameObject> handOnWorldMapBtn;
     Ref<RectTransform> player;  // the walking figure, a child of the content
     Ref<Button> rateUsBtn;
     Ref<RateUsController> rateUsController;
@@ -79,6 +81,7 @@ private:
     void PlaceContent();
     void WireButtons();
     void ShowShopOrKeeper();
+    void ShowHints();
     void SetupTotem();
     void PromptRating();
     void FadeMenu(bool show, std::function<void()> onComplete);

@@ -93,6 +93,8 @@ void WorldMapManager::OpenPopup(const Ref<OkPopup>& popup) {
 }
 
 void WorldMapManager::LeaveWorldMap(int scene) {
+    // The loader refuses a change while the curtain still lifts; the buttons stay usable for it.
+    if (ScenesLoader::isChangingScene) return;
     SoundManager::PlayButtonClick();
     ButtonsSetInteractable(false);
     ScenesLoader::LoadScene(scene, true);

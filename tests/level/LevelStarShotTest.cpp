@@ -21,7 +21,7 @@
 namespace ff::test {
 namespace {
 
-constexpr int kIslandLevels = 50;
+constexpr int kLevels = 100;  // both islands
 constexpr int kFirstCheckedLevel = 5;  // the tutorial's stars lie on its one taught shot
 constexpr int kPathPoints = 500;
 constexpr float kAngleStep = 1.0f;  // degrees
@@ -141,11 +141,14 @@ TEST_F(LevelStarShotTest, TheThirdStarOfEveryLevelTakesAGoodShot) {
     ReadTheGunner();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_GT(paths.size(), 100u);
-    for (int level = kFirstCheckedLevel; level <= kIslandLevels; ++level) {
+    for (int level = kFirstCheckedLevel; level <= kLevels; ++level) {
         const std::string file = std::string(LevelList::kFolder) + "/" + LevelList::FileName(std::to_string(level));
         LevelIssues issues(file);
         const std::optional<LevelDef> def = LevelFileReader::ReadFile(file, issues);
-        ASSERT_TRUE(def) << file;
+        if (!def) {
+            ADD_FAILURE() << file << " does not read";
+            continue;
+        }
         const Vec2 star = def->stars.back();
         const auto stage = std::find_if(def->stages.begin(), def->stages.end(), [&](const StageDef& s) {
             return LevelValidator::StageView(s).Contains(star);

@@ -1,7 +1,7 @@
-// The first island's levels 1 to 50, played to a win by the scripted player through the real
-// input, path simulation, shots, structures and enemies, each within its shot budget (one ctest
-// entry a level, so they run side by side); and screenshots of every level at its start and of
-// the end panel after a win (screenshots/ beside the test executable).
+// The levels of both islands (1 to 50 on the first, 51 to 100 on the second), played to a win by
+// the scripted player through the real input, path simulation, shots, structures and enemies, each
+// within its shot budget (one ctest entry a level, so they run side by side); and screenshots of
+// every level at its start and of the end panel after a win (screenshots/ beside the test executable).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,9 +20,10 @@ namespace ff::test {
 namespace {
 
 constexpr int kIslandLevels = 50;
-constexpr int kTutorialLevels = 4;   // kept small: a level or two of shots each
-constexpr int kFortPieces = 25;      // from level 5 on, the least a stage's fort is built of
-constexpr int kScreenshotGroup = 2;  // levels a screenshot test visits, to keep each one short
+constexpr int kLevels = 2 * kIslandLevels;  // both islands
+constexpr int kTutorialLevels = 4;          // kept small: a level or two of shots each
+constexpr int kFortPieces = 25;             // from level 5 on, the least a stage's fort is built of
+constexpr int kScreenshotGroup = 2;         // levels a screenshot test visits, to keep each one short
 
 // The game from its boot, played into a level by its play buttons, by a player who has passed the
 // levels before it.
@@ -36,15 +37,17 @@ protected:
     }
 };
 
-// The default weapon loads 7 shots per level; the early levels ask for fewer.
+// The default weapon loads 7 shots per level; the first island's early levels ask for fewer.
 struct Budget {
     int level;
     int shots;
 };
 
-std::vector<Budget> IslandBudgets() {
-    std::vector<Budget> budgets = {{1, 2}, {2, 3}, {3, 5}, {4, 6}};
-    for (int level = kTutorialLevels + 1; level <= kIslandLevels; ++level) budgets.push_back({level, 7});
+std::vector<Budget> IslandBudgets(int island) {
+    std::vector<Budget> budgets;
+    if (island == 0) budgets = {{1, 2}, {2, 3}, {3, 5}, {4, 6}};
+    const int first = island * kIslandLevels + 1 + static_cast<int>(budgets.size());
+    for (int level = first; level <= (island + 1) * kIslandLevels; ++level) budgets.push_back({level, 7});
     return budgets;
 }
 
@@ -63,8 +66,11 @@ TEST_P(LevelsPlayTest, TheScriptedPlayerWinsWithinTheShotBudget) {
     RecordProperty("shots", run.shots);
 }
 
-INSTANTIATE_TEST_SUITE_P(Island1, LevelsPlayTest, ::testing::ValuesIn(IslandBudgets()),
-                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+std::string LevelName(const ::testing::TestParamInfo<Budget>& info) {
+    return "Level" + std::to_string(info.param.level);
+}
+INSTANTIATE_TEST_SUITE_P(Island1, LevelsPlayTest, ::testing::ValuesIn(IslandBudgets(0)), LevelName);
+INSTANTIATE_TEST_SUITE_P(Island2, LevelsPlayTest, ::testing::ValuesIn(IslandBudgets(1)), LevelName);
 
 // Level 16's first win frees the caged mage; played again, it starts without her and her cannon.
 TEST_F(IslandLevels, TheFirstWinOfTheRescueLevelFreesTheMageAndAReplayStartsWithoutHer) {
@@ -104,8 +110,8 @@ TEST_F(IslandLevels, ALevelHasTheEffectsOfTheBattle) {
 
 TEST(LevelsFiles, TheShippedListHoldsTheIslandLevelsInOrder) {
     const std::vector<LevelData>& entries = LevelList::BuiltIn().Levels;
-    ASSERT_EQ(entries.size(), static_cast<size_t>(kIslandLevels)) << "the tests' own levels stay out";
-    for (int level = 1; level <= kIslandLevels; ++level) {
+    ASSERT_EQ(entries.size(), static_cast<size_t>(kLevels)) << "the tests' own levels stay out";
+    for (int level = 1; level <= kLevels; ++level) {
         const std::string name = std::to_string(level);
         const LevelData& entry = entries[static_cast<size_t>(level - 1)];
         EXPECT_EQ(entry.LevelName, name) << "level number " << level << " loads this file";
@@ -132,7 +138,7 @@ class LevelsScreenshotTest : public WithScreenshots<IslandLevels>,
 // The levels from the given one on, a group at a time.
 TEST_P(LevelsScreenshotTest, EveryLevelAtItsStartAndTheEndPanelAfterAWin) {
     const int first = GetParam();
-    for (int level = first; level < first + kScreenshotGroup && level <= kIslandLevels; ++level) {
+    for (int level = first; level < first + kScreenshotGroup && level <= kLevels; ++level) {
         SCOPED_TRACE(level);
         ReachLevel(level);
         ASSERT_FALSE(HasFatalFailure());
@@ -156,9 +162,13 @@ TEST_P(LevelsScreenshotTest, EveryLevelAtItsStartAndTheEndPanelAfterAWin) {
     }
 }
 
+std::string FirstLevelName(const ::testing::TestParamInfo<int>& info) {
+    return "FromLevel" + std::to_string(info.param);
+}
 INSTANTIATE_TEST_SUITE_P(Island1, LevelsScreenshotTest,
-                         ::testing::Range(1, kIslandLevels + 1, kScreenshotGroup),
-                         [](const auto& info) { return "FromLevel" + std::to_string(info.param); });
+                         ::testing::Range(1, kIslandLevels + 1, kScreenshotGroup), FirstLevelName);
+INSTANTIATE_TEST_SUITE_P(Island2, LevelsScreenshotTest,
+                         ::testing::Range(kIslandLevels + 1, kLevels + 1, kScreenshotGroup), FirstLevelName);
 
 }  // namespace
 }  // namespace ff::test

@@ -1,9 +1,10 @@
 // The level map as it ships, headless, from the game's own boot: a new player's first win (after
 // the intro, skipped) leads to the map, where the figure walks on to level 2 and the player goes on
-// by that level's button, its panel and Play; a level button reacts once however fast it is
-// tapped; stored values that do not fit the map fall back; and screenshots of both islands (the
-// fresh first one with a chest's bubble up) and of the level panel (screenshots/ beside the test
-// executable).
+// by that level's button, its panel and Play; the first island won, the map points the way through
+// the world map to level 51; a level button reacts once however fast it is tapped; stored values
+// that do not fit the map fall back; and screenshots of both islands (the fresh first one with a
+// chest's bubble up, the won one pointing at the world map) and of the level panel (screenshots/
+// beside the test executable).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "src/level/LevelLoader.h"
 #include "src/menus/Level.h"
+#include "src/menus/WorldMapManager.h"
 #include "tests/menus/LevelMapFixture.h"
 #include "tests/support/ScreenshotFixture.h"
 
@@ -42,6 +44,36 @@ TEST_F(LevelMapTest, AFirstWinLeadsToTheMapWhereTheFigureWalksToLevelTwoAndPlayL
     EXPECT_EQ((std::vector<std::string>(scenes.end() - 4, scenes.end())),
               (std::vector<std::string>{"Intro", "Level", "LevelMap", "Level"}))
         << "the first run skips the intro into level 1";
+}
+
+// Level 50 won, the first island's map has no next level: a hand points at the world map, whose
+// second island leads to level 51, and the hand is gone once the world map was seen.
+TEST_F(LevelMapTest, TheFirstIslandWonPointsThroughTheWorldMapToLevelFiftyOne) {
+    OpenMap(50);
+    ASSERT_FALSE(HasFatalFailure());
+    LevelMapManager* map = LevelMapManager::Instance();
+    EXPECT_EQ(map->islandIndex, 0);
+    EXPECT_EQ(LevelButton(51), nullptr);
+    EXPECT_TRUE(StandsOn(50));
+    EXPECT_TRUE(map->handOnWorldMapBtn->activeSelf());
+    ASSERT_TRUE(Within(5.0, [map] { return ScriptedAimer::IsUsable(map->worldMapBtn); }));
+
+    ScriptedAimer::Tap(*map->worldMapBtn);
+    ASSERT_TRUE(Within(10.0, [] {
+        return ScriptedPlayer::SettledScene() == ScenesLoader::World_Map_Index &&
+               ScriptedAimer::IsUsable(WorldMapManager::Instance()->islandBtns[1]);
+    }));
+    EXPECT_TRUE(WorldMapManager::Instance()->handOnSeason2->activeSelf());
+    ScriptedAimer::Tap(*WorldMapManager::Instance()->islandBtns[1]);
+    ASSERT_TRUE(Within(20.0, MapPlaced));
+    map = LevelMapManager::Instance();
+    EXPECT_EQ(map->islandIndex, 1);
+    EXPECT_FALSE(map->handOnWorldMapBtn->activeSelf()) << "the world map has been seen";
+    EXPECT_TRUE(StandsOn(1)) << "the figure waits at the second island's first node";
+    ASSERT_TRUE(Within(5.0, [] { return ScriptedAimer::IsUsable(LevelButton(51)); }));
+    ScriptedAimer::Tap(*LevelButton(51));
+    EXPECT_EQ(GameSession::CurrentLevel, 51);
+    EXPECT_TRUE(Within(10.0, PanelOpen));
 }
 
 TEST_F(LevelMapTest, ALevelButtonReactsOnceASecondAndNotWhileThePanelIsOpen) {
@@ -112,7 +144,8 @@ struct MapShot {
 TEST_F(LevelMapScreenshotTest, BothIslandsFreshAndAfterTwelveLevelsAndTheLevelPanel) {
     for (const MapShot& shot :
          {MapShot{0, 0, "level_map_island1_fresh.png"}, MapShot{12, 0, "level_map_island1_12.png"},
-          MapShot{50, 1, "level_map_island2_fresh.png"}, MapShot{62, 1, "level_map_island2_12.png"}}) {
+          MapShot{50, 0, "level_map_island1_won.png"}, MapShot{50, 1, "level_map_island2_fresh.png"},
+          MapShot{62, 1, "level_map_island2_12.png"}}) {
         SCOPED_TRACE(shot.file);
         OpenMap(shot.passed, shot.island);
         ASSERT_FALSE(HasFatalFailure());

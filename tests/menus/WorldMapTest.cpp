@@ -1,6 +1,6 @@
 // The world map in the game as it ships, headless from its own boot: which island opens what for
-// a player before and after level 50, the hint flags, the ads button beside a popup, the range
-// check of island indices, and a screenshot.
+// a player before and after level 50, the hint flags, taps while a scene's curtain still lifts,
+// the ads button beside a popup, the range check of island indices, and a screenshot.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -11,6 +11,7 @@
 #include "engine/render/TextureCache.h"
 #include "src/frame/ScenesLoader.h"
 #include "src/menus/IslandIndex.h"
+#include "src/menus/LevelMapManager.h"
 #include "src/menus/WorldMapManager.h"
 #include "src/progress/PlayerProgress.h"
 #include "src/progress/SaveKeys.h"
@@ -110,6 +111,27 @@ TEST_F(WorldMapTest, TheSecondIslandOpensAtFiftyLevelsWithItsHandUntilEnteredOnc
     ScenesLoader::LoadScene(ScenesLoader::World_Map_Index, false);
     ASSERT_TRUE(Within(10.0, [] { return ScriptedPlayer::SettledScene() == ScenesLoader::World_Map_Index; }));
     EXPECT_FALSE(Map()->handOnSeason2->activeSelf());
+}
+
+// The loader refuses a change while the curtain of the last one still lifts: an open island tapped
+// then leaves the buttons usable for the next tap, which sails.
+TEST_F(WorldMapTest, AnIslandTappedWhileTheCurtainStillLiftsCanBeTappedAgain) {
+    ReachMapHavingPassed(50);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Within(10.0, [] { return Usable(LevelMapManager::Instance()->worldMapBtn); }));
+    ScriptedAimer::Tap(*LevelMapManager::Instance()->worldMapBtn);
+    ASSERT_TRUE(Within(10.0, [] {
+        return SceneManager::GetActiveScene().buildIndex == ScenesLoader::World_Map_Index &&
+               Usable(Map()->islandBtns[1]);
+    }));
+    ASSERT_TRUE(ScenesLoader::isChangingScene) << "the curtain still lifts";
+    ScriptedAimer::Tap(*Map()->islandBtns[1]);
+    EXPECT_TRUE(Usable(Map()->islandBtns[1]));
+    EXPECT_TRUE(Usable(Map()->backBtn));
+    ASSERT_TRUE(Within(10.0, [] { return ScriptedPlayer::SettledScene() == ScenesLoader::World_Map_Index; }));
+    ScriptedAimer::Tap(*Map()->islandBtns[1]);
+    EXPECT_TRUE(LeftForTheLevelMap());
+    EXPECT_EQ(Storage::GetInt(SaveKeys::CurrentIsland), 1);
 }
 
 TEST_F(WorldMapTest, WithoutACooldownTheAdsButtonStaysUsableWhileAPopupIsOpen) {
