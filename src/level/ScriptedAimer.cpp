@@ -14,6 +14,10 @@
 #include "engine/ui/Canvas.h"
 #include "src/enemies/EnemyController.h"
 #include "src/enemies/GretchinSwordsman.h"
+#include "src/vehicles/ArmoredCar.h"
+#include "src/vehicles/BatteringRam.h"
+#include "src/vehicles/CopterBoss.h"
+#include "src/vehicles/FlyingGunner.h"
 #include "src/level/EndGamePanel.h"
 #include "src/level/LevelProgression.h"
 #include "src/level/LevelUI.h"
@@ -22,10 +26,6 @@
 #include "src/progress/GameSession.h"
 #include "src/progress/PlayerProgress.h"
 #include "src/projectiles/Projectile.h"
-#include "src/vehicles/ArmoredCar.h"
-#include "src/vehicles/BatteringRam.h"
-#include "src/vehicles/CopterBoss.h"
-#include "src/vehicles/FlyingGunner.h"
 #include "src/vehicles/TankBase.h"
 #include "src/world/EnemyShield.h"
 #include "src/world/MageWomanController.h"
@@ -251,8 +251,7 @@ std::optional<Vec2> ShieldGeneratorAround(Vec2 point, Vec2 from) {
     for (EnemyShield* shield : EnemyShield::ActiveShields()) {
         if (!shield->IsInsideShield(point, 0.0f)) continue;
         for (const Ref<ShieldGenerator>& generator : shield->shieldGenerators) {
-            if (generator && !generator->isDeactivated)
-                KeepNearer(nearest, generator->transform()->position(), from);
+            if (generator && !generator->isDeactivated) KeepNearer(nearest, generator->transform()->position(), from);
         }
     }
     return nearest;
