@@ -62,6 +62,7 @@ BatteringRam::BatteringRam() {
 void BatteringRam::Awake() {
     IgnoreRidersAgainstCart();
     ++liveRams;
+    countedLive = true;
     EnemyHooks& hooks = EnemyHooks::Get();
     hooks.ramStartMoving = [](GameObject* ram) {
         if (BatteringRam* cart = RamOn(ram)) cart->StartMoving();
@@ -87,7 +88,7 @@ void BatteringRam::IgnoreRidersAgainstCart() {
 }
 
 void BatteringRam::OnDestroy() {
-    if (--liveRams > 0) return;
+    if (!countedLive || --liveRams > 0) return;
     EnemyHooks& hooks = EnemyHooks::Get();
     hooks.ramStartMoving = nullptr;
     hooks.ramStopMoving = nullptr;

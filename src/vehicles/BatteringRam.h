@@ -111,6 +111,7 @@ private:
     };
     std::vector<Burning> burningSprites;
     float holeCheckerStartY = 0.0f;
+    bool countedLive = false;  // woke, so it holds the riders' hooks
     bool moving = false;
     bool wrecked = false;
     bool burning = false;

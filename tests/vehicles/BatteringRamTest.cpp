@@ -2,7 +2,7 @@
 // protected; it crashes when it drops into a hole or tips past its thresholds, throwing the
 // riders off; it breaks when both riders die, when its base goes, when it reaches the player or
 // when a very large blast strikes it; its parts fall apart by their rules; fire stops it 4.2 s
-// after it catches and its burnt sprites go at 7 s; a placement without its speed, or one that
+// after it catches and its burnt sprites go at 7 s; the player's death stops it; a placement without its speed, or one that
 // would roll away from the player, is refused.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "src/enemies/GretchinSwordsman.h"
 #include "src/level/LevelFileReader.h"
 #include "src/level/LevelValidator.h"
+#include "src/player/PlayerController.h"
 #include "src/projectiles/KillerRadius.h"
 #include "src/vehicles/BatteringRamPart.h"
 #include "tests/vehicles/BatteringRamFixture.h"
@@ -39,6 +40,21 @@ TEST_F(BatteringRamTest, PushedItRollsLeftWithItsRidersProtected) {
         rider->DamageEnemy(rider->transform()->position(), {}, false, false, DamageKind::Regular);
         EXPECT_FALSE(rider->isDead) << "the cart shelters its riders";
     }
+}
+
+TEST_F(BatteringRamTest, ThePlayersDeathStopsIt) {
+    ASSERT_NE(LoadRam(), nullptr);
+    ASSERT_TRUE(Push());
+    Engine::RunForSeconds(0.5);
+    PlayerController* player = Player();
+    ASSERT_NE(player, nullptr);
+    player->Health().ReceiveDamage(100000, player->transform()->position(), false);
+    Engine::RunFrames(2);
+    EXPECT_FALSE(ram->isMoving()) << "the riders' victory pose stops the cart";
+    const float at = CartX();
+    Engine::RunForSeconds(1.0);
+    EXPECT_NEAR(CartX(), at, 0.01f);
+    EXPECT_FALSE(ram->isWrecked());
 }
 
 TEST_F(BatteringRamTest, RollingIntoAHoleCrashesItAndThrowsTheRidersOff) {
