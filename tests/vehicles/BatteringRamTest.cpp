@@ -1,9 +1,9 @@
 // The battering ram in its test levels: pushed, it rolls toward the player with its riders
-// protected; it crashes when it drops into a hole or tips past its thresholds, throwing the
-// riders off; it breaks when both riders die, when its base goes, when it reaches the player or
-// when a very large blast strikes it; its parts fall apart by their rules; fire stops it 4.2 s
-// after it catches and its burnt sprites go at 7 s; the player's death stops it; a placement without its speed, or one that
-// would roll away from the player, is refused.
+// protected, and the player's death stops it; it crashes when it drops into a hole or tips past
+// its thresholds, throwing the riders off; it breaks when both riders die, when its base goes,
+// when it reaches the player or when a very large blast strikes it; its parts fall apart by their
+// rules; fire stops it 4.2 s after it catches and its burnt sprites go at 7 s; a placement without
+// its speed, or one that would roll away from the player, is refused.
 #include <gtest/gtest.h>
 
 #include <optional>
