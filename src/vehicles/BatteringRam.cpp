@@ -25,6 +25,11 @@ BatteringRam* RamOn(GameObject* object) {
     return object ? object->GetComponent<BatteringRam>() : nullptr;
 }
 
+// The body a rider stands on, which the cart carries.
+Transform* StandOf(GretchinSwordsman& rider) {
+    return rider.transform()->parent() ? rider.transform()->parent() : rider.transform();
+}
+
 bool Alive(const Ref<GretchinSwordsman>& rider) {
     return rider && !rider->isDead;
 }
@@ -78,7 +83,7 @@ void BatteringRam::IgnoreRidersAgainstCart() {
     std::vector<Collider2D*> cart = GetComponentsInChildren<Collider2D>();
     for (const Ref<GretchinSwordsman>& rider : {enemy1, enemy2}) {
         if (!rider) continue;
-        Transform* stand = rider->transform()->parent() ? rider->transform()->parent() : rider->transform();
+        Transform* stand = StandOf(*rider);
         for (Collider2D* limb : stand->GetComponentsInChildren<Collider2D>(true)) {
             for (Collider2D* shape : cart) {
                 if (!shape->transform()->IsChildOf(stand)) Physics2D::IgnoreCollision(limb, shape);
@@ -239,10 +244,9 @@ void BatteringRam::Crash() {
     DropFrontWheel();
     for (const Ref<GretchinSwordsman>& rider : {enemy1, enemy2}) {
         if (!Alive(rider)) continue;
-        if (Transform* stand = rider->transform()->parent()) stand->SetParent(nullptr);
+        StandOf(*rider)->SetParent(nullptr);
         // Thrown clear of the cart, a rider has nothing left to shelter behind.
-        rider->hasProtection = false;
-        rider->AbandonRam(true);
+        SendOff(*rider, true);
     }
     Invoke("FreezeBody", kFreezeDelay);
 }
@@ -263,17 +267,24 @@ void BatteringRam::DropFrontWheel() {
 
 void BatteringRam::ReleaseFrontRider() {
     if (!Alive(enemy1)) return;
-    enemy1->hasProtection = false;
-    enemy1->AbandonRam(false);
     if (basePart) basePart->SetEnabled(true);
+    SendOff(*enemy1, false);
 }
 
 void BatteringRam::ReleaseRiders() {
     for (const Ref<GretchinSwordsman>& rider : {enemy1, enemy2}) {
-        if (!Alive(rider)) continue;
-        rider->hasProtection = false;
-        rider->AbandonRam(false);
+        if (Alive(rider)) SendOff(*rider, false);
     }
+}
+
+// Unsheltered and on his own feet: he stands on the base, where it is left, on his way out.
+void BatteringRam::SendOff(GretchinSwordsman& rider, bool throwWeapon) {
+    rider.hasProtection = false;
+    if (basePart) {
+        for (Collider2D* limb : StandOf(rider)->GetComponentsInChildren<Collider2D>(true))
+            Physics2D::IgnoreCollision(limb, basePart.Get(), false);
+    }
+    rider.AbandonRam(throwWeapon);
 }
 
 // The wreck stands where it came to: no fall speed is kept, or it would sink through the ground.

@@ -88,6 +88,7 @@ private:
     void Break();
     void ReleaseFrontRider();
     void ReleaseRiders();
+    void SendOff(GretchinSwordsman& rider, bool throwWeapon);
     void FreezeBody();
     void StopCartSound();
     void EndBossBar();

@@ -133,6 +133,9 @@ TEST_F(BatteringRamTest, TheForwardPartSendsTheFrontRiderOffAndTheAftPartTooBrea
     EXPECT_FALSE(ram->enemy1->hasProtection);
     EXPECT_TRUE(ram->enemy1->state() == SwordsmanState::run1 || ram->enemy1->state() == SwordsmanState::run2);
     EXPECT_TRUE(ram->enemy2->hasProtection) << "the back rider stays sheltered";
+    Engine::RunForSeconds(0.3);
+    EXPECT_NEAR(ram->enemy1->transform()->position().y, ram->transform()->position().y + 1.05f, 0.15f)
+        << "he runs out over the base";
     EXPECT_FALSE(ram->isWrecked());
     ASSERT_TRUE(ram->topPart);
     EXPECT_EQ(ram->topPart->GetComponent<Rigidbody2D>(), nullptr) << "the top rides on the cart's body";
