@@ -13,8 +13,10 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "src/enemies/EnemyController.h"
+#include "src/enemies/GretchinSwordsman.h"
 #include "src/vehicles/ArmoredCar.h"
 #include "src/vehicles/BalloonEnemyController.h"
+#include "src/vehicles/BatteringRam.h"
 #include "src/vehicles/CopterBoss.h"
 #include "src/vehicles/SiegeTower.h"
 #include "src/vehicles/FlyingGunner.h"
@@ -37,7 +39,8 @@
 namespace ff {
 
 namespace {
-// Where a shot at the enemy must land: the rocket car's armour lets only engine hits through.
+// Where a shot at the enemy must land: the rocket car's armour lets only engine hits through; a
+// rider sheltered by the battering ram is freed by shooting away the part that shelters him.
 Vec2 AimPoint(const EnemyController& enemy) {
     if (const auto* car = dynamic_cast<const ArmoredCar*>(&enemy)) return car->EnginePoint();
     if (const auto* copter = dynamic_cast<const CopterBoss*>(&enemy)) return copter->EnginePoint();
@@ -49,6 +52,10 @@ Vec2 AimPoint(const EnemyController& enemy) {
     if (balloon && !balloon->isDead) return balloon->BasketPoint();
     if (const auto* machine = dynamic_cast<const FlyingMachine*>(&enemy); machine && machine->flying())
         return machine->Destination();
+    const auto* rider = dynamic_cast<const GretchinSwordsman*>(&enemy);
+    const BatteringRam* cart =
+        rider && rider->hasProtection && rider->ram ? rider->ram->GetComponent<BatteringRam>() : nullptr;
+    if (cart) return cart->ShieldingPoint();
     return enemy.CenterPoint();
 }
 

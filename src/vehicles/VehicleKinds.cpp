@@ -231,6 +231,7 @@ void VehicleKinds::RegisterLevelKinds() {
     RegisterRobotBoss();
     RegisterSiegeTower();
     RegisterBalloonCarrier();
+    RegisterBatteringRam();
 }
 
 }  // namespace ff

@@ -10,6 +10,7 @@
 
 namespace ff {
 
+class BatteringRam;
 class RobotBoss;
 class SiegeTower;
 
@@ -24,6 +25,7 @@ constexpr const char* kSiegeTower = "SiegeTower";
 // engine's warm-up.
 constexpr float kSiegeTowerStartGap = 20.0f;  // units
 constexpr const char* kBalloonCarrier = "BalloonCarrier";
+constexpr const char* kBatteringRam = "BatteringRam";
 // The closest the rocket car's nose may come to the player's stand, at the far end of its patrol.
 constexpr float kPlayerClearance = 8.0f;  // units
 constexpr float kArmoredCarNose = 3.5f;   // units from the car's position to its front
@@ -57,6 +59,11 @@ void RegisterSiegeTower();
 void BuildBalloonCarrier(GameObject& root);
 // Adds the balloon carrier to the level's enemy kinds.
 void RegisterBalloonCarrier();
+
+// root becomes the ram's cart, the ground under it on root's position; its two riders inside.
+BatteringRam* BuildBatteringRam(GameObject& root);
+// Adds the battering ram to the level's enemy kinds.
+void RegisterBatteringRam();
 
 // The problem with a rocket car placed in the stage, empty when there is none.
 std::string CheckArmoredCar(const PlacedObjectDef& placement, const StageDef& stage);
