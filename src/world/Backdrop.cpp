@@ -17,7 +17,7 @@ namespace ff {
 
 namespace {
 constexpr const char* kBackdropLayer = "Background";
-constexpr std::array<const char*, Backdrop::kIslandCount> kIslandLooks = {"summer", "winter"};
+constexpr std::array<const char*, Backdrop::kIslandCount> kIslandLooks = {"summer", "desert"};
 constexpr std::array<const char*, Backdrop::kIslandCount> kSceneryKeys = {"Scenery_Island1",
                                                                           "Scenery_Island2"};
 
