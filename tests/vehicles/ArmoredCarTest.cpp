@@ -8,6 +8,7 @@
 #include "src/player/PlayerController.h"
 #include "src/player/PlayerHealth.h"
 #include "tests/vehicles/ArmoredCarFixture.h"
+#include "tests/vehicles/PlacementRefusal.h"
 
 namespace ff {
 namespace {
@@ -200,20 +201,9 @@ struct BadPlacement {
 class ArmoredCarPlacementTest : public ::testing::TestWithParam<BadPlacement> {};
 
 TEST_P(ArmoredCarPlacementTest, IsRefusedWhenTheLevelLoads) {
-    const std::string level =
-        std::string(R"({"level": 1, "name": "Bad", "stars": [[-5, 12], [5, 12], [15, 12]], "stages": [)"
-                    R"({"name": "S", "cameraX": 0, "stand": [-28, -9],)"
-                    R"("ground": [{"kind": "indestructible", "rect": [-50, -24, 100, 14]}],)"
-                    R"("enemies": [{"kind": "ArmoredCar", "position": [14, -10], "tuning": )") +
-        GetParam().tuning + "}]}]}";
-    LevelIssues issues("Level_Bad.json");
-    std::optional<LevelDef> read = LevelFileReader::Parse(level, issues);
-    const std::vector<LevelIssue> found = issues.All();
-    ASSERT_EQ(found.size(), 1u) << GetParam().tuning;
-    EXPECT_NE(found[0].Describe().find(GetParam().mentions), std::string::npos) << found[0].Describe();
-    if (read && !read->stages.empty()) {
-        EXPECT_TRUE(read->stages[0].enemies.empty());
-    }
+    test::ExpectRefusedOnce(test::ReadPlacement(test::OneEnemy(
+                                "ArmoredCar", R"("position": [14, -10], "tuning": )" + std::string(GetParam().tuning))),
+                            GetParam().mentions);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tuning, ArmoredCarPlacementTest,

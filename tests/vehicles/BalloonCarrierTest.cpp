@@ -4,13 +4,12 @@
 // the placements the level loader refuses.
 #include <gtest/gtest.h>
 
-#include <optional>
 
-#include "src/level/LevelFileReader.h"
 #include "src/level/LevelValidator.h"
 #include "src/world/Explodable.h"
 #include "tests/vehicles/BalloonCarrierFixture.h"
 #include "tests/vehicles/HeavyEnemyScreenshots.h"
+#include "tests/vehicles/PlacementRefusal.h"
 
 namespace ff {
 namespace {
@@ -244,17 +243,10 @@ struct Placement {
 class BalloonCarrierPlacementTest : public ::testing::TestWithParam<Placement> {};
 
 TEST_P(BalloonCarrierPlacementTest, IsRefusedWhenTheLevelLoads) {
-    const std::string level =
-        std::string(R"({"level": 1, "name": "Bad", "stars": [[-5, 12], [5, 12], [15, 12]], "stages": [)"
-                    R"({"name": "S", "cameraX": 0, "stand": [-28, -9],)"
-                    R"("ground": [{"kind": "indestructible", "rect": [-50, -24, 100, 14]}],)"
-                    R"("enemies": [{"kind": "BalloonCarrier", "position": )") +
-        GetParam().position + R"(, "tuning": )" + GetParam().tuning + "}]}]}";
-    LevelIssues issues("Level_Bad.json");
-    std::optional<LevelDef> read = LevelFileReader::Parse(level, issues);
-    const std::vector<LevelIssue> found = issues.All();
-    ASSERT_EQ(found.size(), 1u) << GetParam().position << " " << GetParam().tuning;
-    EXPECT_NE(found[0].Describe().find(GetParam().mentions), std::string::npos) << found[0].Describe();
+    test::ExpectRefusedOnce(test::ReadPlacement(test::OneEnemy("BalloonCarrier", std::string(R"("position": )") +
+                                                                                  GetParam().position +
+                                                                                  R"(, "tuning": )" + GetParam().tuning)),
+                            GetParam().mentions);
 }
 
 INSTANTIATE_TEST_SUITE_P(Placements, BalloonCarrierPlacementTest,

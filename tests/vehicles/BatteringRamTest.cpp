@@ -6,17 +6,16 @@
 // its speed, or one that would roll away from the player, is refused.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "src/enemies/GretchinSwordsman.h"
-#include "src/level/LevelFileReader.h"
 #include "src/level/LevelValidator.h"
 #include "src/player/PlayerController.h"
 #include "src/projectiles/KillerRadius.h"
 #include "src/vehicles/BatteringRamPart.h"
 #include "tests/vehicles/BatteringRamFixture.h"
+#include "tests/vehicles/PlacementRefusal.h"
 
 namespace ff {
 namespace {
@@ -236,20 +235,7 @@ struct Placement {
 class BatteringRamPlacementTest : public ::testing::TestWithParam<Placement> {};
 
 TEST_P(BatteringRamPlacementTest, IsRefusedWhenTheLevelLoads) {
-    const std::string level =
-        std::string(R"({"level": 1, "name": "Bad", "stars": [[-5, 12], [5, 12], [15, 12]], "stages": [)"
-                    R"({"name": "S", "cameraX": 0, "stand": [-28, -9],)"
-                    R"("ground": [{"kind": "indestructible", "rect": [-50, -24, 100, 14]}],)"
-                    R"("enemies": [)") +
-        GetParam().enemy + "]}]}";
-    LevelIssues issues("Level_Bad.json");
-    std::optional<LevelDef> read = LevelFileReader::Parse(level, issues);
-    const std::vector<LevelIssue> found = issues.All();
-    ASSERT_EQ(found.size(), 1u) << GetParam().enemy;
-    EXPECT_NE(found[0].Describe().find(GetParam().mentions), std::string::npos) << found[0].Describe();
-    if (read && !read->stages.empty()) {
-        EXPECT_TRUE(read->stages[0].enemies.empty());
-    }
+    test::ExpectRefusedOnce(test::ReadPlacement(std::string("[") + GetParam().enemy + "]"), GetParam().mentions);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -13,6 +13,7 @@
 #include "src/player/PlayerHealth.h"
 #include "src/projectiles/EnemyCannonBallController.h"
 #include "tests/vehicles/CopterBossFixture.h"
+#include "tests/vehicles/PlacementRefusal.h"
 
 namespace ff {
 namespace {
@@ -223,20 +224,9 @@ struct BadPlacement {
 class CopterBossPlacementTest : public ::testing::TestWithParam<BadPlacement> {};
 
 TEST_P(CopterBossPlacementTest, IsRefusedWhenTheLevelLoads) {
-    const std::string level =
-        std::string(R"({"level": 1, "name": "Bad", "stars": [[-5, 12], [5, 12], [15, 12]], "stages": [)"
-                    R"({"name": "S", "cameraX": 0, "stand": [-28, -9],)"
-                    R"("ground": [{"kind": "indestructible", "rect": [-50, -24, 100, 14]}],)"
-                    R"("enemies": [{"kind": "CopterBoss", "position": [12, 4], )") +
-        GetParam().fields + "}]}]}";
-    LevelIssues issues("Level_Bad.json");
-    std::optional<LevelDef> read = LevelFileReader::Parse(level, issues);
-    const std::vector<LevelIssue> found = issues.All();
-    ASSERT_EQ(found.size(), 1u) << GetParam().fields;
-    EXPECT_NE(found[0].Describe().find(GetParam().mentions), std::string::npos) << found[0].Describe();
-    if (read && !read->stages.empty()) {
-        EXPECT_TRUE(read->stages[0].enemies.empty());
-    }
+    test::ExpectRefusedOnce(
+        test::ReadPlacement(test::OneEnemy("CopterBoss", R"("position": [12, 4], )" + std::string(GetParam().fields))),
+        GetParam().mentions);
 }
 
 INSTANTIATE_TEST_SUITE_P(

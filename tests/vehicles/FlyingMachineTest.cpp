@@ -10,13 +10,13 @@
 #include <cmath>
 
 #include "engine/time/Time.h"
-#include "src/level/LevelFileReader.h"
 #include "src/level/LevelValidator.h"
 #include "src/player/PlayerController.h"
 #include "src/player/PlayerDynamicHolder.h"
 #include "src/player/PlayerHealth.h"
 #include "tests/vehicles/FlyingMachineFixture.h"
 #include "tests/vehicles/HeavyEnemyScreenshots.h"
+#include "tests/vehicles/PlacementRefusal.h"
 
 namespace ff {
 namespace {
@@ -240,20 +240,10 @@ struct BadPlacement {
 class FlyingMachinePlacementTest : public ::testing::TestWithParam<BadPlacement> {};
 
 TEST_P(FlyingMachinePlacementTest, IsRefusedWhenTheLevelLoads) {
-    const std::string level =
-        std::string(R"({"level": 1, "name": "Bad", "stars": [[-5, 12], [5, 12], [15, 12]], "stages": [)"
-                    R"({"name": "S", "cameraX": 0, "stand": [-24, 0],)"
-                    R"("ground": [{"kind": "indestructible", "rect": [-40, -4, 90, 4]}],)"
-                    R"("enemies": [{"kind": "FlyingMachine", "position": [14, 4], )") +
-        GetParam().placement + "}]}]}";
-    LevelIssues issues("Level_Bad.json");
-    std::optional<LevelDef> read = LevelFileReader::Parse(level, issues);
-    const std::vector<LevelIssue> found = issues.All();
-    ASSERT_EQ(found.size(), 1u) << GetParam().placement;
-    EXPECT_NE(found[0].Describe().find(GetParam().mentions), std::string::npos) << found[0].Describe();
-    if (read && !read->stages.empty()) {
-        EXPECT_TRUE(read->stages[0].enemies.empty());
-    }
+    test::ExpectRefusedOnce(test::ReadPlacement(test::OneEnemy("FlyingMachine", R"("position": [14, 4], )" +
+                                                                                 std::string(GetParam().placement)),
+                                                test::kFlatFloorStage),
+                            GetParam().mentions);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -14,12 +14,12 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "src/enemies/AttackPlayerTrigger.h"
 #include "src/enemies/EnemyTemplates.h"
-#include "src/level/LevelFileReader.h"
 #include "src/level/LevelValidator.h"
 #include "src/player/PlayerController.h"
 #include "src/vehicles/KillPlayerTrigger.h"
 #include "src/world/StructureFactory.h"
 #include "tests/vehicles/SiegeTowerFixture.h"
+#include "tests/vehicles/PlacementRefusal.h"
 
 namespace ff {
 namespace {
@@ -324,20 +324,10 @@ struct Placement {
 class SiegeTowerPlacementTest : public ::testing::TestWithParam<Placement> {};
 
 TEST_P(SiegeTowerPlacementTest, IsRefusedWhenTheLevelLoads) {
-    const std::string level =
-        std::string(R"({"level": 1, "name": "Bad", "stars": [[-5, 12], [5, 12], [15, 12]], "stages": [)"
-                    R"({"name": "S", "cameraX": 0, "stand": [-28, -9],)"
-                    R"("ground": [{"kind": "indestructible", "rect": [-50, -24, 100, 14]}],)"
-                    R"("enemies": [{"kind": "SiegeTower", "position": )") +
-        GetParam().position + R"(, "tuning": )" + GetParam().tuning + "}]}]}";
-    LevelIssues issues("Level_Bad.json");
-    std::optional<LevelDef> read = LevelFileReader::Parse(level, issues);
-    std::string described;
-    for (const LevelIssue& issue : issues.All()) described += issue.Describe() + "\n";
-    EXPECT_NE(described.find(GetParam().mentions), std::string::npos) << described;
-    if (read && !read->stages.empty()) {
-        EXPECT_TRUE(read->stages[0].enemies.empty());
-    }
+    const test::PlacementRead read = test::ReadPlacement(test::OneEnemy(
+        "SiegeTower", std::string(R"("position": )") + GetParam().position + R"(, "tuning": )" + GetParam().tuning));
+    EXPECT_NE(read.Described().find(GetParam().mentions), std::string::npos) << read.Described();
+    EXPECT_FALSE(read.enemiesKept);
 }
 
 INSTANTIATE_TEST_SUITE_P(
