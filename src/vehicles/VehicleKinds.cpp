@@ -37,13 +37,18 @@ const std::vector<TuningKey>& ArmoredCarKeys() {
     return keys;
 }
 
+// The flyers' ballistic aim: launch speed and the hit chance of each volley.
+const std::vector<TuningKey>& FlyerAimKeys() {
+    static const std::vector<TuningKey> keys = {{"maxShootingForce", kLaunchSpeed},
+                                                {kHitChanceKey[0], kPercent},
+                                                {kHitChanceKey[1], kPercent},
+                                                {kHitChanceKey[2], kPercent}};
+    return keys;
+}
+
 const std::vector<TuningKey>& FlyingGunnerKeys() {
-    static const std::vector<TuningKey> aimKeys = {{"maxShootingForce", kLaunchSpeed},
-                                                   {kHitChanceKey[0], kPercent},
-                                                   {kHitChanceKey[1], kPercent},
-                                                   {kHitChanceKey[2], kPercent}};
     static const std::vector<TuningKey> keys =
-        EnemyCommonTuning::Keys({&EnemyCommonTuning::DamageKeys(), &aimKeys});
+        EnemyCommonTuning::Keys({&EnemyCommonTuning::DamageKeys(), &FlyerAimKeys()});
     return keys;
 }
 const std::vector<std::string> kFlyingGunnerRequired = {"maxShootingForce", kHitChanceKey[0]};
@@ -92,13 +97,9 @@ const std::vector<TuningKey>& CopterBossKeys() {
 constexpr ValueRange kFlyingMachineHealth{1.0f, static_cast<float>(FlyingMachine::kFullHealth)};
 
 const std::vector<TuningKey>& FlyingMachineKeys() {
-    static const std::vector<TuningKey> aimKeys = {{"health", kFlyingMachineHealth},
-                                                   {"maxShootingForce", kLaunchSpeed},
-                                                   {kHitChanceKey[0], kPercent},
-                                                   {kHitChanceKey[1], kPercent},
-                                                   {kHitChanceKey[2], kPercent}};
+    static const std::vector<TuningKey> healthKeys = {{"health", kFlyingMachineHealth}};
     static const std::vector<TuningKey> keys =
-        EnemyCommonTuning::Keys({&EnemyCommonTuning::DamageKeys(), &aimKeys});
+        EnemyCommonTuning::Keys({&EnemyCommonTuning::DamageKeys(), &healthKeys, &FlyerAimKeys()});
     return keys;
 }
 
