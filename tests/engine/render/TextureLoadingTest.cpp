@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
+#include "engine/render/RasterCache.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -57,6 +60,38 @@ TEST_F(TextureLoading, CacheSharesByPathAndScaleAndReportsMissingFiles) {
     c.reset();
     TextureCache::ReleaseUnused();
     EXPECT_EQ(TextureCache::Count(), 0);
+}
+
+// Cached SVG textures decode in the background: their size is there at once, and their pixels are
+// the same as a decode on this thread, whichever use comes first.
+TEST_F(TextureLoading, BackgroundDecodesMatchDecodesOnTheMainThread) {
+    for (float scale : {1.0f, 0.5f, 0.37f}) {
+        SCOPED_TRACE(scale);
+        RasterCache::Clear();
+        auto texture = TextureCache::Get("assets/art/test/marker.svg", scale);
+        ASSERT_TRUE(texture);
+        const int plannedWidth = texture->width(), plannedHeight = texture->height();
+        const Bitmap background = texture->bitmap();
+        RasterCache::Clear();
+        const Bitmap direct = Bitmap::Load("assets/art/test/marker.svg", scale);
+        EXPECT_EQ(plannedWidth, direct.width());
+        EXPECT_EQ(plannedHeight, direct.height());
+        EXPECT_EQ(background.pixels(), direct.pixels());
+    }
+}
+
+TEST_F(TextureLoading, ADecodeThatMissesItsPlannedSizeStaysTransparentAtThatSize) {
+    for (Bitmap delivered : {Bitmap(), Bitmap(4, 3, PackColor(Color::White()))}) {
+        std::promise<Bitmap> decode;
+        decode.set_value(delivered);
+        Log::Capture capture;
+        Texture texture(10, 6, decode.get_future(), "assets/art/test/broken.svg");
+        EXPECT_EQ(texture.width(), 10);
+        ASSERT_EQ(texture.bitmap().width(), 10);
+        ASSERT_EQ(texture.bitmap().height(), 6);
+        EXPECT_FALSE(texture.bitmap().HasAnyPixel());
+        EXPECT_TRUE(capture.Contains("assets/art/test/broken.svg"));
+    }
 }
 
 TEST_F(TextureLoading, SpriteKeepsItsWorldSizeWhateverTheDensity) {
