@@ -122,12 +122,10 @@ bool DestructibleSprite::Stamp(const StampDef& stamp) {
     TexelRect area = placement.TexelBounds(mask.Bounds());
     if (area.IsEmpty()) return false;
     CaptureMassPerTexel();
-    int64_t solidBefore = mask.CountSolid(area);
-    TexelRect changed = ApplyStamp(mask, original, *stamp.shape, placement, stamp.mode);
+    TexelRect changed = ApplyStamp(mask, original, *stamp.shape, placement, stamp.mode, &solidTexels);
     if (changed.IsEmpty()) return false;
     FollowIslands(stamp.mode, changed);
     looseFaint.Add(TexelRect::Intersect(changed.Expanded(1), mask.Bounds()));
-    solidTexels += mask.CountSolid(area) - solidBefore;
     ApplyChanges(changed);
     Vec2 low = TexelToLocal({static_cast<float>(changed.xMin), static_cast<float>(changed.yMin)});
     modified.Raise(
