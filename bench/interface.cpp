@@ -41,7 +41,8 @@ public:
         ff::GameBoot::Start();
         ff::ScriptedPlayer player;
         player.ReachMenu();
-        if (ff::PlayerProgress* progress = ff::PlayerProgress::Instance()) progress->SetNumberPassedLevels(kLevel - 1);
+        if (ff::PlayerProgress* progress = ff::PlayerProgress::Instance())
+            progress->SetNumberPassedLevels(kLevel - 1);
         reached = player.ReachLevel();
     }
     ~LevelHud() {
@@ -85,8 +86,8 @@ void LevelTenHudLayoutPass(benchmark::State& state) {
     state.counters["still_pass_us"] = still;
     char label[160];
     std::snprintf(label, sizeof label,
-                  "CPU us per layout pass: %.2f while battle objects come and go, %.2f while nothing changes", battle,
-                  still);
+                  "CPU us per layout pass: %.2f while battle objects come and go, %.2f while nothing changes",
+                  battle, still);
     state.SetLabel(label);
 }
 BENCHMARK(LevelTenHudLayoutPass)->Iterations(3)->Unit(benchmark::kMillisecond);
