@@ -5,6 +5,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -123,7 +124,13 @@ std::optional<SvgPixelSize> Bitmap::PlannedSize(const std::string& path, float s
     if (!EndsWithSvg(file)) return std::nullopt;
     std::optional<SvgPixelSize> natural = SvgSize::FromFile(file);
     if (!natural) return std::nullopt;
-    return Scaled(*natural, scale);
+    if (scale == 1.0f) return natural;
+    // Asked for another size, SDL_image keeps the document's aspect with the smaller of the two
+    // scales and rounds each side up, in single precision as here.
+    const SvgPixelSize asked = Scaled(*natural, scale);
+    const auto width = static_cast<float>(natural->width), height = static_cast<float>(natural->height);
+    const float fit = std::min(static_cast<float>(asked.width) / width, static_cast<float>(asked.height) / height);
+    return SvgPixelSize{static_cast<int>(std::ceil(width * fit)), static_cast<int>(std::ceil(height * fit))};
 }
 
 bool Bitmap::SavePng(const std::string& path) const {

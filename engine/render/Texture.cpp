@@ -53,10 +53,14 @@ const Bitmap& Texture::Pixels() const {
     Bitmap decoded = decoding.get();
     if (decoded.width() == w && decoded.height() == h) {
         pixels = std::move(decoded);
-    } else {
-        Log::Error("Image ", sourcePath, " decoded at ", decoded.width(), " x ", decoded.height(), " instead of ", w,
-                   " x ", h, "; it stays transparent");
-        pixels = Bitmap(w, h);
+        return pixels;
+    }
+    // Sprites were cut from the planned size: the picture keeps it, its pixels from the top left.
+    Log::Warning("Image ", sourcePath, " decoded at ", decoded.width(), " x ", decoded.height(), " instead of ",
+                 w, " x ", h);
+    pixels = Bitmap(w, h);
+    for (int y = 0; y < std::min(h, decoded.height()); ++y) {
+        for (int x = 0; x < std::min(w, decoded.width()); ++x) pixels.At(x, y) = decoded.At(x, y);
     }
     return pixels;
 }

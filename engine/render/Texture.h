@@ -17,8 +17,8 @@ namespace ff {
 class Texture {
 public:
     explicit Texture(Bitmap pixels, std::string sourcePath = "");
-    // Pixels of width x height that `decoding` delivers; anything else it delivers is logged and
-    // stands as a transparent picture of that size.
+    // Pixels of width x height that `decoding` delivers; a picture of another size is logged and
+    // cut or padded to that size, an empty one stands as a transparent picture of that size.
     Texture(int width, int height, std::future<Bitmap> decoding, std::string sourcePath);
     ~Texture();
     Texture(const Texture&) = delete;
