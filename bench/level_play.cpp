@@ -2,7 +2,8 @@
 // player. Level 10 is played through and into again by the end panel's restart: the CPU time of
 // the median and 99th percentile of its frames and of the frames that load it (the first load,
 // whose art is new to the process, and the reload), each beside its budget (a 120 Hz frame is
-// 8.3 ms). The island's heaviest level (the most structure pieces in one stage) is played through:
+// 8.3 ms). Pictures decode in the background and the first frame after a load waits for those it
+// draws, so the first load is also given with that next frame, in CPU and in wall-clock time. The island's heaviest level (the most structure pieces in one stage) is played through:
 // the CPU time of its most destructive second (the second of game time whose frames cost the
 // most), its mean and its worst frame beside the same budget. Frames are timed from their input
 // to their end, so the scripted player's own shot search between frames is left out.
@@ -49,12 +50,22 @@ double ThreadCpuMs() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
 
+double WallMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 // Times every frame; a frame that builds the level scene is a load, the frames after the first
 // load, while recording, are the level's.
 class FrameProbe final : public ff::EngineSystem {
 public:
+    struct Load {
+        double cpuMs = 0.0;
+        double withNextCpuMs = 0.0;   // the load and the frame after it
+        double withNextWallMs = 0.0;
+    };
+
     bool recording = false;
-    std::vector<double> loads;  // ms, in order
+    std::vector<Load> loads;  // in order
     std::vector<double> levelFrames;
     std::vector<double> levelFrameSeconds;  // game time of each level frame
 
@@ -63,11 +74,21 @@ public:
             builtLevel = builtLevel || scene.buildIndex == static_cast<int>(ff::SceneIndex::Level);
         });
     }
-    void OnInput() override { start = ThreadCpuMs(); }
+    void OnInput() override {
+        start = ThreadCpuMs();
+        startWall = WallMs();
+    }
     void OnFrameEnd() override {
         const double spent = ThreadCpuMs() - start;
+        const double spentWall = WallMs() - startWall;
+        if (afterLoad) {
+            loads.back().withNextCpuMs += spent;
+            loads.back().withNextWallMs += spentWall;
+            afterLoad = false;
+        }
         if (builtLevel) {
-            loads.push_back(spent);
+            loads.push_back({spent, spent, spentWall});
+            afterLoad = true;
         } else if (recording) {
             levelFrames.push_back(spent);
             levelFrameSeconds.push_back(ff::Time::deltaTime());
@@ -77,7 +98,9 @@ public:
 
 private:
     double start = 0.0;
+    double startWall = 0.0;
     bool builtLevel = false;
+    bool afterLoad = false;
     ff::Subscription loaded;
 };
 
@@ -182,11 +205,16 @@ void LevelTenPlayedWithRendering(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(probe.levelFrames.size());
     state.counters["median_ms"] = median;
     state.counters["p99_ms"] = p99;
-    state.counters["first_load_ms"] = probe.loads[0];
-    state.counters["reload_ms"] = probe.loads[1];
+    const FrameProbe::Load& first = probe.loads[0];
+    state.counters["first_load_ms"] = first.cpuMs;
+    state.counters["first_load_and_next_ms"] = first.withNextCpuMs;
+    state.counters["first_load_and_next_wall_ms"] = first.withNextWallMs;
+    state.counters["reload_ms"] = probe.loads[1].cpuMs;
     state.SetLabel("CPU ms: median frame " + Fixed(median) + " (budget " + Fixed(kMedianBudgetMs) + "), p99 frame " +
-                   Fixed(p99) + " (budget " + Fixed(kP99BudgetMs) + "), first load frame " + Fixed(probe.loads[0]) +
-                   ", reload frame " + Fixed(probe.loads[1]) + " (budget " + Fixed(kLoadBudgetMs) + ")");
+                   Fixed(p99) + " (budget " + Fixed(kP99BudgetMs) + "), first load frame " + Fixed(first.cpuMs) +
+                   ", reload frame " + Fixed(probe.loads[1].cpuMs) + " (budget " + Fixed(kLoadBudgetMs) +
+                   "); first load with its next frame " + Fixed(first.withNextCpuMs) + " CPU, " +
+                   Fixed(first.withNextWallMs) + " wall");
 }
 BENCHMARK(LevelTenPlayedWithRendering)->Iterations(1)->Unit(benchmark::kMillisecond);
 

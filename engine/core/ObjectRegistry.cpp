@@ -54,28 +54,24 @@ GameObject* ObjectRegistry::NewObject(const std::string& name, Transform* parent
     if (parent) {
         transform->parentTransform = parent;
         parent->childList.push_back(transform);
-        NoteStructureChange();
+        NoteChildrenChange(parent);
     }
     return object;
 }
 
-namespace {
-uint64_t structureVersion = 1;  // 0 never matches: a cache that was never filled
-}  // namespace
-
-uint64_t ObjectRegistry::StructureVersion() {
-    return structureVersion;
+void ObjectRegistry::NoteChildrenChange(Transform* parent) {
+    if (parent) parent->childrenStamp = NextComponentStamp();
 }
 
-void ObjectRegistry::NoteStructureChange() {
-    ++structureVersion;
+void ObjectRegistry::TouchComponents(GameObject* object) {
+    object->componentStamp = NextComponentStamp();
+    if (Transform* transform = object->transform()) NoteChildrenChange(transform->parent());
 }
 
 void ObjectRegistry::Attach(GameObject* object, Component* component) {
     component->owner = object;
     object->components.emplace_back(component);
-    object->componentStamp = NextComponentStamp();
-    NoteStructureChange();
+    TouchComponents(object);
     // Transforms have no callbacks; keeping them out halves the update loops.
     if (component != object->transformComponent) behaviours.push_back(component);
     if (!object->awaitingActivation && object->activeInHierarchy()) ActivateComponent(component);
@@ -214,14 +210,15 @@ void ObjectRegistry::RequestDestroy(Object* object, float delaySeconds) {
     }
     if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
         MarkTreeDestroyed(gameObject);
+        NoteChildrenChange(gameObject->transform()->parent());
     } else if (auto* component = dynamic_cast<Component*>(object)) {
         if (dynamic_cast<Transform*>(component)) {
             Log::Error("Destroying a Transform is not allowed; destroy its GameObject instead");
             return;
         }
         component->MarkDestroyed();
+        TouchComponents(component->gameObject());
     }
-    NoteStructureChange();
     destroyQueue.push_back(object);
 }
 
@@ -287,8 +284,7 @@ void ObjectRegistry::FinishDestroy(Component* component) {
     std::replace(behaviours.begin(), behaviours.end(), component, static_cast<Component*>(nullptr));
     behavioursHaveHoles = true;
     list.erase(found);
-    object->componentStamp = NextComponentStamp();
-    NoteStructureChange();
+    TouchComponents(object);
 }
 
 void ObjectRegistry::FinishDestroy(GameObject* object) {
@@ -312,9 +308,11 @@ void ObjectRegistry::FinishDestroy(GameObject* object) {
             }
         }
     }
-    if (Transform* parent = object->transform()->parent()) std::erase(parent->childList, object->transform());
+    if (Transform* parent = object->transform()->parent()) {
+        std::erase(parent->childList, object->transform());
+        NoteChildrenChange(parent);
+    }
     object->transform()->parentTransform = nullptr;
-    NoteStructureChange();
     Release(object);
 }
 

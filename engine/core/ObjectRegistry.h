@@ -33,11 +33,9 @@ public:
     static void DestroySceneObjects();
     static void DestroyEverything();
 
-    // Changes whenever any object gains or loses a component or a child, or its children change
-    // order, so lookups cached against it (the interface layout's) know when to look again.
-    static uint64_t StructureVersion();
-    // Transform calls this when it moves between parents or siblings.
-    static void NoteStructureChange();
+    // Transform calls this when a child joins or leaves `parent` or moves among its siblings:
+    // see Transform::childrenVersion.
+    static void NoteChildrenChange(Transform* parent);
 
     static std::vector<GameObject*> Objects(bool includeInactive);
     static size_t ObjectCount();
@@ -67,6 +65,9 @@ private:
     static void FinishDestroy(GameObject* object);
     static void FinishDestroy(Component* component);
     static void Release(GameObject* object);
+    // The object's components changed or are about to go: its stamp and its parent's children
+    // stamp move on (a parent's cached interface lookups hold its children's components).
+    static void TouchComponents(GameObject* object);
 };
 
 }  // namespace ff

@@ -107,9 +107,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vec2 worldScale = lossyScale();
 
     if (parentTransform) std::erase(parentTransform->childList, this);
+    ObjectRegistry::NoteChildrenChange(parentTransform);
     parentTransform = newParent;
     if (newParent) newParent->childList.push_back(this);
-    ObjectRegistry::NoteStructureChange();
+    ObjectRegistry::NoteChildrenChange(newParent);
 
     if (worldPositionStays) {
         Vec2 parentScale = newParent ? newParent->lossyScale() : Vec2{1, 1};
@@ -144,7 +145,7 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(siblings, this);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
-    ObjectRegistry::NoteStructureChange();
+    ObjectRegistry::NoteChildrenChange(parentTransform);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(parentTransform ? parentTransform->childCount() : 0); }

@@ -65,6 +65,9 @@ public:
 
     // Grows whenever this transform or one of its ancestors changed; lets systems skip syncing.
     uint64_t changeVersion() const;
+    // Changes whenever a child joins or leaves, the children change order, or a child gains or
+    // loses a component; never the same for two such changes.
+    uint64_t childrenVersion() const { return childrenStamp; }
 
 private:
     friend class GameObject;
@@ -77,6 +80,7 @@ private:
     Transform* parentTransform = nullptr;
     std::vector<Transform*> childList;
     uint64_t version = 0;
+    uint64_t childrenStamp = 0;
 };
 
 }  // namespace ff

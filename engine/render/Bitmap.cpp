@@ -5,6 +5,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -50,6 +51,11 @@ Bitmap Bitmap::FromSurface(SDL_Surface* surface) {
 
 namespace {
 
+SvgPixelSize Scaled(SvgPixelSize natural, float scale) {
+    return {std::max(1, Mathf::RoundToInt(static_cast<float>(natural.width) * scale)),
+            std::max(1, Mathf::RoundToInt(static_cast<float>(natural.height) * scale))};
+}
+
 SDL_Surface* LoadScaledSvg(const std::string& path, float scale) {
     if (scale == 1.0f) return IMG_Load(path.c_str());
     // The declared size spares rasterising the whole document at its natural size just to learn it.
@@ -60,11 +66,10 @@ SDL_Surface* LoadScaledSvg(const std::string& path, float scale) {
         natural = SvgPixelSize{measured->w, measured->h};
         SDL_FreeSurface(measured);
     }
-    int width = std::max(1, Mathf::RoundToInt(static_cast<float>(natural->width) * scale));
-    int height = std::max(1, Mathf::RoundToInt(static_cast<float>(natural->height) * scale));
+    const SvgPixelSize size = Scaled(*natural, scale);
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (file == nullptr) return nullptr;
-    SDL_Surface* sized = IMG_LoadSizedSVG_RW(file, width, height);
+    SDL_Surface* sized = IMG_LoadSizedSVG_RW(file, size.width, size.height);
     SDL_RWclose(file);
     return sized;
 }
@@ -111,6 +116,21 @@ Bitmap Bitmap::Load(const std::string& path, float scale) {
         SDL_FreeSurface(surface);
         return result;
     });
+}
+
+std::optional<SvgPixelSize> Bitmap::PlannedSize(const std::string& path, float scale) {
+    if (!(scale > 0.0f)) scale = 1.0f;
+    const std::string file = AssetPaths::Resolve(path);
+    if (!EndsWithSvg(file)) return std::nullopt;
+    std::optional<SvgPixelSize> natural = SvgSize::FromFile(file);
+    if (!natural) return std::nullopt;
+    if (scale == 1.0f) return natural;
+    // Asked for another size, SDL_image keeps the document's aspect with the smaller of the two
+    // scales and rounds each side up, in single precision as here.
+    const SvgPixelSize asked = Scaled(*natural, scale);
+    const auto width = static_cast<float>(natural->width), height = static_cast<float>(natural->height);
+    const float fit = std::min(static_cast<float>(asked.width) / width, static_cast<float>(asked.height) / height);
+    return SvgPixelSize{static_cast<int>(std::ceil(width * fit)), static_cast<int>(std::ceil(height * fit))};
 }
 
 bool Bitmap::SavePng(const std::string& path) const {

@@ -2,10 +2,12 @@
 // CPU-side RGBA pixels: what images load into, what the renderer captures, and what
 // effects without shaders (dissolve, grey, silhouettes) are computed on.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/SvgSize.h"
 
 struct SDL_Surface;
 
@@ -28,6 +30,9 @@ public:
     // SVG (rasterised at `scale` times its authored pixel size) or PNG (resampled when scale != 1).
     // An unreadable file logs an error and gives an empty bitmap. Decodes are kept (RasterCache.h).
     static Bitmap Load(const std::string& path, float scale = 1.0f);
+    // The size Load(path, scale) gives, known without decoding: that of an SVG whose root element
+    // declares its size; nothing for any other file.
+    static std::optional<SvgPixelSize> PlannedSize(const std::string& path, float scale = 1.0f);
     bool SavePng(const std::string& path) const;
     // A copy of any SDL surface (for the engine's own render code).
     static Bitmap FromSurface(SDL_Surface* surface);

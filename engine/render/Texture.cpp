@@ -2,6 +2,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
 
 namespace ff {
@@ -28,8 +31,38 @@ float ValueNoise(int x, int y, float cell) {
 }  // namespace
 
 Texture::Texture(Bitmap pixels_, std::string sourcePath_)
-    : pixels(std::move(pixels_)), sourcePath(std::move(sourcePath_)), dissolved(kDissolveLevels + 1) {
+    : w(pixels_.width()),
+      h(pixels_.height()),
+      pixels(std::move(pixels_)),
+      sourcePath(std::move(sourcePath_)),
+      dissolved(kDissolveLevels + 1) {
     Graphics::RegisterTexture(this);
+}
+
+Texture::Texture(int width, int height, std::future<Bitmap> decoding_, std::string sourcePath_)
+    : w(std::max(0, width)),
+      h(std::max(0, height)),
+      decoding(std::move(decoding_)),
+      sourcePath(std::move(sourcePath_)),
+      dissolved(kDissolveLevels + 1) {
+    Graphics::RegisterTexture(this);
+}
+
+const Bitmap& Texture::Pixels() const {
+    if (!decoding.valid()) return pixels;
+    Bitmap decoded = decoding.get();
+    if (decoded.width() == w && decoded.height() == h) {
+        pixels = std::move(decoded);
+        return pixels;
+    }
+    // Sprites were cut from the planned size: the picture keeps it, its pixels from the top left.
+    Log::Warning("Image ", sourcePath, " decoded at ", decoded.width(), " x ", decoded.height(), " instead of ",
+                 w, " x ", h);
+    pixels = Bitmap(w, h);
+    for (int y = 0; y < std::min(h, decoded.height()); ++y) {
+        for (int x = 0; x < std::min(w, decoded.width()); ++x) pixels.At(x, y) = decoded.At(x, y);
+    }
+    return pixels;
 }
 
 Texture::~Texture() {
@@ -38,7 +71,10 @@ Texture::~Texture() {
 }
 
 void Texture::SetPixels(Bitmap newPixels) {
-    if (newPixels.width() != pixels.width() || newPixels.height() != pixels.height()) ReleaseNative();
+    if (newPixels.width() != w || newPixels.height() != h) ReleaseNative();
+    decoding = {};
+    w = newPixels.width();
+    h = newPixels.height();
     pixels = std::move(newPixels);
     dirty = true;
     grey.reset();
@@ -46,7 +82,7 @@ void Texture::SetPixels(Bitmap newPixels) {
 }
 
 float Texture::AlphaAt(float u, float v) const {
-    if (pixels.empty() || u < 0 || u > 1 || v < 0 || v > 1) return 0.0f;
+    if (Pixels().empty() || u < 0 || u > 1 || v < 0 || v > 1) return 0.0f;
     int x = std::min(width() - 1, Mathf::FloorToInt(u * static_cast<float>(width())));
     int y = std::min(height() - 1, Mathf::FloorToInt((1.0f - v) * static_cast<float>(height())));
     return static_cast<float>(AlphaOf(pixels.At(x, y))) / 255.0f;
@@ -54,7 +90,7 @@ float Texture::AlphaAt(float u, float v) const {
 
 std::shared_ptr<Texture> Texture::GreyVariant() {
     if (grey) return grey;
-    Bitmap copy = pixels;
+    Bitmap copy = Pixels();
     for (Pixel32& p : copy.pixels()) {
         Color c = UnpackColor(p);
         float l = c.r * 0.299f + c.g * 0.587f + c.b * 0.114f;
@@ -70,7 +106,7 @@ std::shared_ptr<Texture> Texture::DissolvedVariant(float amount, Color rimColor)
     float threshold = static_cast<float>(level) / kDissolveLevels;
     constexpr float kRim = 0.06f;
     float cell = std::max(4.0f, static_cast<float>(std::max(width(), height())) / 8.0f);
-    Bitmap copy = pixels;
+    Bitmap copy = Pixels();
     for (int y = 0; y < copy.height(); ++y) {
         for (int x = 0; x < copy.width(); ++x) {
             Pixel32& p = copy.At(x, y);
@@ -90,7 +126,7 @@ std::shared_ptr<Texture> Texture::DissolvedVariant(float amount, Color rimColor)
 
 SDL_Texture* Texture::Native() {
     SDL_Renderer* device = Graphics::NativeRenderer();
-    if (device == nullptr || pixels.empty()) return nullptr;
+    if (device == nullptr || Pixels().empty()) return nullptr;
     if (native == nullptr) {
         native =
             SDL_CreateTexture(device, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width(), height());

@@ -1,7 +1,9 @@
 #pragma once
 // A picture the renderer can draw. Its pixels stay on the CPU side as well, so hit tests,
 // cut sprites and shader-less effects can read them; the GPU copy is made on first draw and
-// again after the pixels change.
+// again after the pixels change. A picture may still be decoding in the background when its
+// texture is made (TextureCache): its size is known then, and the first use of its pixels waits.
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,13 +17,16 @@ namespace ff {
 class Texture {
 public:
     explicit Texture(Bitmap pixels, std::string sourcePath = "");
+    // Pixels of width x height that `decoding` delivers; a picture of another size is logged and
+    // cut or padded to that size, an empty one stands as a transparent picture of that size.
+    Texture(int width, int height, std::future<Bitmap> decoding, std::string sourcePath);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    int width() const { return pixels.width(); }
-    int height() const { return pixels.height(); }
-    const Bitmap& bitmap() const { return pixels; }
+    int width() const { return w; }
+    int height() const { return h; }
+    const Bitmap& bitmap() const { return Pixels(); }
     const std::string& path() const { return sourcePath; }
 
     // Replace the pixels (a cut terrain sprite); the GPU copy follows on the next draw.
@@ -43,7 +48,12 @@ public:
     static constexpr int kDissolveLevels = 32;
 
 private:
-    Bitmap pixels;
+    const Bitmap& Pixels() const;
+
+    int w = 0;
+    int h = 0;
+    mutable Bitmap pixels;
+    mutable std::future<Bitmap> decoding;
     std::string sourcePath;
     SDL_Texture* native = nullptr;
     bool dirty = true;

@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <map>
+#include <optional>
+
+#include "engine/render/PictureDecoder.h"
 
 namespace ff {
 
@@ -24,9 +27,13 @@ std::shared_ptr<Texture> TextureCache::Get(const std::string& path, float raster
     std::string key = KeyOf(path, rasterScale);
     auto found = Entries().find(key);
     if (found != Entries().end()) return found->second;
-    Bitmap pixels = Bitmap::Load(path, rasterScale);
     std::shared_ptr<Texture> texture;
-    if (!pixels.empty()) texture = std::make_shared<Texture>(std::move(pixels), path);
+    if (std::optional<SvgPixelSize> size = Bitmap::PlannedSize(path, rasterScale)) {
+        texture = std::make_shared<Texture>(size->width, size->height, PictureDecoder::Decode(path, rasterScale), path);
+    } else {
+        Bitmap pixels = Bitmap::Load(path, rasterScale);
+        if (!pixels.empty()) texture = std::make_shared<Texture>(std::move(pixels), path);
+    }
     Entries()[key] = texture;
     return texture;
 }

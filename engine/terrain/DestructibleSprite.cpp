@@ -122,12 +122,10 @@ bool DestructibleSprite::Stamp(const StampDef& stamp) {
     TexelRect area = placement.TexelBounds(mask.Bounds());
     if (area.IsEmpty()) return false;
     CaptureMassPerTexel();
-    int64_t solidBefore = mask.CountSolid(area);
-    TexelRect changed = ApplyStamp(mask, original, *stamp.shape, placement, stamp.mode);
+    TexelRect changed = ApplyStamp(mask, original, *stamp.shape, placement, stamp.mode, &solidTexels);
     if (changed.IsEmpty()) return false;
     FollowIslands(stamp.mode, changed);
     looseFaint.Add(TexelRect::Intersect(changed.Expanded(1), mask.Bounds()));
-    solidTexels += mask.CountSolid(area) - solidBefore;
     ApplyChanges(changed);
     Vec2 low = TexelToLocal({static_cast<float>(changed.xMin), static_cast<float>(changed.yMin)});
     modified.Raise(
@@ -295,8 +293,12 @@ void DestructibleSprite::SplitIntoChunks() {
 }
 
 TexelRect DestructibleSprite::ClearAllBut(const IslandMap& islands, int index, const TexelRect& area) {
-    // Faint texels (not solid, so in no island) go with an island they touch.
+    // Faint texels (not solid, so in no island) go with an island they touch; beyond a texel of the
+    // island's bounds nothing can belong to it.
+    const TexelRect reach =
+        index >= 0 ? islands.islands[static_cast<size_t>(index)].bounds.Expanded(1) : TexelRect{};
     auto belongs = [&](int x, int y) {
+        if (!reach.Contains(x, y)) return false;
         int32_t label = islands.LabelAt(x, y);
         if (label >= 0) return label == index;
         for (int dy = -1; dy <= 1; ++dy) {
@@ -309,11 +311,14 @@ TexelRect DestructibleSprite::ClearAllBut(const IslandMap& islands, int index, c
     TexelRect cleared;
     for (int y = area.yMin; y < area.yMax; ++y) {
         uint8_t* row = mask.Row(y);
+        int rowFirst = -1, rowLast = -1;
         for (int x = area.xMin; x < area.xMax; ++x) {
-            if (row[x] == 0 || (index >= 0 && belongs(x, y))) continue;
+            if (row[x] == 0 || belongs(x, y)) continue;
             row[x] = 0;
-            cleared = TexelRect::Union(cleared, {x, y, x + 1, y + 1});
+            if (rowFirst < 0) rowFirst = x;
+            rowLast = x;
         }
+        if (rowFirst >= 0) cleared = TexelRect::Union(cleared, {rowFirst, y, rowLast + 1, y + 1});
     }
     return cleared;
 }
@@ -323,7 +328,8 @@ void DestructibleSprite::KeepIsland(const IslandMap& islands, int index) {
     looseFaint.Clear();
     // A chunk heals back to what it had when it split off, never into its siblings' pixels.
     original = mask;
-    solidTexels = mask.CountSolid();
+    // What stays solid is the island itself: the map labels every solid texel of the mask.
+    solidTexels = index >= 0 ? islands.islands[static_cast<size_t>(index)].texelCount : 0;
     if (index >= 0 && splits()) islandMap = KeepOnlyIsland(islands, index);
     ApplyChanges(cleared);
 }

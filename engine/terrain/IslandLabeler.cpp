@@ -421,10 +421,16 @@ IslandMap KeepOnlyIsland(const IslandMap& map, int index) {
     IslandMap kept;
     kept.width = map.width;
     kept.height = map.height;
-    kept.labels.resize(map.labels.size());
-    std::transform(map.labels.begin(), map.labels.end(), kept.labels.begin(),
-                   [index](int32_t label) { return label == index ? 0 : -1; });
+    kept.labels.assign(map.labels.size(), -1);
     kept.islands.push_back(map.islands.at(static_cast<size_t>(index)));
+    // Only its bounds hold texels of the island.
+    const TexelRect& b = kept.islands[0].bounds;
+    for (int y = b.yMin; y < b.yMax; ++y) {
+        const size_t row = static_cast<size_t>(y) * map.width;
+        for (int x = b.xMin; x < b.xMax; ++x) {
+            if (map.labels[row + x] == index) kept.labels[row + x] = 0;
+        }
+    }
     return kept;
 }
 

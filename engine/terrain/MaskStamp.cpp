@@ -38,7 +38,7 @@ TexelRect StampPlacement::TexelBounds(const TexelRect& bounds) const {
 }
 
 TexelRect ApplyStamp(AlphaMask& mask, const AlphaMask& original, const StampShape& shape,
-                     const StampPlacement& placement, StampMode mode) {
+                     const StampPlacement& placement, StampMode mode, int64_t* solidChange) {
     float det = Vec2::Cross(placement.axisU, placement.axisV);
     if (shape.empty() || !std::isfinite(det) || std::fabs(det) < 1e-6f) return {};
     TexelRect area = placement.TexelBounds(mask.Bounds());
@@ -49,6 +49,7 @@ TexelRect ApplyStamp(AlphaMask& mask, const AlphaMask& original, const StampShap
     Vec2 du{placement.axisV.y / det, -placement.axisU.y / det};
     Vec2 dv{-placement.axisV.x / det, placement.axisU.x / det};
     TexelRect changed;
+    int64_t solidGained = 0;
     for (int y = area.yMin; y < area.yMax; ++y) {
         uint8_t* row = mask.Row(y);
         const uint8_t* originalRow = healing ? original.Row(y) : nullptr;
@@ -66,12 +67,14 @@ TexelRect ApplyStamp(AlphaMask& mask, const AlphaMask& original, const StampShap
             int after =
                 healing ? std::min<int>(originalRow[x], before + amount) : std::max(0, before - amount);
             if (after == before) continue;
+            solidGained += (after >= AlphaMask::kSolidAlpha) - (before >= AlphaMask::kSolidAlpha);
             row[x] = static_cast<uint8_t>(after);
             if (rowFirst < 0) rowFirst = x;
             rowLast = x;
         }
         if (rowFirst >= 0) changed = TexelRect::Union(changed, {rowFirst, y, rowLast + 1, y + 1});
     }
+    if (solidChange) *solidChange += solidGained;
     return changed;
 }
 

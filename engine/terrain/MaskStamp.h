@@ -27,8 +27,9 @@ struct StampPlacement {
 // A cut lowers each texel's alpha by the coverage, a heal raises it by the coverage but never above
 // the texel's alpha in `original`; so a heal with the same stamp undoes a cut of an untouched area
 // exactly. Returns the rectangle of texels that changed (empty when none did). A placement that is
-// not finite or has no area changes nothing.
+// not finite or has no area changes nothing. When given, `solidChange` gains the change in the
+// number of solid texels (AlphaMask::kSolidAlpha), counted as they change.
 TexelRect ApplyStamp(AlphaMask& mask, const AlphaMask& original, const StampShape& shape,
-                     const StampPlacement& placement, StampMode mode);
+                     const StampPlacement& placement, StampMode mode, int64_t* solidChange = nullptr);
 
 }  // namespace ff

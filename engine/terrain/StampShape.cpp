@@ -15,21 +15,6 @@ StampShape::StampShape(int width, int height, std::vector<uint8_t> alpha) {
     data = std::move(alpha);
 }
 
-float StampShape::Coverage(float u, float v) const {
-    if (empty() || !(u >= 0.0f && u <= 1.0f && v >= 0.0f && v <= 1.0f)) return 0.0f;
-    // Texel centres sit at (i + 0.5) / w; beyond the outermost centres the edge texels extend.
-    float fx = Mathf::Clamp(u * w - 0.5f, 0.0f, static_cast<float>(w - 1));
-    float fy = Mathf::Clamp(v * h - 0.5f, 0.0f, static_cast<float>(h - 1));
-    int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
-    int x1 = std::min(x0 + 1, w - 1), y1 = std::min(y0 + 1, h - 1);
-    float tx = fx - x0, ty = fy - y0;
-    const uint8_t* bottom = data.data() + static_cast<size_t>(y0) * w;
-    const uint8_t* top = data.data() + static_cast<size_t>(y1) * w;
-    float low = bottom[x0] + (bottom[x1] - bottom[x0]) * tx;
-    float high = top[x0] + (top[x1] - top[x0]) * tx;
-    return (low + (high - low) * ty) * (1.0f / 255.0f);
-}
-
 StampShape StampShape::RoughDisc(int resolution, float roughness, uint32_t seed) {
     int n = std::max(resolution, 2);
     // A few sines of whole periods keep the rim closed and the shape the same for a given seed.

@@ -1,7 +1,7 @@
 #include "engine/ui/UiLookups.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/ObjectRegistry.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -26,9 +26,12 @@ void KeepAll(std::vector<T*>& list, Component* component) {
 }  // namespace
 
 void UiLookups::Refresh(const RectTransform& rect) {
-    const uint64_t now = ObjectRegistry::StructureVersion();
-    if (version == now) return;
-    version = now;
+    GameObject* object = rect.gameObject();
+    const uint64_t componentsNow = object->componentsVersion();
+    const uint64_t childrenNow = object->transform()->childrenVersion();
+    if (componentsVersion == componentsNow && childrenVersion == childrenNow) return;
+    componentsVersion = componentsNow;
+    childrenVersion = childrenNow;
     groups.clear();
     fitter = nullptr;
     elements.clear();
@@ -37,7 +40,6 @@ void UiLookups::Refresh(const RectTransform& rect) {
     canvasGroups.clear();
     mask = nullptr;
     graphics.clear();
-    GameObject* object = rect.gameObject();
     for (const auto& owned : object->AllComponents()) {
         Component* component = owned.get();
         if (component->IsDestroyed()) continue;

@@ -2,7 +2,8 @@
 // What the canvas's passes look up on an interface object, every frame: its layout groups, size
 // fitter, the components that tell its layout sizes and its children's RectTransforms (layout),
 // and a nested canvas, canvas groups, mask and graphics (drawing and pointer hits). Found once and
-// looked up again only after the scene's structure changed (ObjectRegistry::StructureVersion).
+// looked up again only after the object's components or children changed (its componentsVersion
+// and its Transform's childrenVersion), so the debris of a battle leaves the interface's alone.
 // A copy starts empty: a cloned object has components of its own.
 #include <cstdint>
 #include <vector>
@@ -25,7 +26,8 @@ struct UiLookups {
         const ILayoutElement* element;
     };
 
-    uint64_t version = 0;
+    uint64_t componentsVersion = 0;  // 0 never matches: lookups that were never filled
+    uint64_t childrenVersion = 0;
     std::vector<LayoutGroup*> groups;
     ContentSizeFitter* fitter = nullptr;
     std::vector<Element> elements;
@@ -38,11 +40,11 @@ struct UiLookups {
     UiLookups() = default;
     UiLookups(const UiLookups&) {}
     UiLookups& operator=(const UiLookups&) {
-        version = 0;
+        componentsVersion = 0;
         return *this;
     }
 
-    // Fills the lookups for the object of `rect` when the scene changed since they were filled.
+    // Fills the lookups for the object of `rect` when its components or children changed since.
     void Refresh(const RectTransform& rect);
 };
 

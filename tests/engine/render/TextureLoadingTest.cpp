@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <future>
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
+#include "engine/render/RasterCache.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -57,6 +61,50 @@ TEST_F(TextureLoading, CacheSharesByPathAndScaleAndReportsMissingFiles) {
     c.reset();
     TextureCache::ReleaseUnused();
     EXPECT_EQ(TextureCache::Count(), 0);
+}
+
+// Cached SVG textures decode in the background: their size is there at once, and their pixels are
+// the same as a decode on this thread, whichever use comes first. The long, thin tank parts are
+// where the rasteriser's kept aspect ratio makes a side differ from the declared size times the
+// scale (the roof is 291 pixels wide at half size, not 301).
+TEST_F(TextureLoading, BackgroundDecodesMatchDecodesOnTheMainThread) {
+    for (const char* file :
+         {"assets/art/test/marker.svg", "assets/art/vehicles/tank/roof.svg", "assets/art/vehicles/tank/cannon.svg"}) {
+        for (float scale : {1.0f, 0.5f, 0.37f, 0.3125f}) {
+            SCOPED_TRACE(std::string(file) + " at " + std::to_string(scale));
+            RasterCache::Clear();
+            auto texture = TextureCache::Get(file, scale);
+            ASSERT_TRUE(texture);
+            const int plannedWidth = texture->width(), plannedHeight = texture->height();
+            const Bitmap background = texture->bitmap();
+            RasterCache::Clear();
+            const Bitmap direct = Bitmap::Load(file, scale);
+            EXPECT_EQ(plannedWidth, direct.width());
+            EXPECT_EQ(plannedHeight, direct.height());
+            EXPECT_EQ(background.pixels(), direct.pixels());
+        }
+    }
+}
+
+// A decode that misses the size its sprites were cut from keeps that size: what it did decode
+// stands at the top left, the rest is transparent.
+TEST_F(TextureLoading, ADecodeThatMissesItsPlannedSizeKeepsThatSize) {
+    const Pixel32 white = PackColor(Color::White());
+    for (Bitmap delivered : {Bitmap(), Bitmap(4, 3, white), Bitmap(12, 8, white)}) {
+        std::promise<Bitmap> decode;
+        decode.set_value(delivered);
+        Log::Capture capture;
+        Texture texture(10, 6, decode.get_future(), "assets/art/test/broken.svg");
+        ASSERT_EQ(texture.bitmap().width(), 10);
+        ASSERT_EQ(texture.bitmap().height(), 6);
+        for (int y = 0; y < 6; ++y) {
+            for (int x = 0; x < 10; ++x) {
+                const bool decoded = x < delivered.width() && y < delivered.height();
+                EXPECT_EQ(texture.bitmap().At(x, y), decoded ? white : 0u) << x << "," << y;
+            }
+        }
+        EXPECT_TRUE(capture.Contains("assets/art/test/broken.svg"));
+    }
 }
 
 TEST_F(TextureLoading, SpriteKeepsItsWorldSizeWhateverTheDensity) {

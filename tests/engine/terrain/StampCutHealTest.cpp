@@ -29,8 +29,12 @@ TEST_P(StampCutHeal, HealOfTheSameStampRestoresTheOriginal) {
         AlphaMask original = Ground(120, 60);
         AlphaMask mask = original;
         StampPlacement placement = StampPlacement::Rotated(c.centre, c.width, c.height, c.angle);
-        TexelRect cut = ApplyStamp(mask, original, *shape, placement, StampMode::Cut);
-        TexelRect healed = ApplyStamp(mask, original, *shape, placement, StampMode::Heal);
+        int64_t cutSolid = 0, healedSolid = 0;
+        TexelRect cut = ApplyStamp(mask, original, *shape, placement, StampMode::Cut, &cutSolid);
+        // The count it keeps as texels change is the count a sweep of the mask gives.
+        EXPECT_EQ(cutSolid, mask.CountSolid() - original.CountSolid());
+        TexelRect healed = ApplyStamp(mask, original, *shape, placement, StampMode::Heal, &healedSolid);
+        EXPECT_EQ(healedSolid, -cutSolid);
         EXPECT_EQ(mask, original);
         EXPECT_EQ(cut, healed);
     }
