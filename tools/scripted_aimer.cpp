@@ -3,7 +3,8 @@
 // line per level (won or not, shots, stages, rating, the wallet after it) and, with --verbose,
 // every shot. Levels 1 to 50 are the first island's (the default run), 51 to 100 the second's, which
 // the player reaches through the world map. With --screenshots each level is pictured at its start
-// and its end, and with --first-hit also 2 s after its first shot. At the end it prints the wallet
+// and its end, a boss stage when it is ready (level_<N>_boss.png), and with --first-hit also 2 s
+// after its first shot. At the end it prints the wallet
 // and the star total beside what the reward table predicts for the results the levels ended with.
 //   scripted_aimer [FIRST [LAST]] [--budget SHOTS] [--verbose] [--screenshots FOLDER [--first-hit]]
 // Exits with 1 when a level was not won or the accounts differ.
@@ -78,10 +79,28 @@ bool Parse(int argc, char** argv, Options& options) {
     return options.first >= 1 && options.last >= options.first && (!options.firstHit || !options.screenshots.empty());
 }
 
-void Screenshot(const Options& options, const std::string& name) {
+// Pictures the next frame the game runs.
+void RequestPicture(const Options& options, const std::string& name) {
     if (options.screenshots.empty()) return;
     ff::RenderSystem::RequestScreenshot((std::filesystem::path(options.screenshots) / name).string());
+}
+
+void Screenshot(const Options& options, const std::string& name) {
+    if (options.screenshots.empty()) return;
+    RequestPicture(options, name);
     ff::Engine::RunFrame();
+}
+
+// With pictures on, a boss stage is pictured once it is ready for its first shot.
+ff::ScriptedPlayerDef PlayerFor(const Options& options) {
+    ff::ScriptedPlayerDef def;
+    if (options.screenshots.empty()) return def;
+    def.aim.stageReady = [&options](int) {
+        const ff::LevelProgression* progression = ff::LevelProgression::Instance();
+        if (progression && progression->IsBossStage())
+            RequestPicture(options, "level_" + std::to_string(ff::GameSession::CurrentLevel) + "_boss.png");
+    };
+    return def;
 }
 
 // Fires at the nearest enemy and pictures the stage 2 s later, when the pieces are still flying;
@@ -167,7 +186,7 @@ int main(int argc, char** argv) {
     }
     ff::Engine::Init({.headless = true, .seed = 7});
     if (!ff::GameBoot::Start()) return 1;
-    ff::ScriptedPlayer player;
+    ff::ScriptedPlayer player(PlayerFor(options));
     // The save has been read once the first menu (or the intro) is up.
     if (!player.ReachMenu()) std::fputs("scripted_aimer: the first menu never came up\n", stderr);
     // The intro of a fresh save always opens level 1; a later first level is reached from the map.

@@ -486,6 +486,7 @@ void ScriptedAimer::ReportIdle() const {
 
 LevelRun ScriptedAimer::PlayLevel(int shotBudget, double timeLimitSeconds) {
     LevelRun run;
+    int announcedStage = -1;
     const double startGame = Time::time();
     const double end = Time::realtimeSinceStartup() + timeLimitSeconds;
     WaitUntil([this] { return PlayerReady(); }, def.readyTimeoutSeconds);
@@ -507,6 +508,11 @@ LevelRun ScriptedAimer::PlayLevel(int shotBudget, double timeLimitSeconds) {
         }
         if (TapFlowButtons(run)) continue;
         LevelProgression* progression = LevelProgression::Instance();
+        if (def.stageReady && progression && !progression->StageEnded() && PlayerReady() &&
+            progression->CurrentStage() != announcedStage) {
+            announcedStage = progression->CurrentStage();
+            def.stageReady(announcedStage);
+        }
         PlayerController* player = Player();
         EnemyController* enemy = player ? NearestEnemy(player->transform()->position()) : nullptr;
         if (progression && !progression->StageEnded() && enemy && PlayerReady() && WorthAShot(*enemy)) {

@@ -7,6 +7,7 @@
 // hold, release), as a player would. Between shots it waits for the shot to end and the battlefield
 // to settle, taps the next-stage and end-level buttons when they show, and stops when the end panel
 // opens or the shot budget is spent. It drives the frames itself.
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -33,6 +34,8 @@ struct ScriptedAimerDef {
     float tutorialMaxAngle = 32.4f;
     float retryAngleGap = 4.0f;  // degrees a new shot at a surviving target keeps from the ones before
     bool acceptRevive = false;   // on death: watch the advertisement (true) or decline (false)
+    // Called once per stage when its first shot could be fired (the tools picture stages by it).
+    std::function<void(int stage)> stageReady;
 };
 
 // The best path found for a target.
