@@ -10,7 +10,6 @@
 #include "src/enemies/EnemyHooks.h"
 #include "src/enemies/EnemyLinks.h"
 #include "src/enemies/GretchinSwordsman.h"
-#include "src/frame/SoundManager.h"
 #include "src/projectiles/KillerRadius.h"
 #include "src/vehicles/VehicleLinks.h"
 #include "src/world/Explodable.h"
@@ -93,6 +92,7 @@ void BatteringRam::IgnoreRidersAgainstCart() {
 }
 
 void BatteringRam::OnDestroy() {
+    cartSound.Stop();
     if (!countedLive || --liveRams > 0) return;
     EnemyHooks& hooks = EnemyHooks::Get();
     hooks.ramStartMoving = nullptr;
@@ -126,31 +126,17 @@ void BatteringRam::Move() {
     // A cart wrecked before it got going stays silent.
     if (wrecked) return;
     if (animator) animator->SetInteger(EnemyController::kStateParameter, 1);
-    if (!cartSound) {
-        if (SoundManager* sounds = SoundManager::Instance())
-            cartSound = sounds->PlayEvent(AudioEventType::Cart_Moving, true);
-    }
+    cartSound.Start();
 }
 
 void BatteringRam::StopMoving() {
     moving = false;
     if (animator) animator->SetInteger(EnemyController::kStateParameter, 0);
-    StopCartSound();
-}
-
-void BatteringRam::StopCartSound() {
-    if (cartSound) Destroy(cartSound->gameObject());
-    cartSound = nullptr;
+    cartSound.Stop();
 }
 
 void BatteringRam::Update() {
-    if (cartSound) {
-        if (Time::timeScale() == 0.0f) {
-            cartSound->Pause();
-        } else if (!wrecked) {
-            cartSound->UnPause();
-        }
-    }
+    cartSound.Follow(!wrecked);
     WatchBurning();
 }
 
@@ -231,7 +217,7 @@ void BatteringRam::FreeBackWheel() {
 void BatteringRam::EndBossBar() {
     if (animator) animator->SetEnabled(false);
     VehicleLinks::BossBarKill();
-    StopCartSound();
+    cartSound.Stop();
 }
 
 void BatteringRam::Crash() {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -18,6 +17,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/DissolveEffect.h"
 #include "engine/render/SpriteRenderer.h"
+#include "src/vehicles/CartSound.h"
 
 namespace ff {
 
@@ -90,7 +90,6 @@ private:
     void ReleaseRiders();
     void SendOff(GretchinSwordsman& rider, bool throwWeapon);
     void FreezeBody();
-    void StopCartSound();
     void EndBossBar();
     void DropFrontWheel();
     void FreeBackWheel();
@@ -103,7 +102,7 @@ private:
     Ref<Rigidbody2D> body;
     Ref<Animator> animator;
     Ref<Collider2D> boxCollider;
-    Ref<AudioSource> cartSound;
+    CartSound cartSound;
     // A burning sprite's dissolve, and whether it has burnt far enough to stop the cart.
     struct Burning {
         Ref<DissolveEffect> dissolve;

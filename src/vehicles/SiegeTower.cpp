@@ -63,7 +63,7 @@ void SiegeTower::Awake() {
 
 void SiegeTower::OnDestroy() {
     if (countedLive && --liveTowers == 0) EnemyHooks::Get().siegeTowerDestroyObstacle = nullptr;
-    if (cartSound) Destroy(cartSound->gameObject());
+    cartSound.Stop();
 }
 
 void SiegeTower::Start() {
@@ -93,7 +93,7 @@ void SiegeTower::Start() {
 void SiegeTower::Update() {
     UpdateCollapse();
     if (!isDead && !inVictory && EnemyLinks::ActivePlayerIsDead()) EnterVictory();
-    UpdateRollingSound();
+    cartSound.Follow(wheelsMoving);
 }
 
 void SiegeTower::FixedUpdate() {
@@ -102,19 +102,7 @@ void SiegeTower::FixedUpdate() {
 
 void SiegeTower::Move() {
     transform()->SetPosition(transform()->position() - Vec2{speed * Time::fixedDeltaTime(), 0.0f});
-    if (cartSound) return;
-    if (SoundManager* sounds = SoundManager::Instance())
-        cartSound = sounds->PlayEvent(AudioEventType::Cart_Moving, true);
-}
-
-void SiegeTower::UpdateRollingSound() {
-    if (!cartSound) return;
-    const bool rolling = wheelsMoving && Time::timeScale() != 0.0f;
-    if (rolling && !cartSound->isPlaying()) {
-        cartSound->UnPause();
-    } else if (!rolling && cartSound->isPlaying()) {
-        cartSound->Pause();
-    }
+    cartSound.Start();
 }
 
 void SiegeTower::EnterVictory() {
@@ -288,8 +276,7 @@ void SiegeTower::ExposeArchers() {
 void SiegeTower::Die(Vec2, Vec2, bool, bool) {
     if (!MarkDead()) return;
     VehicleLinks::BossBarKill();
-    if (cartSound) Destroy(cartSound->gameObject());
-    cartSound = nullptr;
+    cartSound.Stop();
     Stop();
     if (towerAnimator) towerAnimator->SetEnabled(false);
     PlayEffect(engineDeath);

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
@@ -22,6 +21,7 @@
 #include "src/enemies/EnemyController.h"
 #include "src/enemies/GretchinArcher.h"
 #include "src/enemies/GretchinCannoneer.h"
+#include "src/vehicles/CartSound.h"
 
 namespace ff {
 
@@ -138,7 +138,6 @@ private:
     void ResetDamageWindow();
     void ExposeArchers();
     void ExplodeEngine();
-    void UpdateRollingSound();
     void SetWheelSpeed(float value);
     void Trigger(const char* name);
     bool InsideEngine(Vec2 position) const;
@@ -166,7 +165,7 @@ private:
     bool inVictory = false;
     int damageInWindow = 0;
     float crushSpeed = 0.0f;
-    Ref<AudioSource> cartSound;
+    CartSound cartSound;
 };
 
 }  // namespace ff
