@@ -51,17 +51,30 @@ void AddCellSegments(const AlphaMask& mask, int x, int y, const bool (&solid)[4]
     for (int exit : exits) out.push_back({mid(exit), mid((exit + step) % 4)});
 }
 
-// One side of the rectangle's border from texel a to the next texel b, going counter-clockwise
-// round the rectangle: the solid part of it.
-void AddBorderPiece(const AlphaMask& mask, int ax, int ay, int bx, int by, std::vector<Segment>& out) {
-    bool a = mask.IsSolid(ax, ay), b = mask.IsSolid(bx, by);
-    OutlinePoint pa = TexelPoint(ax, ay), pb = TexelPoint(bx, by), m = Midpoint(pa, pb);
-    if (a && b)
-        out.push_back({pa, pb});
-    else if (a)
-        out.push_back({pa, m});
-    else if (b)
-        out.push_back({m, pb});
+// One side of the rectangle's border, going counter-clockwise round it from texel (x, y) through
+// `steps` texels in direction (dx, dy): its solid part. A run of solid texels is one segment,
+// since every point along it would be dropped as collinear anyway.
+void AddBorderSide(const AlphaMask& mask, int x, int y, int dx, int dy, int steps, std::vector<Segment>& out) {
+    bool runOpen = false;
+    bool a = mask.IsSolid(x, y);
+    for (int i = 0; i < steps; ++i, x += dx, y += dy) {
+        bool b = mask.IsSolid(x + dx, y + dy);
+        OutlinePoint pa = TexelPoint(x, y), pb = TexelPoint(x + dx, y + dy);
+        if (a && b) {
+            if (runOpen)
+                out.back().to = pb;
+            else
+                out.push_back({pa, pb});
+            runOpen = true;
+        } else {
+            runOpen = false;
+            if (a)
+                out.push_back({pa, Midpoint(pa, pb)});
+            else if (b)
+                out.push_back({Midpoint(pa, pb), pb});
+        }
+        a = b;
+    }
 }
 
 // Joins segments end to start. Sorted keys instead of a hash map: a tile has a few dozen segments.
@@ -143,10 +156,10 @@ std::vector<Contour> TraceContours(const AlphaMask& mask, const TexelRect& cells
         belowCount = aboveCount;
     }
     if (mode == ContourMode::Region) {
-        for (int x = r.xMin; x < r.xMax; ++x) AddBorderPiece(mask, x, r.yMin, x + 1, r.yMin, segments);
-        for (int y = r.yMin; y < r.yMax; ++y) AddBorderPiece(mask, r.xMax, y, r.xMax, y + 1, segments);
-        for (int x = r.xMax; x > r.xMin; --x) AddBorderPiece(mask, x, r.yMax, x - 1, r.yMax, segments);
-        for (int y = r.yMax; y > r.yMin; --y) AddBorderPiece(mask, r.xMin, y, r.xMin, y - 1, segments);
+        AddBorderSide(mask, r.xMin, r.yMin, 1, 0, r.Width(), segments);
+        AddBorderSide(mask, r.xMax, r.yMin, 0, 1, r.Height(), segments);
+        AddBorderSide(mask, r.xMax, r.yMax, -1, 0, r.Width(), segments);
+        AddBorderSide(mask, r.xMin, r.yMax, 0, -1, r.Height(), segments);
     }
     return Link(segments, mode == ContourMode::Region);
 }
