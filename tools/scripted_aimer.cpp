@@ -79,16 +79,11 @@ bool Parse(int argc, char** argv, Options& options) {
     return options.first >= 1 && options.last >= options.first && (!options.firstHit || !options.screenshots.empty());
 }
 
-// Pictures the next frame the game runs.
+// Pictures the next frame the game runs. No frame is run for it, so a run with pictures plays
+// exactly as one without.
 void RequestPicture(const Options& options, const std::string& name) {
     if (options.screenshots.empty()) return;
     ff::RenderSystem::RequestScreenshot((std::filesystem::path(options.screenshots) / name).string());
-}
-
-void Screenshot(const Options& options, const std::string& name) {
-    if (options.screenshots.empty()) return;
-    RequestPicture(options, name);
-    ff::Engine::RunFrame();
 }
 
 // With pictures on, a boss stage is pictured once it is ready for its first shot.
@@ -112,7 +107,7 @@ int FirstShot(int level, const Options& options) {
         gunner ? ff::ScriptedAimer::NearestEnemy(gunner->transform()->position()) : nullptr;
     if (!target || !aimer.FireAt(target->transform()->position())) return 0;
     ff::ScriptedPlayer::RunUntil([] { return false; }, 2.0);
-    Screenshot(options, "level_" + std::to_string(level) + "_first_hit.png");
+    RequestPicture(options, "level_" + std::to_string(level) + "_first_hit.png");
     return 1;
 }
 
@@ -138,13 +133,13 @@ bool PlayLevel(int level, const Options& options, ff::ScriptedPlayer& player, ff
         return false;
     }
     ledger.BeginLevel(level, ff::Wallet::OfPlayer(), ff::RewardLedger::StoredBestRate(level));
-    Screenshot(options, "level_" + std::to_string(level) + "_start.png");
+    RequestPicture(options, "level_" + std::to_string(level) + "_start.png");
     const int stages = ff::LevelProgression::Instance() ? ff::LevelProgression::Instance()->StageCount() : 0;
     const int firstShots = options.firstHit ? FirstShot(level, options) : 0;
     ff::LevelRun run = player.PlayLevel(options.budget - firstShots, kLevelTimeLimit);
     run.shots += firstShots;
     ff::ScriptedPlayer::RunUntil([] { return false; }, 3.0);  // the payout
-    Screenshot(options, "level_" + std::to_string(level) + "_end.png");
+    RequestPicture(options, "level_" + std::to_string(level) + "_end.png");
     ledger.EndLevel({level, run.won, run.lost, run.rate, run.stagesPassed, stages}, ff::Wallet::OfPlayer());
     const ff::LedgerEntry& paid = ledger.Entries().back();
     std::printf("level %d: %s, %d shots, %d of %d stages, rate %.2f, %.0f s, wallet %s, paid %s (table %s)\n",
