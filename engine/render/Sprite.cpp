@@ -6,13 +6,17 @@
 namespace ff {
 
 namespace {
-constexpr float kDefaultOrthographicSize = 18.0f;  // the camera's default half height, world units
+float sceneCameraSize = Sprite::kDefaultCameraSize;
 }  // namespace
+
+void Sprite::SetSceneCameraSize(float halfHeight) {
+    sceneCameraSize = halfHeight > 0.0f ? halfHeight : kDefaultCameraSize;
+}
 
 float Sprite::DefaultRasterScale() {
     float height = Graphics::IsInitialised() ? Graphics::DesignViewport().height
                                              : static_cast<float>(GraphicsDef{}.designHeight);
-    float screenPixelsPerUnit = height / (2.0f * kDefaultOrthographicSize);
+    float screenPixelsPerUnit = height / (2.0f * sceneCameraSize);
     return Mathf::Clamp(screenPixelsPerUnit / kAuthoredPixelsPerUnit, 0.125f, 1.0f);
 }
 

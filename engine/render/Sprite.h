@@ -26,9 +26,17 @@ public:
                                         Vec2 pivot = {0.5f, 0.5f}, float rasterScale = 0.0f);
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot,
                                           float pixelsPerUnit);
-    // Texture pixels per authored pixel so that art at the default camera zoom is drawn at the
-    // output's own density, one texture pixel per screen pixel (never above 1).
+    static constexpr float kDefaultCameraSize = 18.0f;  // the battle camera's half height, world units
+
+    // Texture pixels per authored pixel so that art seen through the scene's camera (see
+    // SetSceneCameraSize) is drawn at the output's own density, one texture pixel per screen pixel
+    // (never above 1).
     static float DefaultRasterScale();
+    // The half height in world units of the camera the running scene's art is drawn for. A scene
+    // whose camera stays closer than a battle's sets it before it loads its art, so its pictures
+    // are rasterised finer instead of magnified. It holds until set again, so a game that sets it
+    // for one scene sets it for every scene it builds.
+    static void SetSceneCameraSize(float halfHeight);
 
     Vec2 size() const;    // world units
     Rect bounds() const;  // world units, relative to the pivot

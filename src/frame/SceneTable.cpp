@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "src/frame/FadeManager.h"
@@ -105,6 +106,32 @@ void BuildPlaceholder(std::string_view name) {
 SceneRequirements PlaceholderRequires() {
     return {RequireInstance<FadeManager>()};
 }
+
+// The half height of the camera a scene's pictures are rasterised for: the menu and the intro
+// stay closer than a battle, which would magnify battle-density art into blocks. The shop keeps
+// the battle's density, since its camera also shows the whole yard.
+float ArtCameraSize(int buildIndex) {
+    switch (static_cast<SceneIndex>(buildIndex)) {
+        case SceneIndex::MainMenu:
+            return MainMenuScene::kCameraSize;
+        case SceneIndex::Intro:
+            return IntroScene::kCameraSize;
+        default:
+            return Sprite::kDefaultCameraSize;
+    }
+}
+
+// Every scene is built with its own art density, whichever scene came before.
+void Register(int buildIndex, const std::string& name, SceneManager::Builder builder,
+              SceneRequirements requirements) {
+    SceneManager::RegisterScene(
+        buildIndex, name,
+        [buildIndex, builder = std::move(builder)] {
+            Sprite::SetSceneCameraSize(ArtCameraSize(buildIndex));
+            builder();
+        },
+        std::move(requirements));
+}
 }  // namespace
 
 SceneRequirements SceneTable::Requirements(SceneIndex index) {
@@ -155,14 +182,12 @@ SceneRequirements SceneTable::Requirements(SceneIndex index) {
 void SceneTable::RegisterAll() {
     for (size_t index = 0; index < kSceneNames.size(); ++index) {
         std::string_view name = kSceneNames[index];
-        SceneManager::RegisterScene(
-            static_cast<int>(index), std::string(name), [name] { BuildPlaceholder(name); },
-            PlaceholderRequires());
+        Register(static_cast<int>(index), std::string(name), [name] { BuildPlaceholder(name); },
+                 PlaceholderRequires());
     }
     auto registerBuilt = [](SceneIndex index, SceneManager::Builder builder) {
         const int buildIndex = static_cast<int>(index);
-        SceneManager::RegisterScene(buildIndex, std::string(kSceneNames[buildIndex]), std::move(builder),
-                                    Requirements(index));
+        Register(buildIndex, std::string(kSceneNames[buildIndex]), std::move(builder), Requirements(index));
     };
     registerBuilt(SceneIndex::GDPRScene, GDPR::BuildScene);
     registerBuilt(SceneIndex::InitScene, InitScene::BuildScene);
@@ -178,8 +203,8 @@ void SceneTable::RegisterAll() {
     // Skill catalogues may name only the skills the game can start.
     CatalogueLoader::SetSkillNameCheck(SkillActivator::IsKnownSkill);
     // The boot scene is opened first and is not one of the table's indices.
-    SceneManager::RegisterScene(StartScene::kSceneIndex, StartScene::kSceneName, StartScene::BuildScene,
-                                {RequireInstance<RoutineHost>()});
+    Register(StartScene::kSceneIndex, StartScene::kSceneName, StartScene::BuildScene,
+             {RequireInstance<RoutineHost>()});
 }
 
 }  // namespace ff

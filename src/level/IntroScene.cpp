@@ -17,8 +17,6 @@ namespace {
 constexpr const char* kArtFolder = "assets/art/intro/";
 constexpr float kOffScreenX = 34.0f;
 constexpr float kOffScreenY = 27.0f;
-constexpr float kBattleCameraSize =
-    18.0f;  // the default camera's half height, which the default raster serves
 
 // Where each slide waits before the story brings it on, and whether it starts transparent.
 struct SlideStart {
@@ -38,16 +36,11 @@ constexpr SlideStart kSlides[IntroManager::kSlideCount] = {
     {{0.0f, 0.0f}, true},                           // the title
 };
 
-// The slides are drawn for a camera closer than the battle's: rasterised at that density.
-float SlideRasterScale() {
-    return Sprite::DefaultRasterScale() * kBattleCameraSize / IntroScene::kCameraSize;
-}
-
 Ref<SpriteRenderer> BuildSlide(int index, Transform* parent) {
     const std::string art = std::string(kArtFolder) + "slide_" + std::to_string(index) + ".svg";
     GameObject* object = GameObject::Create("Slide" + std::to_string(index), parent);
     auto* renderer = object->AddComponent<SpriteRenderer>();
-    renderer->sprite = Sprite::Load(art, Sprite::kAuthoredPixelsPerUnit, {0.5f, 0.5f}, SlideRasterScale());
+    renderer->sprite = Sprite::Load(art);
     if (!renderer->sprite)
         Log::Error("Intro: slide picture ", art, " could not be read; the slide stays empty");
     renderer->sortingOrder = index;

@@ -1,7 +1,5 @@
 #include "src/menus/MainMenuScene.h"
 
-#include <algorithm>
-
 #include "engine/core/ObjectRegistry.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SkyGradient.h"
@@ -14,7 +12,6 @@
 #include "src/menus/MainMenuController.h"
 #include "src/menus/MenuWidgets.h"
 #include "src/menus/SettingsLayout.h"
-#include "src/player/CameraController.h"
 #include "src/player/PlayerScene.h"
 #include "src/shop/MoneyUIManager.h"
 #include "src/shop/RewardScreens.h"
@@ -113,10 +110,7 @@ void AddRewardScreens(MainMenuController* menu, Transform* root) {
 }  // namespace
 
 std::shared_ptr<Sprite> MainMenuScene::Art(const std::string& path) {
-    // The menu camera is closer than a battle's: the pictures are rasterised finer to stay sharp.
-    const float scale =
-        std::min(1.0f, Sprite::DefaultRasterScale() * CameraController::kDefaultSize / kCameraSize);
-    return Sprite::Load(MenuWidgets::kArtFolder + path, Sprite::kAuthoredPixelsPerUnit, {0.5f, 0.5f}, scale);
+    return Sprite::Load(MenuWidgets::kArtFolder + path);
 }
 
 void MainMenuScene::BuildScene() {

@@ -12,11 +12,15 @@
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "src/frame/ScenesLoader.h"
 #include "src/menus/MainMenuController.h"
 #include "src/menus/MainMenuScene.h"
 #include "src/menus/ShopExclamationMark.h"
+#include "src/player/PlayerController.h"
+#include "src/player/PlayerDynamicHolder.h"
 #include "src/progress/Armor.h"
 #include "src/progress/PlayerProgress.h"
 #include "src/progress/SaveKeys.h"
@@ -79,6 +83,16 @@ protected:
         ASSERT_NE(Menu(), nullptr);
     }
     static MainMenuController* Menu() { return MainMenuController::Instance(); }
+    // Texture pixels per world unit of the gunner's body art, 0 without a figure.
+    static float FigureArtDensity() {
+        const PlayerController* gunner = PlayerDynamicHolder::Gunner();
+        if (!gunner) return 0.0f;
+        for (const SpriteRenderer* part : gunner->GetComponentsInChildren<SpriteRenderer>(true)) {
+            if (part->sprite && part->sprite->name.starts_with("assets/art/player/"))
+                return part->sprite->pixelsPerUnit;
+        }
+        return 0.0f;
+    }
     static bool Shown(const Ref<Button>& button) {
         return button && button->gameObject()->activeInHierarchy();
     }
@@ -94,6 +108,11 @@ TEST_F(MainMenuTest, ANewPlayersBattleLeadsStraightIntoLevelOneWithTheHandOnTheB
         EXPECT_TRUE(Shown(shown)) << shown->gameObject()->name;
     EXPECT_FALSE(Shown(Menu()->adButton->adsBtn)) << "the day's claim stands in its place";
 
+    // The menu's camera is three times closer than a battle's: its figure is rasterised three
+    // times finer, and the battle that follows draws its own at the battle's density again.
+    const float menuDensity = FigureArtDensity();
+    ASSERT_GT(menuDensity, 0.0f) << "the figure's body art";
+
     ScriptedAimer::Tap(*Menu()->battleBtn);
     EXPECT_EQ(Storage::GetInt(SaveKeys::LastLevel), 1);
     EXPECT_FALSE(Menu()->battleBtn->interactable) << "the menu is being left";
@@ -103,6 +122,9 @@ TEST_F(MainMenuTest, ANewPlayersBattleLeadsStraightIntoLevelOneWithTheHandOnTheB
         Within(20.0, [] { return ScriptedPlayer::SettledScene() == ScenesLoader::Level_Scene_Index; }));
     EXPECT_EQ(GameSession::CurrentLevel, 1);
     EXPECT_EQ(scenes.back(), "Level");
+    const float battleDensity = FigureArtDensity();
+    EXPECT_FLOAT_EQ(battleDensity, Sprite::kAuthoredPixelsPerUnit * Sprite::DefaultRasterScale());
+    EXPECT_FLOAT_EQ(menuDensity, battleDensity * Sprite::kDefaultCameraSize / MainMenuScene::kCameraSize);
 }
 
 TEST_F(MainMenuTest, ALaterStartGoesFromBattleToTheLevelMapAndShowsTheShop) {
