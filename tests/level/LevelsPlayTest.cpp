@@ -1,17 +1,23 @@
 // The levels of both islands (1 to 50 on the first, 51 to 100 on the second), played to a win by
 // the scripted player through the real input, path simulation, shots, structures and enemies, each
-// within its shot budget (one ctest entry a level, so they run side by side); and screenshots of
-// every level at its start and of the end panel after a win (screenshots/ beside the test executable).
+// within its shot budget (one ctest entry a level, so they run side by side); every fort standing
+// until the first shot; and screenshots of every level at its start and of the end panel after a
+// win (screenshots/ beside the test executable).
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/core/SceneManager.h"
+#include "src/enemies/EnemyController.h"
+#include "src/frame/ScenesLoader.h"
 #include "src/level/LevelFileReader.h"
 #include "src/level/LevelList.h"
 #include "src/level/LevelProgression.h"
 #include "src/level/LevelValidator.h"
 #include "src/progress/PlayerProgress.h"
 #include "src/projectiles/ParticleEmitter.h"
+#include "src/world/Barricade.h"
 #include "src/world/MageWomanController.h"
 #include "tests/support/GameRunFixture.h"
 #include "tests/support/ScreenshotFixture.h"
@@ -71,6 +77,68 @@ std::string LevelName(const ::testing::TestParamInfo<Budget>& info) {
 }
 INSTANTIATE_TEST_SUITE_P(Island1, LevelsPlayTest, ::testing::ValuesIn(IslandBudgets(0)), LevelName);
 INSTANTIATE_TEST_SUITE_P(Island2, LevelsPlayTest, ::testing::ValuesIn(IslandBudgets(1)), LevelName);
+
+// A fort left alone stands: from the level's opening to a few seconds after the gunner is ready,
+// before any shot, no structure piece moves off its place or breaks and no enemy dies. A piece or
+// machine placed inside another is pushed out by the physics, and what stands on it falls.
+class LevelsStandTest : public IslandLevels, public ::testing::WithParamInterface<int> {
+protected:
+    // Under the first stage's structures (not a template some machine keeps elsewhere).
+    static bool InFirstStage(const Transform& piece) {
+        for (const Transform* t = &piece; t; t = t->parent()) {
+            const std::string& name = t->gameObject()->name;
+            if (name.starts_with("Stage 1 ") && name != "Stage 1 Ground") return true;
+        }
+        return false;
+    }
+};
+
+TEST_P(LevelsStandTest, TheFortStandsUntilTheFirstShot) {
+    constexpr double kWatchSeconds = 4.0;
+    constexpr float kMostMove = 0.5f;  // units
+    struct Placed {
+        Ref<Barricade> piece;
+        Vec2 position;
+        std::string name;
+    };
+    // Where the level file put them: taken as the battle's scene is built, before any step.
+    std::vector<Placed> pieces;
+    Subscription built = SceneManager::sceneLoaded.Subscribe([&pieces](const SceneInfo& scene) {
+        if (scene.buildIndex != ScenesLoader::Level_Scene_Index) return;
+        pieces.clear();  // a fresh save's first run opens level 1 on the way
+        for (Barricade* piece : GameObject::FindObjectsOfType<Barricade>()) {
+            if (InFirstStage(*piece->transform()))
+                pieces.push_back({piece, piece->transform()->position(), piece->gameObject()->name});
+        }
+    });
+    ReachLevel(GetParam());
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(pieces.empty());
+    const std::vector<EnemyController*> enemies = LevelProgression::Instance()->GetCurrentStageEnemies();
+    std::vector<Ref<EnemyController>> alive(enemies.begin(), enemies.end());
+    Engine::RunForSeconds(kWatchSeconds);
+    for (const Placed& placed : pieces) {
+        ASSERT_TRUE(placed.piece) << placed.name << " at (" << placed.position.x << ", " << placed.position.y
+                                  << ") broke";
+        const Vec2 now = placed.piece->transform()->position();
+        EXPECT_LT(Vec2::Distance(now, placed.position), kMostMove)
+            << placed.name << " from (" << placed.position.x << ", " << placed.position.y
+            << ") to (" << now.x << ", " << now.y << ")";
+    }
+    for (const Ref<EnemyController>& enemy : alive) {
+        if (enemy) EXPECT_FALSE(enemy->isDead) << enemy->gameObject()->name;
+    }
+}
+
+std::vector<int> AllLevels() {
+    std::vector<int> levels;
+    for (int level = 1; level <= kLevels; ++level) levels.push_back(level);
+    return levels;
+}
+INSTANTIATE_TEST_SUITE_P(BothIslands, LevelsStandTest, ::testing::ValuesIn(AllLevels()),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
 
 // Level 16's first win frees the caged mage; played again, it starts without her and her cannon.
 TEST_F(IslandLevels, TheFirstWinOfTheRescueLevelFreesTheMageAndAReplayStartsWithoutHer) {

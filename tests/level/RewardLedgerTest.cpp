@@ -60,13 +60,14 @@ TEST(RewardLedger, MoneyFromOutsideTheLevelsAndTheStarsOfTheBestWinsAddUp) {
 
 class RunRewardsTest : public GameRunFixture {};
 
-// Levels 1 to 3 in order, then 3 again: the replay pays only what its first win left unpaid.
+// Level 1, level 1 again, then levels 2 and 3: the replay pays only what the first win left unpaid
+// (level 1, the tutorial's one shot, is always won with three stars).
 TEST_F(RunRewardsTest, AShortRunFromAFreshSaveEndsWithTheWalletAndStarsTheTablePredicts) {
     ASSERT_TRUE(player.ReachMenu());
     RewardLedger ledger(CatalogueLoader::LoadRewards(RewardLedger::TableFileOfPlayer()), Wallet::OfPlayer(),
                         PlayerProgress::Instance()->StarsAmount());
     for (const EndPanelExit exit :
-         {EndPanelExit::NextLevel, EndPanelExit::NextLevel, EndPanelExit::Restart, EndPanelExit::NextLevel}) {
+         {EndPanelExit::Restart, EndPanelExit::NextLevel, EndPanelExit::NextLevel, EndPanelExit::NextLevel}) {
         ASSERT_TRUE(player.ReachLevel());
         const int level = GameSession::CurrentLevel;
         SCOPED_TRACE(level);
@@ -84,9 +85,10 @@ TEST_F(RunRewardsTest, AShortRunFromAFreshSaveEndsWithTheWalletAndStarsTheTableP
     ASSERT_TRUE(player.ReachMenu());
     ASSERT_EQ(ledger.Entries().size(), 4u);
     EXPECT_EQ(ledger.Entries()[0].outcome.level, 1);
-    EXPECT_EQ(ledger.Entries()[3].outcome.level, ledger.Entries()[2].outcome.level);
-    EXPECT_GT(ledger.Entries()[2].paid.gems, 0) << "level 3's first win pays its third star";
-    EXPECT_EQ(ledger.Entries()[3].paid.gems, 0) << "and its replay does not";
+    EXPECT_EQ(ledger.Entries()[1].outcome.level, 1);
+    EXPECT_EQ(ledger.Entries()[3].outcome.level, 3);
+    EXPECT_GT(ledger.Entries()[0].paid.gems, 0) << "level 1's first win pays its third star";
+    EXPECT_EQ(ledger.Entries()[1].paid.gems, 0) << "and its replay does not";
     EXPECT_EQ(Wallet::OfPlayer(), ledger.PredictedWallet())
         << Wallet::OfPlayer().Describe() << " against " << ledger.PredictedWallet().Describe();
     EXPECT_EQ(PlayerProgress::Instance()->StarsAmount(), ledger.PredictedStars());
